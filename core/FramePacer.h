@@ -1,0 +1,34 @@
+#pragma once
+// Paces frames to kFramesPerSecond of wall time: frames run back to back in bursts
+// of kBurstFrames, and between bursts the host waits for events with a deadline,
+// so the window stays responsive and a running loop leaves the processor mostly idle.
+// A machine that falls behind runs as fast as it can and forgets the backlog.
+
+#include <chrono>
+#include <cstdint>
+
+#include "Constants.h"
+#include "LoopHost.h"
+
+namespace core {
+
+class FramePacer {
+ public:
+  static constexpr std::chrono::nanoseconds kFramePeriod =
+      std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
+
+  explicit FramePacer(LoopHost& host) : host_(host) { Restart(); }
+
+  // Counts from now on, without catching up on frames that were due earlier.
+  void Restart();
+
+  // Returns when the next frame is due; events that arrive meanwhile are handled.
+  void WaitForNextFrame();
+
+ private:
+  LoopHost& host_;
+  LoopHost::Clock::time_point base_;
+  std::int64_t started_ = 0;  // frames started since base_
+};
+
+}  // namespace core

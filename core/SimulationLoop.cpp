@@ -1,0 +1,107 @@
+#include "SimulationLoop.h"
+
+#include <cmath>
+
+#include "FramePacer.h"
+#include "Swarm.h"
+
+namespace core {
+
+namespace {
+bool Absorbed(const TElectron& e) {
+  return e.X <= kCathodeX || e.X > kAnodeX || e.Y <= kLowestY || e.Y >= kHighestY;
+}
+
+void SetUp(SimulationState& s, LoopHost& host) {
+  s.TimeStep = host.SpeedPosition() * kTimePerSpeedUnit;
+  s.EmissionInterval = static_cast<std::int32_t>(std::lrint(kEmissionPeriod / s.TimeStep));
+  s.PlateGap = kPlateGap;
+  s.FrameTimeStep = s.TimeStep;
+  s.CounterVoltage = host.CounterPosition() / kHundredthsPerVolt;
+  host.ShowCounterVoltage();
+  host.UpdateMeterForRun();
+  s.FramesSinceEmission = 0;
+  DrawElectrons(s);
+}
+
+void EmitIfDue(SimulationState& s, RandomSource& random, int stepped) {
+  const double factor = s.BrightLamp ? kBrightIntervalFactor : kDarkIntervalFactor;
+  if (s.FramesSinceEmission >= s.EmissionInterval * factor && stepped < kMaxLiveElectrons) {
+    s.EmissionSpeed = EmissionSpeedFor(s.MaxEnergy);
+    BuildNewElectron(s, random);
+    s.FramesSinceEmission = 0;
+    const ElectronMotion& e = s.NewElectron;
+    AppendElectron(s, e.X, e.Y, e.VX, e.VY, kNewElectronPixel, kNewElectronPixel);
+  }
+}
+}  // namespace
+
+int StepSwarm(SimulationState& s, int counterPosition) {
+  Pen& pen = s.SceneBitmap.CanvasPen();
+  pen.Mode = PenMode::NotXor;  // a black box drawn twice restores the scene
+  if (s.ElectronCount == 0) return 0;
+
+  // No event is handled during a pass, so the slider reads the same before every
+  // electron: voltage and field are worked out once, with the same values.
+  s.CounterVoltage = counterPosition / kHundredthsPerVolt;
+  s.FieldForce = kElectronCharge * s.CounterVoltage * kCounterFieldFactor / s.PlateGap;
+  s.FieldAcceleration = s.FieldForce / kElectronMass;
+  const long double acceleration = s.FieldAcceleration;
+  const long double dt = s.FrameTimeStep;
+  pen.Width = 1;
+  pen.Color = kBlack;
+
+  int stepped = 0;
+  std::int32_t i = 1;
+  while (i <= s.ElectronCount) {
+    ++stepped;
+    TElectron& e = s.Electrons[i];
+    e.VX = e.VX + acceleration * dt;
+    e.X = e.X + e.VX * dt;  // semi-implicit: the new VX moves the electron
+    e.Y = e.Y + e.VY * dt;
+    const std::int32_t px = BoxColumn(e.X);
+    const std::int32_t py = BoxRow(e.Y);
+    if (px != e.PixX || py != e.PixY) {
+      s.SceneBitmap.Rectangle(e.PixX, e.PixY, e.PixX + kBoxSize, e.PixY + kBoxSize);
+      s.SceneBitmap.Rectangle(px, py, px + kBoxSize, py + kBoxSize);
+      e.PixX = px;
+      e.PixY = py;
+    }
+    if (Absorbed(e)) {
+      RemoveElectron(s, i);  // its last box stays, outside the shown area
+    } else {
+      ++i;
+    }
+  }
+  return stepped;
+}
+
+void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random) {
+  SetUp(s, host);
+  // Too deep already: the innermost loop goes on animating for this entry, so a held
+  // key cannot nest loops until the stack overflows.
+  if (s.RunningLoops >= kMaxNestingDepth) return;
+
+  ++s.RunningLoops;
+  FramePacer pacer(host);
+  for (;;) {
+    pacer.WaitForNextFrame();
+    host.ProcessMessages();
+    if (s.Paused) {
+      // Held: only events are handled, without spinning, and the stop request waits.
+      while (s.Paused) host.WaitForMessages(host.Now() + kPauseWaitSlice);
+      pacer.Restart();
+    }
+    const int stepped = StepSwarm(s, host.CounterPosition());
+    host.CopySceneToView();
+    ++s.FramesSinceEmission;
+    s.FrameTimeStep = s.TimeStep;
+    EmitIfDue(s, random, stepped);
+    if (s.StopRequested) break;
+  }
+  --s.RunningLoops;
+
+  if (!s.LampOn) host.RefreshSceneView();  // takes the last frame off the view
+}
+
+}  // namespace core

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "LoopHost.h"
+#include "Random.h"
+#include "SimulationState.h"
+
+namespace core {
+
+// Animates the swarm until a stop is requested: set-up once, then frames of
+// pump, pause wait, pass over the swarm, copy to the view and emission.
+// Loops nest when a handler run from the pump enters it again; one stop request
+// ends them all. Returns after a frame that ended with StopRequested set.
+void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random);
+
+// One pass over the swarm (steps every live electron, redraws the moved boxes,
+// removes the absorbed ones); returns how many electrons it stepped.
+int StepSwarm(SimulationState& s, int counterPosition);
+
+}  // namespace core

@@ -1,0 +1,37 @@
+#pragma once
+// The operations on the electron swarm and the emission recipe.
+
+#include <cstdint>
+
+#include "Random.h"
+#include "SimulationState.h"
+
+namespace core {
+
+// Puts slots 1 .. kMaxLiveElectrons into the rest state; ElectronCount is unchanged.
+void ClearElectrons(SimulationState& s);
+
+// Replaces the swarm by kStartSwarm new electrons of the present MaxEnergy.
+void SeedElectrons(SimulationState& s, RandomSource& random);
+
+// Adds one electron after the newest. Requires ElectronCount < kElectronSlots.
+void AppendElectron(SimulationState& s, long double x, long double y, long double vx,
+                    long double vy, std::int32_t pixX, std::int32_t pixY);
+
+// Deletes slot k (1 <= k <= ElectronCount); the ones above move down, in order.
+void RemoveElectron(SimulationState& s, std::int32_t k);
+
+// Draws the box of every live electron into SceneBitmap in the canvas's pen mode.
+void DrawElectrons(SimulationState& s);
+
+// Builds NewElectron from EmissionSpeed: angle first, then start height.
+void BuildNewElectron(SimulationState& s, RandomSource& random);
+
+// sqrt(kTwiceChargeToMass × energy), m/s, for an energy in eV.
+double EmissionSpeedFor(double energy);
+
+// Top-left pixel of the box that shows an electron at (x, y) metres.
+std::int32_t BoxColumn(long double x);
+std::int32_t BoxRow(long double y);
+
+}  // namespace core
