@@ -23,7 +23,7 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
       height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill & 0xFFFFFF) {}
 
-void Bitmap::Rectangle(int x1, int y1, int x2, int y2) {
+void Bitmap::RectangleClipped(int x1, int y1, int x2, int y2) {
   // The outline is as thick as the pen; the inside takes the (white) brush.
   const int border = std::max(pen_.Width, 1);
   const int left = std::max(x1, 0);

@@ -35,7 +35,20 @@ class Bitmap {
   // Outline of the rectangle from (x1, y1) to (x2 - 1, y2 - 1) in the current pen,
   // its inside filled white; clipped to the bitmap. Each pixel is touched once, so
   // an inverting pen applied twice restores the picture.
-  void Rectangle(int x1, int y1, int x2, int y2);
+  void Rectangle(int x1, int y1, int x2, int y2) {
+    // An electron's box (2 x 2, thin pen) is all outline: the frame loop's hot path.
+    if (x2 - x1 == 2 && y2 - y1 == 2 && pen_.Width == 1 && x1 >= 0 && y1 >= 0 &&
+        x2 <= width_ && y2 <= height_) {
+      std::uint32_t* row = &pixels_[Index(x1, y1)];
+      ApplyPen(row[0]);
+      ApplyPen(row[1]);
+      row += width_;
+      ApplyPen(row[0]);
+      ApplyPen(row[1]);
+      return;
+    }
+    RectangleClipped(x1, y1, x2, y2);
+  }
 
   // Copies `picture` unscaled with its top-left corner at (x, y), clipped.
   void Draw(int x, int y, const Bitmap& picture);
@@ -44,7 +57,10 @@ class Bitmap {
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   }
-  void ApplyPen(int x, int y);
+  void RectangleClipped(int x1, int y1, int x2, int y2);
+  void ApplyPen(std::uint32_t& pixel) const {
+    pixel = pen_.Mode == PenMode::NotXor ? (~(pen_.Color ^ pixel) & 0xFFFFFF) : (pen_.Color & 0xFFFFFF);
+  }
 
   int width_;
   int height_;

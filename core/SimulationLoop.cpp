@@ -14,7 +14,7 @@ bool Absorbed(const TElectron& e) {
 
 void SetUp(SimulationState& s, LoopHost& host) {
   s.TimeStep = host.SpeedPosition() * kTimePerSpeedUnit;
-  s.EmissionInterval = static_cast<std::int32_t>(std::lrint(kEmissionPeriod / s.TimeStep));
+  s.EmissionInterval = RoundToInt(kEmissionPeriod / s.TimeStep);
   s.PlateGap = kPlateGap;
   s.FrameTimeStep = s.TimeStep;
   s.CounterVoltage = host.CounterPosition() / kHundredthsPerVolt;

@@ -8,16 +8,10 @@ namespace core {
 namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// Halves go to the even neighbour (the default rounding mode).
-std::int32_t RoundToInt(long double v) { return static_cast<std::int32_t>(std::lrint(v)); }
-
 void DrawBox(Bitmap& scene, std::int32_t px, std::int32_t py) {
   scene.Rectangle(px, py, px + kBoxSize, py + kBoxSize);
 }
 }  // namespace
-
-std::int32_t BoxColumn(long double x) { return RoundToInt(x * kPixelsPerMetre) + kBoxColumnShift; }
-std::int32_t BoxRow(long double y) { return RoundToInt(y * kPixelsPerMetre); }
 
 double EmissionSpeedFor(double energy) {
   return static_cast<double>(std::sqrt(kTwiceChargeToMass * static_cast<long double>(energy)));

@@ -1,6 +1,7 @@
 #pragma once
 // The operations on the electron swarm and the emission recipe.
 
+#include <cmath>
 #include <cstdint>
 
 #include "Random.h"
@@ -30,8 +31,11 @@ void BuildNewElectron(SimulationState& s, RandomSource& random);
 // sqrt(kTwiceChargeToMass × energy), m/s, for an energy in eV.
 double EmissionSpeedFor(double energy);
 
+// Nearest whole number, halves to the even neighbour (the default rounding mode).
+inline std::int32_t RoundToInt(long double v) { return static_cast<std::int32_t>(std::lrint(v)); }
+
 // Top-left pixel of the box that shows an electron at (x, y) metres.
-std::int32_t BoxColumn(long double x);
-std::int32_t BoxRow(long double y);
+inline std::int32_t BoxColumn(long double x) { return RoundToInt(x * kPixelsPerMetre) + kBoxColumnShift; }
+inline std::int32_t BoxRow(long double y) { return RoundToInt(y * kPixelsPerMetre); }
 
 }  // namespace core
