@@ -13,8 +13,8 @@ bool Absorbed(const TElectron& e) {
 }
 
 void SetUp(SimulationState& s, LoopHost& host) {
-  s.TimeStep = host.SpeedPosition() * kTimePerSpeedUnit;
-  s.EmissionInterval = RoundToInt(kEmissionPeriod / s.TimeStep);
+  s.TimeStep = TimeStepFor(host.SpeedPosition());
+  s.EmissionInterval = EmissionIntervalFor(s.TimeStep);
   s.PlateGap = kPlateGap;
   s.FrameTimeStep = s.TimeStep;
   s.CounterVoltage = host.CounterPosition() / kHundredthsPerVolt;
@@ -35,6 +35,10 @@ void EmitIfDue(SimulationState& s, RandomSource& random, int stepped) {
   }
 }
 }  // namespace
+
+long double TimeStepFor(int speedPosition) { return speedPosition * kTimePerSpeedUnit; }
+
+std::int32_t EmissionIntervalFor(long double timeStep) { return RoundToInt(kEmissionPeriod / timeStep); }
 
 int StepSwarm(SimulationState& s, int counterPosition) {
   Pen& pen = s.SceneBitmap.CanvasPen();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "LoopHost.h"
 #include "Random.h"
 #include "SimulationState.h"
@@ -11,6 +13,11 @@ namespace core {
 // Loops nest when a handler run from the pump enters it again; one stop request
 // ends them all. Returns after a frame that ended with StopRequested set.
 void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random);
+
+// Simulated time per frame for a speed setting (ScrollBar2.Position, 1 .. 200), s.
+long double TimeStepFor(int speedPosition);
+// Frames between two emissions before the brightness factor: round(4e-10 s / timeStep).
+std::int32_t EmissionIntervalFor(long double timeStep);
 
 // One pass over the swarm (steps every live electron, redraws the moved boxes,
 // removes the absorbed ones); returns how many electrons it stepped.

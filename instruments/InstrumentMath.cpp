@@ -1,0 +1,50 @@
+#include "InstrumentMath.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace instruments {
+
+namespace {
+int RoundToInt(long double v) { return static_cast<int>(std::lrint(v)); }
+}  // namespace
+
+double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn) {
+  const long double excess = maxEnergy - counterVoltage;
+  if (excess <= kCurrentThreshold || !lampOn) return 0.0;
+  return static_cast<double>(excess * kFullCurrent / maxEnergy);
+}
+
+PixelPoint NeedleEndPoint(double meterCurrent) {
+  const double theta = static_cast<double>(kNeedleAngleAtZero - kNeedleTurn * meterCurrent / kNeedleTurnCurrent);
+  const long double angle = theta;
+  return {RoundToInt(kNeedlePivotX - kNeedleLength * std::sin(angle)),
+          RoundToInt(kNeedlePivotY - kNeedleLength * std::cos(angle))};
+}
+
+int WiperX(int sliderPosition) {
+  const long long sum = kWiperBaseX + std::llrint(kWiperPixelsPerStep * sliderPosition);
+  return static_cast<int>(sum);
+}
+
+std::string FormatFixed(long double value, int decimals, char decimalSeparator) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  std::string result(text);
+  for (char& c : result)
+    if (c == '.') c = decimalSeparator;
+  return result;
+}
+
+std::string CounterVoltageText(long double counterVoltage, int sliderPosition, int decimals,
+                               char decimalSeparator) {
+  // The lowest setting, 0.01 V, reads as zero.
+  if (sliderPosition == 1) return FormatFixed(0.0L, 2, decimalSeparator) + " V";
+  return FormatFixed(counterVoltage, decimals, decimalSeparator) + " V";
+}
+
+std::string MeterText(double meterCurrent, char decimalSeparator) {
+  return FormatFixed(meterCurrent, 2, decimalSeparator);
+}
+
+}  // namespace instruments

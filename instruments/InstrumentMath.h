@@ -1,0 +1,80 @@
+#pragma once
+// The numbers behind the instruments, free of any window: the photocurrent rule,
+// the needle, the potentiometer's wiper, the energy table and the readout texts.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace instruments {
+
+// --- Ammeter ----------------------------------------------------------------------
+inline constexpr long double kCurrentThreshold = 0.0002L;  // V: at or below this excess, no current
+inline constexpr long double kFullCurrent = 7.0L;          // µA at counter voltage zero
+inline constexpr int kNeedlePivotX = 70;                   // px in PaintBox3
+inline constexpr int kNeedlePivotY = 73;                   // px
+inline constexpr long double kNeedleLength = 57.0L;        // px
+inline constexpr long double kNeedleAngleAtZero = 0.8133234314293575828L;  // rad (46.6°) left of upright
+inline constexpr long double kNeedleTurn = 1.7453292519943295769L;         // rad (100°) ...
+inline constexpr long double kNeedleTurnCurrent = 8.5L;                    // ... per 8.5 µA
+inline constexpr std::uint32_t kNeedleColor = 2829099;     // RGB 43, 43, 43 (red in the lowest byte)
+inline constexpr int kNeedlePenWidth = 3;                  // px
+
+// --- Potentiometer wiper in PaintBox2 -------------------------------------------------
+inline constexpr int kWiperBaseX = 77;            // px; the wiper column is this + round(1.33 × position)
+inline constexpr long double kWiperPixelsPerStep = 1.33L;
+inline constexpr int kWireStartX = 60;            // px, where the drawn wire continues the picture's
+inline constexpr int kWireY = 24;                 // px
+inline constexpr int kWiperTipY = 70;             // px, two rows above the slider
+inline constexpr int kBarbDX = 6;                 // px
+inline constexpr int kBarbY = 62;                 // px
+inline constexpr std::uint32_t kWiperColor = 0xFF0000;  // blue (RGB 0, 0, 255)
+inline constexpr int kWiperPenWidth = 3;          // px
+
+struct PixelPoint {
+  int X;
+  int Y;
+  bool operator==(const PixelPoint&) const = default;
+};
+
+// Photocurrent in µA: 7 × (MaxEnergy − U) / MaxEnergy above the threshold, else 0.
+double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn);
+
+// End of the needle in PaintBox3 for a current in µA.
+PixelPoint NeedleEndPoint(double meterCurrent);
+
+// Column of the wiper in PaintBox2 for a slider position (1 .. 200).
+int WiperX(int sliderPosition);
+
+// --- Readout texts ----------------------------------------------------------------------
+// Fixed point with `decimals` digits, rounded to nearest (halves to even), no grouping.
+std::string FormatFixed(long double value, int decimals, char decimalSeparator);
+
+// Memo1's text: the counter voltage and " V"; slider position 1 shows zero with two decimals.
+std::string CounterVoltageText(long double counterVoltage, int sliderPosition, int decimals,
+                               char decimalSeparator);
+
+// Edit1's text: the current in µA with two decimals, no unit.
+std::string MeterText(double meterCurrent, char decimalSeparator);
+
+// --- Apparatus ---------------------------------------------------------------------------
+enum class Cathode { WolfCaes, Caesium, Natrium, Kalium };
+inline constexpr int kFilterCount = 5;  // b1 gelb .. b5 violett
+inline constexpr int kCathodeCount = 4;
+
+// MaxEnergy in eV with the lamp on, by filter (0 = gelb .. 4 = violett) and cathode; each the
+// double nearest to the value shown. 0.0001 stands for no emission (h·f below the work function).
+inline constexpr std::array<std::array<double, kCathodeCount>, kFilterCount> kEnergyTable{{
+    //  WolfCaes  Caesium  Natrium  Kalium
+    {{0.7464, 0.2064, 0.0001, 0.34641}},  // gelb
+    {{0.8705, 0.3305, 0.0001, 0.4705}},   // grün
+    {{1.1145, 0.5745, 0.2345, 0.7145}},   // türkis
+    {{1.4453, 0.9053, 0.5653, 1.045}},    // blau
+    {{1.6645, 1.1245, 0.7845, 1.2645}},   // violett
+}};
+
+inline double MaxEnergyFor(int filter, Cathode cathode) {
+  return kEnergyTable[static_cast<std::size_t>(filter)][static_cast<std::size_t>(cathode)];
+}
+
+}  // namespace instruments
