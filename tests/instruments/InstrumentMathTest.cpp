@@ -5,7 +5,6 @@
 #include <string>
 
 #include "InstrumentMath.h"
-#include "SimulationLoop.h"
 
 namespace {
 
