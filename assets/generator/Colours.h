@@ -14,6 +14,6 @@ inline constexpr QRgb kAnode = qRgb(160, 160, 160);
 inline constexpr QRgb kWireRed = qRgb(254, 0, 0);
 inline constexpr QRgb kWireBlue = qRgb(0, 0, 254);
 inline constexpr QRgb kMeterDark = qRgb(43, 43, 43);   // the needle's colour too
-inline constexpr QRgb kSourceBox = qRgb(159, 159, 159);
+inline constexpr QRgb kSourceGrey = qRgb(159, 159, 159);
 
 }  // namespace art
