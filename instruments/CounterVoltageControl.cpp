@@ -1,0 +1,57 @@
+// The counter-voltage slider, its arrow pair and the potentiometer's wiper, and the
+// activation reset of the instruments.
+
+#include "Form1.h"
+#include "InstrumentMath.h"
+#include "MeterReadouts.h"
+
+namespace {
+void SetWiperPen(tk::PaintBox& box) {
+  box.Canvas().Pen().Width = instruments::kWiperPenWidth;
+  box.Canvas().Pen().Color = instruments::kWiperColor;
+}
+}  // namespace
+
+void TForm1::TrackBar1Change() {
+  UpDown1->SetFocus();
+  UpDown1->SetPosition(TrackBar1->Position());
+  State.CounterVoltage = TrackBar1->Position() / core::kHundredthsPerVolt;
+  ShowCounterVoltage();
+  UpdateMeter();
+  SetWiperPen(*PaintBox2);
+  PaintBox2->Refresh();  // the old wiper goes; PaintBox2Paint draws the new one
+  DrawWiperArrow();
+}
+
+void TForm1::UpDown1Click() {
+  // At either end the arrows did not move, so the slider does not change either.
+  TrackBar1->SetPosition(UpDown1->Position());
+}
+
+void TForm1::PaintBox2Paint() {
+  SetWiperPen(*PaintBox2);
+  DrawWiperArrow();
+}
+
+void TForm1::DrawWiperArrow() {
+  using namespace instruments;
+  const int x = WiperX(TrackBar1->Position());
+  tk::Canvas& canvas = PaintBox2->Canvas();
+  canvas.MoveTo(kWireStartX, kWireY);
+  canvas.LineTo(x, kWireY);
+  canvas.LineTo(x, kWiperTipY);
+  canvas.LineTo(x + kBarbDX, kBarbY);
+  canvas.MoveTo(x, kWiperTipY);
+  canvas.LineTo(x - kBarbDX, kBarbY);
+}
+
+void TForm1::FormActivate() {
+  imageLeer->AssignPicture(*ImageNull);
+  // One decimal here, from the stored value: "0,0 V" before the slider was first used.
+  Memo1->SetText(CounterVoltageTextFor(State.CounterVoltage, TrackBar1->Position(), 1));
+  SetWiperPen(*PaintBox2);
+  PaintBox2->Refresh();
+  DrawWiperArrow();
+  State.MeterCurrent = 0;
+  DrawMeterNeedle();
+}

@@ -1,0 +1,40 @@
+#include "MeterReadouts.h"
+
+#include <QLocale>
+
+#include "Form1.h"
+#include "InstrumentMath.h"
+
+char DecimalSeparator() {
+  const QString point = QLocale::system().decimalPoint();
+  return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
+}
+
+QString MeterTextFor(double meterCurrent) {
+  return QString::fromStdString(instruments::MeterText(meterCurrent, DecimalSeparator()));
+}
+
+QString CounterVoltageTextFor(long double counterVoltage, int sliderPosition, int decimals) {
+  return QString::fromStdString(
+      instruments::CounterVoltageText(counterVoltage, sliderPosition, decimals, DecimalSeparator()));
+}
+
+void TForm1::ShowCounterVoltage() {
+  Memo1->SetText(CounterVoltageTextFor(State.CounterVoltage, TrackBar1->Position(), 2));
+}
+
+void TForm1::UpdateMeter() {
+  State.MeterCurrent = instruments::MeterCurrentFor(State.MaxEnergy, State.CounterVoltage, State.LampOn);
+  Edit1->SetText(MeterTextFor(State.MeterCurrent));
+  DrawMeterNeedle();
+}
+
+void TForm1::DrawMeterNeedle() {
+  const instruments::PixelPoint end = instruments::NeedleEndPoint(State.MeterCurrent);
+  PaintBox3->Refresh();  // the old needle goes, the meter face shows
+  tk::Canvas& canvas = PaintBox3->Canvas();
+  canvas.Pen().Color = instruments::kNeedleColor;
+  canvas.Pen().Width = instruments::kNeedlePenWidth;
+  canvas.MoveTo(instruments::kNeedlePivotX, instruments::kNeedlePivotY);
+  canvas.LineTo(end.X, end.Y);
+}

@@ -1,0 +1,54 @@
+#include "WindowLoopHost.h"
+
+#include <QCoreApplication>
+#include <chrono>
+
+#include "Constants.h"
+#include "Form1.h"
+#include "InstrumentMath.h"
+#include "MeterReadouts.h"
+#include "SimulationLoop.h"
+
+WindowLoopHost::WindowLoopHost(TForm1& form) : form_(form) {
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
+}
+
+void WindowLoopHost::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void WindowLoopHost::WaitForMessages(Clock::time_point deadline) {
+  const auto remaining = deadline - Clock::now();
+  if (remaining <= Clock::duration::zero()) {
+    ProcessMessages();
+    return;
+  }
+  // The timer's event ends the wait if nothing else arrives first.
+  wake_.start(std::chrono::ceil<std::chrono::milliseconds>(remaining));
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+int WindowLoopHost::CounterPosition() { return form_.TrackBar1->Position(); }
+
+int WindowLoopHost::SpeedPosition() { return form_.ScrollBar2->Position(); }
+
+void WindowLoopHost::ShowCounterVoltage() { form_.ShowCounterVoltage(); }
+
+void WindowLoopHost::UpdateMeterForRun() {
+  // Whenever the lamp is off MaxEnergy is the no-emission value, so the lamp test
+  // of UpdateMeter would change nothing here.
+  core::SimulationState& s = form_.State;
+  s.MeterCurrent = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, true);
+  form_.Edit1->SetText(MeterTextFor(s.MeterCurrent));
+  form_.DrawMeterNeedle();
+}
+
+void WindowLoopHost::CopySceneToView() {
+  form_.PaintBox1->Canvas().Draw(core::kSceneViewOffsetX, core::kSceneViewOffsetY, form_.State.SceneBitmap);
+}
+
+void WindowLoopHost::RefreshSceneView() { form_.PaintBox1->Refresh(); }
+
+void TForm1::RunSimulation() {
+  WindowLoopHost host(*this);
+  core::RunSimulation(State, host, Random);
+}

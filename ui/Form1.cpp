@@ -1,0 +1,50 @@
+#include "Form1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+  BuildLayout();
+  // No element has the focus when the window comes up; the window holds it until
+  // Tab or a click moves it.
+  setFocus(Qt::OtherFocusReason);
+  FormCreate();
+}
+
+void TForm1::SetColor(tk::Color color) {
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, tk::ToQColor(color));
+  setPalette(colors);
+}
+
+void TForm1::Close() { close(); }
+
+// The activate handler resets the instruments once, when the window first comes
+// up; switching between applications later must not reset them again.
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+  return handled;
+}
+
+// The main window is never hidden by a close: an allowed close ends the program
+// once control is back in the top-level loop, after any running frame loops have
+// wound down. exit() rather than quit(): quit() would ask the windows to close
+// again, and this one stays open until the loop ends.
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  event->ignore();
+  if (canClose) QCoreApplication::exit(0);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (Shape2 != nullptr) Shape2->setGeometry(rect());
+}

@@ -1,0 +1,31 @@
+#include "Button.h"
+
+#include <QKeyEvent>
+
+#include "ArrowKeys.h"
+
+namespace tk {
+
+Button::Button(QWidget* parent) : Control<QPushButton>(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoDefault(false);
+  QObject::connect(this, &QPushButton::clicked, this, [this] {
+    if (OnClick) OnClick();
+  });
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  ArrowStep step;
+  if (ArrowKeyStep(event->key(), step)) {
+    MoveFocusAmongButtons(this, step);
+    return;
+  }
+  // The focused button is the one Enter presses.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+}  // namespace tk

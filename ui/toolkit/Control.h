@@ -1,0 +1,54 @@
+#pragma once
+// The operations every element offers the program, under their familiar names,
+// on top of whichever Qt widget the element is made of.
+
+#include <QPalette>
+#include <QWidget>
+
+#include "Color.h"
+#include "Font.h"
+
+namespace tk {
+
+template <class QtBase>
+class Control : public QtBase {
+ public:
+  explicit Control(QWidget* parent) : QtBase(parent) {}
+
+  void SetBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
+
+  // Own flags, as set: a shown element inside a hidden panel still reads as visible.
+  void SetVisible(bool visible) { this->setVisible(visible); }
+  bool Visible() const { return !this->isHidden(); }
+  void SetEnabled(bool enabled) { this->setEnabled(enabled); }
+  bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
+
+  void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+
+  void SetFont(const FontSpec& spec) {
+    this->setFont(MakeFont(spec));
+    QPalette palette = this->palette();
+    const QColor text = ToQColor(spec.TextColor);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(QPalette::Active, role, text);
+      palette.setColor(QPalette::Inactive, role, text);
+    }
+    this->setPalette(palette);
+  }
+};
+
+// Marks the windowless elements (shapes, images, labels, paint boxes): they lie
+// below every windowed element of their container and never take the mouse or
+// the keyboard.
+struct Windowless {};
+
+template <class QtBase>
+class GraphicControl : public Control<QtBase>, public Windowless {
+ public:
+  explicit GraphicControl(QWidget* parent) : Control<QtBase>(parent) {
+    this->setAttribute(Qt::WA_TransparentForMouseEvents);
+    this->setFocusPolicy(Qt::NoFocus);
+  }
+};
+
+}  // namespace tk

@@ -1,0 +1,61 @@
+#include "UpDown.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+constexpr int kRepeatDelay = 400;     // ms before a held arrow repeats
+constexpr int kRepeatInterval = 60;   // ms between the repeats
+}  // namespace
+
+UpDown::UpDown(QWidget* parent) : Control<QWidget>(parent), down_(this), up_(this) {
+  setFocusPolicy(Qt::StrongFocus);
+  for (QToolButton* button : {&down_, &up_}) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(kRepeatDelay);
+    button->setAutoRepeatInterval(kRepeatInterval);
+  }
+  down_.setArrowType(Qt::LeftArrow);
+  up_.setArrowType(Qt::RightArrow);
+  QObject::connect(&down_, &QToolButton::clicked, this, [this] { Step(-1); });
+  QObject::connect(&up_, &QToolButton::clicked, this, [this] { Step(+1); });
+}
+
+void UpDown::SetRange(int min, int max) {
+  min_ = min;
+  max_ = max;
+  position_ = std::clamp(position_, min_, max_);
+}
+
+void UpDown::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+
+void UpDown::Step(int delta) {
+  position_ = std::clamp(position_ + delta, min_, max_);
+  if (OnClick) OnClick();
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+  const int half = width() / 2;
+  down_.setGeometry(0, 0, half, height());
+  up_.setGeometry(half, 0, width() - half, height());
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      Step(-1);
+      return;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      Step(+1);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+}  // namespace tk
