@@ -98,6 +98,7 @@ void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random) {
     }
     const int stepped = StepSwarm(s, host.CounterPosition());
     host.CopySceneToView();
+    ++s.FramesRun;
     ++s.FramesSinceEmission;
     s.FrameTimeStep = s.TimeStep;
     EmitIfDue(s, random, stepped);

@@ -40,8 +40,10 @@ struct SimulationState {
 
   Bitmap SceneBitmap{kSceneWidth, kSceneHeight};
 
-  // Bookkeeping of the frame loop, not part of the model: how many loops are running.
+  // Bookkeeping of the frame loop, not part of the model: how many loops are running,
+  // and how many frames have run since start-up (for measuring the frame rate).
   int RunningLoops = 0;
+  std::uint64_t FramesRun = 0;
 };
 
 }  // namespace core
