@@ -1,0 +1,263 @@
+// The instruments through the real window: the experiment as a user runs it.
+// Runs under German regional settings, so readouts use a decimal comma.
+
+#include <QtTest>
+#include <QToolButton>
+
+#include "FormHarness.h"
+#include "InstrumentMath.h"
+#include "Pictures.h"
+
+namespace {
+
+constexpr QRgb kNeedle = qRgb(43, 43, 43);
+constexpr QRgb kWiper = qRgb(0, 0, 255);
+constexpr QRgb kElectronInYellowBeam = qRgb(0, 0, 255);
+
+bool SamePicture(const QImage& a, const QImage& b) {
+  return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// Electrons as the scene view shows them: boxes inverted out of the yellow beam.
+int ElectronPixelsInSceneView(const QImage& shot, const TForm1& form) {
+  const QRect view = form.PaintBox1->geometry();
+  int count = 0;
+  for (int y = view.top(); y <= view.bottom(); ++y)
+    for (int x = view.left(); x <= view.right(); ++x)
+      count += (shot.pixel(x, y) | 0xFF000000u) == kElectronInYellowBeam;
+  return count;
+}
+
+// Halfway along the needle for the present current, as the meter shows it.
+QRgb PixelOnNeedle(FormHarness& h) {
+  const instruments::PixelPoint end = instruments::NeedleEndPoint(h->State.MeterCurrent);
+  const QPoint halfway = (QPoint(end.X, end.Y) + QPoint(70, 73)) / 2;
+  return h.PixelAt(h->PaintBox3->x() + halfway.x(), h->PaintBox3->y() + halfway.y());
+}
+
+QAbstractButton* Arrow(tk::UpDown* pair, bool up) {
+  return qobject_cast<QAbstractButton*>(pair->childAt(up ? pair->width() - 4 : 4, pair->height() / 2));
+}
+
+}  // namespace
+
+class InstrumentWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void einschaltenRunsTheExperiment();
+  void natriumUnderGelbOrGruenGivesNoCurrentWithALitPicture_data();
+  void natriumUnderGelbOrGruenGivesNoCurrentWithALitPicture();
+  void ausschaltenDisablesFiltersAndDropsTheNeedle();
+  void sliderSetsReadoutsNeedleAndWiper_data();
+  void sliderSetsReadoutsNeedleAndWiper();
+  void arrowsAtEitherEndChangeNothing_data();
+  void arrowsAtEitherEndChangeNothing();
+  void focusGoesToTheArrowsAfterASliderChange_data();
+  void focusGoesToTheArrowsAfterASliderChange();
+  void speedChangeWhilePausedWaitsForWeiter();
+  void brightnessReseedsWithoutANewLoop();
+};
+
+void InstrumentWindowTest::einschaltenRunsTheExperiment() {
+  FormHarness h;
+  const long double startX = h->State.Electrons[1].X;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         FormHarness::Wait(300),
+                         [&] {
+                           QCOMPARE(h->State.MaxEnergy, 0.7464);
+                           QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::GelbHell)));
+                           QCOMPARE(h->Memo1->Text(), QStringLiteral("0,10 V"));
+                           QCOMPARE(h->Edit1->Text(), QStringLiteral("6,06"));
+                           QVERIFY(h->State.Electrons[1].X > startX);
+                           QVERIFY2(ElectronPixelsInSceneView(h.Shot(), h.form()) > 0, "no electron in the beam");
+                           QCOMPARE(h->State.RunningLoops, 1);
+                         },
+                         h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+  QVERIFY(h->Button5->Visible());
+  QVERIFY(!h->Button4->Visible());
+}
+
+void InstrumentWindowTest::natriumUnderGelbOrGruenGivesNoCurrentWithALitPicture_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<int>("scene");
+  QTest::newRow("gelb") << "b1" << int(assets::SceneId::GelbHell);
+  QTest::newRow("grün") << "b2" << int(assets::SceneId::GruenHell);
+}
+
+void InstrumentWindowTest::natriumUnderGelbOrGruenGivesNoCurrentWithALitPicture() {
+  QFETCH(QString, filter);
+  QFETCH(int, scene);
+  FormHarness h;
+  // The filter and the cathode each enter a loop nested in the running one.
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         h.Click(h->findChild<tk::RadioButton*>(filter)),
+                         h.Click(h->Natrium),
+                         [&] {
+                           QCOMPARE(h->State.MaxEnergy, 0.0001);
+                           QCOMPARE(h->Edit1->Text(), QStringLiteral("0,00"));
+                           QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId(scene))));
+                           QCOMPARE(h->State.RunningLoops, filter == "b1" ? 2 : 3);
+                         },
+                         h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void InstrumentWindowTest::ausschaltenDisablesFiltersAndDropsTheNeedle() {
+  FormHarness h;
+  const QPoint meter = h->PaintBox3->pos();
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         [&] { QCOMPARE(PixelOnNeedle(h), kNeedle); },
+                         h.Click(h->Button5),
+                         [&] {
+                           QVERIFY(!h->Panel2->isEnabled());
+                           QVERIFY(!h->b3->isEnabled());
+                           QCOMPARE(h->State.MeterCurrent, 0.0);
+                           QCOMPARE(h->Edit1->Text(), QStringLiteral("0,00"));
+                           // At zero the needle lies 46.6° left of upright.
+                           QCOMPARE(h.PixelAt(meter.x() + 40, meter.y() + 44), kNeedle);
+                           QVERIFY(h.PixelAt(meter.x() + 82, meter.y() + 47) != kNeedle);  // where 6.06 µA stood
+                           QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::LampOff)));
+                           QCOMPARE(h->State.MaxEnergy, 0.0001);
+                           QCOMPARE(h->State.RunningLoops, 2);
+                         },
+                         h.Click(h->Button3)});
+  QVERIFY(h->Button4->Visible());
+  QVERIFY(!h->Button5->Visible());
+}
+
+void InstrumentWindowTest::sliderSetsReadoutsNeedleAndWiper_data() {
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("voltage");
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<int>("wiperX");        // in PaintBox2
+  QTest::newRow("lowest reads zero") << 1 << "0,00 V" << "6,91" << 78;
+  QTest::newRow("just below the stop") << 74 << "0,74 V" << "0,06" << 175;
+  QTest::newRow("beyond the stop") << 150 << "1,50 V" << "0,00" << 277;
+}
+
+void InstrumentWindowTest::sliderSetsReadoutsNeedleAndWiper() {
+  QFETCH(int, position);
+  QFETCH(QString, voltage);
+  QFETCH(QString, current);
+  QFETCH(int, wiperX);
+  FormHarness h;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         [&] { h->TrackBar1->SetPosition(position); },
+                         [&] {
+                           QCOMPARE(h->Memo1->Text(), voltage);
+                           QCOMPARE(h->Edit1->Text(), current);
+                           QCOMPARE(h->UpDown1->Position(), position);
+                           QCOMPARE(h->State.CounterVoltage, position / 100.0L);
+                           QCOMPARE(PixelOnNeedle(h), kNeedle);
+                           const QPoint wiper = h->PaintBox2->pos();
+                           QCOMPARE(h.PixelAt(wiper.x() + wiperX, wiper.y() + 45), kWiper);
+                           QVERIFY(h.PixelAt(wiper.x() + wiperX + 10, wiper.y() + 45) != kWiper);
+                         },
+                         h.Click(h->Button3)});
+}
+
+void InstrumentWindowTest::arrowsAtEitherEndChangeNothing_data() {
+  QTest::addColumn<int>("end");
+  QTest::addColumn<bool>("up");
+  QTest::newRow("up at 200") << 200 << true;
+  QTest::newRow("down at 1") << 1 << false;
+}
+
+void InstrumentWindowTest::arrowsAtEitherEndChangeNothing() {
+  QFETCH(int, end);
+  QFETCH(bool, up);
+  FormHarness h;
+  h->Button1->click();
+  h->TrackBar1->SetPosition(end);
+  const QString text = h->Memo1->Text();
+  int changes = 0;
+  const auto handler = h->TrackBar1->OnChange;
+  h->TrackBar1->OnChange = [&] {
+    ++changes;
+    handler();
+  };
+  QAbstractButton* arrow = Arrow(h->UpDown1, up);
+  QVERIFY(arrow != nullptr);
+  QTest::mouseClick(arrow, Qt::LeftButton);
+  QCOMPARE(h->TrackBar1->Position(), end);
+  QCOMPARE(h->UpDown1->Position(), end);
+  QCOMPARE(h->Memo1->Text(), text);
+  QCOMPARE(changes, 0);
+
+  QTest::mouseClick(Arrow(h->UpDown1, !up), Qt::LeftButton);  // the other way it moves
+  QCOMPARE(h->TrackBar1->Position(), up ? end - 1 : end + 1);
+  QCOMPARE(changes, 1);
+}
+
+void InstrumentWindowTest::focusGoesToTheArrowsAfterASliderChange_data() {
+  QTest::addColumn<std::function<void(TForm1&)>>("change");
+  QTest::newRow("page key on the slider") << std::function<void(TForm1&)>([](TForm1& f) {
+    f.TrackBar1->SetFocus();
+    QTest::keyClick(f.TrackBar1, Qt::Key_PageUp);
+  });
+  QTest::newRow("arrow button") << std::function<void(TForm1&)>([](TForm1& f) {
+    QTest::mouseClick(Arrow(f.UpDown1, true), Qt::LeftButton);
+  });
+  QTest::newRow("set by the program") << std::function<void(TForm1&)>([](TForm1& f) {
+    f.Button4->SetFocus();
+    f.TrackBar1->SetPosition(57);
+  });
+}
+
+void InstrumentWindowTest::focusGoesToTheArrowsAfterASliderChange() {
+  QFETCH(std::function<void(TForm1&)>, change);
+  FormHarness h;
+  h->Button1->click();
+  change(h.form());
+  QVERIFY(h->TrackBar1->Position() != 10);
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->UpDown1));
+}
+
+void InstrumentWindowTest::speedChangeWhilePausedWaitsForWeiter() {
+  FormHarness h;
+  std::uint64_t frames = 0;
+  long double x = 0;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         h.Click(h->Button6),  // "Pause"
+                         [&] {
+                           QVERIFY(h->Button7->Visible());
+                           h->ScrollBar2->SetPosition(100);
+                           QCOMPARE(h->State.EmissionInterval, 160);
+                           QCOMPARE(static_cast<double>(h->State.TimeStep), 2.5e-12);
+                           frames = h->State.FramesRun;
+                           x = h->State.Electrons[1].X;
+                         },
+                         FormHarness::Wait(200),
+                         [&] {
+                           QCOMPARE(h->State.FramesRun, frames);
+                           QCOMPARE(h->State.Electrons[1].X, x);
+                         },
+                         h.Click(h->Button7),  // "Weiter"
+                         [&] {
+                           QVERIFY(h->State.FramesRun > frames);
+                           QCOMPARE(h->State.FrameTimeStep, 2.5e-12L);
+                         },
+                         h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void InstrumentWindowTest::brightnessReseedsWithoutANewLoop() {
+  FormHarness h;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         FormHarness::Wait(200),
+                         [&] {
+                           QVERIFY(h->State.ElectronCount > 50);  // emitted since "Einschalten"
+                           h->dunkel->click();
+                           QCOMPARE(h->State.ElectronCount, 50);
+                           QCOMPARE(h->State.BrightLamp, false);
+                           QCOMPARE(h->State.RunningLoops, 1);
+                           QCOMPARE(h->State.MaxEnergy, 0.7464);
+                           QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::GelbDunkel)));
+                         },
+                         h.Click(h->Button3)});
+}
+
+QTEST_MAIN(InstrumentWindowTest)
+#include "InstrumentWindowTest.moc"
