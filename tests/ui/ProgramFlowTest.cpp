@@ -1,0 +1,176 @@
+// The program's flow through the real window: intro, "Simulation", "INFO", nested
+// loops, and ending by "Ende" or a close request in every state.
+
+#include <QtTest>
+
+#include "FormHarness.h"
+#include "Pictures.h"
+
+namespace {
+
+constexpr QRgb kIntroPage = qRgb(255, 255, 255);
+constexpr QRgb kNeedle = qRgb(43, 43, 43);
+
+bool SamePicture(const QImage& a, const QImage& b) {
+  return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// Electron 1 as it was when a loop stopped.
+struct Snapshot {
+  int count = 0;
+  long double x = 0;
+  long double vy = 0;
+};
+
+}  // namespace
+
+class ProgramFlowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startShowsOnlyTheIntroAndRunsNoLoop();
+  void simulationWithTheLampOffStartsNothing();
+  void infoKeepsTheSwarmAndSimulationGoesOn();
+  void oneInfoEndsEveryNestedLevel();
+  void infoWhilePausedHoldsUntilWeiter();
+  void simulationInTheSamePumpAsInfoStartsANewLoop();
+  void endingEndsTheProgram_data();
+  void endingEndsTheProgram();
+};
+
+void ProgramFlowTest::startShowsOnlyTheIntroAndRunsNoLoop() {
+  FormHarness h;
+  QTest::qWait(100);
+  QVERIFY(h->Panel5->isVisible());
+  QCOMPARE(h.PixelAt(8 + 50 + 5, 8 + 44 + 5), kIntroPage);
+  // A click where "Einschalten" lies reaches only the intro panel.
+  QTest::mouseClick(&h.form(), Qt::LeftButton, {}, QPoint(849, 112));
+  QCOMPARE(h->State.LampOn, false);
+  QCOMPARE(h->State.FramesRun, 0u);
+  QCOMPARE(h->State.RunningLoops, 0);
+  QCOMPARE(h->State.ElectronCount, 50);
+}
+
+void ProgramFlowTest::simulationWithTheLampOffStartsNothing() {
+  FormHarness h;
+  h->Button1->click();  // returns at once: no loop with the lamp off
+  QVERIFY(!h->Panel5->isVisible());
+  QCOMPARE(h->State.FramesRun, 0u);
+  QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::LampOff)));
+  const QPoint meter = h->PaintBox3->pos();
+  QCOMPARE(h.PixelAt(meter.x() + 40, meter.y() + 44), kNeedle);  // at zero, 46.6° left of upright
+}
+
+void ProgramFlowTest::infoKeepsTheSwarmAndSimulationGoesOn() {
+  FormHarness h;
+  Snapshot stopped;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         FormHarness::Wait(200),
+                         h.Click(h->Button3),
+                         [&] {
+                           QCOMPARE(h->State.RunningLoops, 0);
+                           QVERIFY(h->Panel5->isVisible());
+                           QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->Button1));
+                           stopped = {h->State.ElectronCount, h->State.Electrons[1].X, h->State.Electrons[1].VY};
+                         },
+                         FormHarness::Wait(100),
+                         [&] {
+                           QCOMPARE(h->State.ElectronCount, stopped.count);
+                           QCOMPARE(h->State.Electrons[1].X, stopped.x);
+                         },
+                         h.Click(h->Button1),  // the lamp is still on: a fresh loop
+                         [&] {
+                           QCOMPARE(h->State.RunningLoops, 1);
+                           QVERIFY(h->State.ElectronCount >= stopped.count);
+                           QCOMPARE(h->State.Electrons[1].VY, stopped.vy);  // the same electron
+                           QVERIFY(h->State.Electrons[1].X > stopped.x);    // flying on
+                         },
+                         h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void ProgramFlowTest::oneInfoEndsEveryNestedLevel() {
+  FormHarness h;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         h.Click(h->b2), h.Click(h->b3), h.Click(h->b4),
+                         [&] {
+                           QCOMPARE(h->State.RunningLoops, 4);
+                           QCOMPARE(h->State.MaxEnergy, 1.4453);
+                         },
+                         h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+  QVERIFY(h->Panel5->isVisible());
+}
+
+void ProgramFlowTest::infoWhilePausedHoldsUntilWeiter() {
+  FormHarness h;
+  std::uint64_t frames = 0;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         h.Click(h->Button6),  // "Pause"
+                         h.Click(h->Button3),  // "INFO": the held loop keeps waiting
+                         [&] {
+                           QCOMPARE(h->State.RunningLoops, 1);
+                           frames = h->State.FramesRun;
+                         },
+                         h.Click(h->Button1),  // "Simulation": a new loop, held as well
+                         [&] {
+                           QCOMPARE(h->State.RunningLoops, 2);
+                           QCOMPARE(h->State.FramesRun, frames);
+                           QVERIFY(h->Button7->isVisible());
+                         },
+                         h.Click(h->Button7),  // "Weiter"
+                         [&] { QVERIFY(h->State.FramesRun > frames); },
+                         h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void ProgramFlowTest::simulationInTheSamePumpAsInfoStartsANewLoop() {
+  FormHarness h;
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{
+                         [&] {
+                           h->Button3->click();
+                           h->Button1->click();  // clears the stop request before the loop sees it
+                         },
+                         [&] { QCOMPARE(h->State.RunningLoops, 2); },
+                         h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void ProgramFlowTest::endingEndsTheProgram_data() {
+  QTest::addColumn<bool>("byEnde");   // "Ende", or the window's close request
+  QTest::addColumn<int>("state");     // 0 idle, 1 running, 2 paused
+  for (bool byEnde : {true, false}) {
+    const char* how = byEnde ? "Ende" : "close request";
+    QTest::addRow("%s while idle", how) << byEnde << 0;
+    QTest::addRow("%s while running", how) << byEnde << 1;
+    QTest::addRow("%s while paused", how) << byEnde << 2;
+  }
+}
+
+void ProgramFlowTest::endingEndsTheProgram() {
+  QFETCH(bool, byEnde);
+  QFETCH(int, state);
+  FormHarness h;
+  std::vector<FormHarness::Step> steps{h.Click(h->Button1)};
+  if (state >= 1) steps.push_back(h.Click(h->Button4));
+  if (state == 2) steps.push_back(h.Click(h->Button6));
+  steps.push_back([&] {
+    if (byEnde) {
+      h->Button2->click();
+    } else {
+      h->Close();
+    }
+    QVERIFY(h->isVisible());  // shown until the running loops have finished their frames
+    QCOMPARE(h->State.Paused, false);
+    QCOMPARE(h->State.StopRequested, true);
+  });
+  // The top-level loop runs underneath, as in the program; the close must end it.
+  QTimer::singleShot(0, &h.form(), [&] { h.Run(steps); });
+  const int status = QApplication::exec();
+  QCOMPARE(status, 0);
+  QCOMPARE(h->State.RunningLoops, 0);
+  if (byEnde) QCOMPARE(h->State.LampOn, false);
+}
+
+QTEST_MAIN(ProgramFlowTest)
+#include "ProgramFlowTest.moc"
