@@ -8,10 +8,6 @@
 namespace core {
 
 namespace {
-bool Absorbed(const TElectron& e) {
-  return e.X <= kCathodeX || e.X > kAnodeX || e.Y <= kLowestY || e.Y >= kHighestY;
-}
-
 void SetUp(SimulationState& s, LoopHost& host) {
   s.TimeStep = TimeStepFor(host.SpeedPosition());
   s.EmissionInterval = EmissionIntervalFor(s.TimeStep);
@@ -60,18 +56,22 @@ int StepSwarm(SimulationState& s, int counterPosition) {
   while (i <= s.ElectronCount) {
     ++stepped;
     TElectron& e = s.Electrons[i];
-    e.VX = e.VX + acceleration * dt;
-    e.X = e.X + e.VX * dt;  // semi-implicit: the new VX moves the electron
-    e.Y = e.Y + e.VY * dt;
-    const std::int32_t px = BoxColumn(e.X);
-    const std::int32_t py = BoxRow(e.Y);
+    // Worked in registers, stored once: 80-bit loads and stores are the slow part.
+    const long double vx = e.VX + acceleration * dt;
+    const long double x = e.X + vx * dt;  // semi-implicit: the new VX moves the electron
+    const long double y = e.Y + e.VY * dt;
+    e.VX = vx;
+    e.X = x;
+    e.Y = y;
+    const std::int32_t px = BoxColumn(x);
+    const std::int32_t py = BoxRow(y);
     if (px != e.PixX || py != e.PixY) {
       s.SceneBitmap.Rectangle(e.PixX, e.PixY, e.PixX + kBoxSize, e.PixY + kBoxSize);
       s.SceneBitmap.Rectangle(px, py, px + kBoxSize, py + kBoxSize);
       e.PixX = px;
       e.PixY = py;
     }
-    if (Absorbed(e)) {
+    if (x <= kCathodeX || x > kAnodeX || y <= kLowestY || y >= kHighestY) {
       RemoveElectron(s, i);  // its last box stays, outside the shown area
     } else {
       ++i;
