@@ -25,10 +25,10 @@ class Control : public QtBase {
 
   void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
 
-  void SetFont(const FontSpec& spec) {
-    this->setFont(MakeFont(spec));
+  void SetFont(const FontSpec& style) {
+    this->setFont(MakeFont(style));
     QPalette palette = this->palette();
-    const QColor text = ToQColor(spec.TextColor);
+    const QColor text = ToQColor(style.TextColor);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
       palette.setColor(QPalette::Active, role, text);
       palette.setColor(QPalette::Inactive, role, text);

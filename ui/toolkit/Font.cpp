@@ -37,10 +37,10 @@ QString InstalledFace(std::string_view face) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont font(InstalledFace(spec.Face));
-  font.setPixelSize(spec.Height);
-  font.setBold(spec.Bold);
+QFont MakeFont(const FontSpec& style) {
+  QFont font(InstalledFace(style.Face));
+  font.setPixelSize(style.Height);
+  font.setBold(style.Bold);
   return font;
 }
 

@@ -15,6 +15,6 @@ struct FontSpec {
   Color TextColor;
 };
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& style);
 
 }  // namespace tk

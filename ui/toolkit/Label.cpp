@@ -13,9 +13,9 @@ void Label::SetCaption(const QString& caption) {
   update();
 }
 
-void Label::SetFont(const FontSpec& spec) {
-  GraphicControl<QWidget>::SetFont(spec);
-  textColor_ = spec.TextColor;
+void Label::SetFont(const FontSpec& style) {
+  GraphicControl<QWidget>::SetFont(style);
+  textColor_ = style.TextColor;
   FitToText();
   update();
 }

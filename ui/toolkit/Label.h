@@ -13,7 +13,7 @@ class Label : public GraphicControl<QWidget> {
   explicit Label(QWidget* parent);
   void SetCaption(const QString& caption);
   const QString& Caption() const { return caption_; }
-  void SetFont(const FontSpec& spec);
+  void SetFont(const FontSpec& style);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
