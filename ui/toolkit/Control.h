@@ -29,9 +29,12 @@ class Control : public QtBase {
     this->setFont(MakeFont(style));
     QPalette palette = this->palette();
     const QColor text = ToQColor(style.TextColor);
+    // Disabled captions in the desktop's grey text, readable on the silver panels.
+    const QColor disabled(128, 128, 128);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
       palette.setColor(QPalette::Active, role, text);
       palette.setColor(QPalette::Inactive, role, text);
+      palette.setColor(QPalette::Disabled, role, disabled);
     }
     this->setPalette(palette);
   }
