@@ -25,7 +25,7 @@ inline constexpr long double kHighestY = 0.03L;     // m, removed at Y >= this
 inline constexpr int kEmissionAngleSpan = 80;       // whole degrees drawn: -40 .. +39
 inline constexpr int kEmissionAngleOffset = 40;     // degrees subtracted from the draw
 inline constexpr int kStartHeightSteps = 120;       // start heights drawn: 0 .. 119
-inline constexpr long double kStartHeightStep = 10000.0L;  // divisor: one step is 0.1 mm
+inline constexpr long double kStartHeightsPerMetre = 10000.0L;  // one start height step is 0.1 mm
 inline constexpr long double kLowestStartY = 0.008L;       // m
 inline constexpr long double kTimePerSpeedUnit = 2.5e-14L; // s of simulated time per scroll-bar unit
 inline constexpr long double kEmissionPeriod = 4e-10L;     // s of simulated time between emissions

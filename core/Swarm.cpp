@@ -31,7 +31,7 @@ void BuildNewElectron(SimulationState& s, RandomSource& random) {
   s.NewElectron.VX = std::cos(radians) * speed;
   s.NewElectron.X = 0;
   const int height = random.Below(kStartHeightSteps);
-  s.NewElectron.Y = height / kStartHeightStep + kLowestStartY;
+  s.NewElectron.Y = height / kStartHeightsPerMetre + kLowestStartY;
 }
 
 void SeedElectrons(SimulationState& s, RandomSource& random) {

@@ -17,7 +17,8 @@ void ApplyAndRunIfLit(TForm1& form) {
   if (form.State.LampOn) form.RunSimulation();
 }
 
-void Reseed(TForm1& form, bool bright) {
+// A new brightness starts a fresh swarm and shows the matching lamp picture.
+void ChangeBrightness(TForm1& form, bool bright) {
   core::ClearElectrons(form.State);
   core::SeedElectrons(form.State, form.Random);
   form.State.BrightLamp = bright;
@@ -73,8 +74,8 @@ void TForm1::NatriumClick() { ApplyAndRunIfLit(*this); }
 void TForm1::KaliumClick() { ApplyAndRunIfLit(*this); }
 
 // Brightness renews the swarm but never enters the loop: a running one goes on.
-void TForm1::hellClick() { Reseed(*this, true); }
-void TForm1::dunkelClick() { Reseed(*this, false); }
+void TForm1::hellClick() { ChangeBrightness(*this, true); }
+void TForm1::dunkelClick() { ChangeBrightness(*this, false); }
 
 void TForm1::Button4Click() {
   Button4->SetVisible(false);

@@ -1,13 +1,11 @@
 #include "InstrumentMath.h"
 
+#include "Swarm.h"
+
 #include <cmath>
 #include <cstdio>
 
 namespace instruments {
-
-namespace {
-int RoundToInt(long double v) { return static_cast<int>(std::lrint(v)); }
-}  // namespace
 
 double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn) {
   const long double excess = maxEnergy - counterVoltage;
@@ -18,8 +16,8 @@ double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn
 PixelPoint NeedleEndPoint(double meterCurrent) {
   const double theta = static_cast<double>(kNeedleAngleAtZero - kNeedleTurn * meterCurrent / kNeedleTurnCurrent);
   const long double angle = theta;
-  return {RoundToInt(kNeedlePivotX - kNeedleLength * std::sin(angle)),
-          RoundToInt(kNeedlePivotY - kNeedleLength * std::cos(angle))};
+  return {core::RoundToInt(kNeedlePivotX - kNeedleLength * std::sin(angle)),
+          core::RoundToInt(kNeedlePivotY - kNeedleLength * std::cos(angle))};
 }
 
 int WiperX(int sliderPosition) {

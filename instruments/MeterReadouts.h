@@ -1,6 +1,7 @@
 #pragma once
 // Readout texts with the decimal separator of the user's regional settings
-// (LC_ALL, LC_NUMERIC, LANG), a comma under German settings.
+// (LC_ALL, LC_NUMERIC, LANG), a comma under German settings. The readouts' TForm1
+// methods (ShowCounterVoltage, UpdateMeter, DrawMeterNeedle) live in MeterReadouts.cpp.
 
 #include <QString>
 

@@ -3,7 +3,10 @@
 
 #include <QtTest>
 
+#include <QMenu>
+
 #include "FormHarness.h"
+#include "GermanQtTexts.h"
 #include "Pictures.h"
 
 namespace {
@@ -34,6 +37,9 @@ class ProgramFlowTest : public QObject {
   void oneInfoEndsEveryNestedLevel();
   void infoWhilePausedHoldsUntilWeiter();
   void simulationInTheSamePumpAsInfoStartsANewLoop();
+  void aButtonThatHidesItselfLeavesTheFocusWithTheWindow_data();
+  void aButtonThatHidesItselfLeavesTheFocusWithTheWindow();
+  void qtsOwnTextsAreGerman();
   void endingEndsTheProgram_data();
   void endingEndsTheProgram();
 };
@@ -134,6 +140,52 @@ void ProgramFlowTest::simulationInTheSamePumpAsInfoStartsANewLoop() {
                          [&] { QCOMPARE(h->State.RunningLoops, 2); },
                          h.Click(h->Button3)});
   QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void ProgramFlowTest::aButtonThatHidesItselfLeavesTheFocusWithTheWindow_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<bool>("lampOn");  // the button is pressed while a loop runs
+  QTest::newRow("Simulation") << "Button1" << false;
+  QTest::newRow("Einschalten") << "Button4" << false;
+  QTest::newRow("Ausschalten") << "Button5" << true;
+  QTest::newRow("Pause") << "Button6" << true;
+}
+
+// An arrow key pressed after the button must not pick a brightness, a filter or a voltage.
+void ProgramFlowTest::aButtonThatHidesItselfLeavesTheFocusWithTheWindow() {
+  QFETCH(QString, button);
+  QFETCH(bool, lampOn);
+  FormHarness h;
+  auto* pressed = h->findChild<tk::Button*>(button);
+  std::vector<FormHarness::Step> steps;
+  if (button != "Button1") steps.push_back(h.Click(h->Button1));
+  if (lampOn) steps.push_back(h.Click(h->Button4));
+  steps.push_back([&] {
+    pressed->SetFocus();
+    QTest::keyClick(pressed, Qt::Key_Space);
+  });
+  steps.push_back([&] {
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&h.form()));
+    QTest::keyClick(&h.form(), Qt::Key_Right);
+    QTest::keyClick(&h.form(), Qt::Key_Down);
+    QVERIFY(h->hell->Checked());
+    QVERIFY(h->b1->Checked());
+    QCOMPARE(h->TrackBar1->Position(), 10);
+  });
+  steps.push_back([&] {
+    h->State.Paused = false;
+    h->Button3->click();
+  });
+  h.Run(steps);
+}
+
+void ProgramFlowTest::qtsOwnTextsAreGerman() {
+  FormHarness h;
+  InstallGermanQtTexts(*QCoreApplication::instance());
+  const std::unique_ptr<QMenu> menu(h->Edit1->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) texts << action->text();
+  QVERIFY2(texts.join(' ').contains(QStringLiteral("Kopieren")), qPrintable(texts.join(" | ")));
 }
 
 void ProgramFlowTest::endingEndsTheProgram_data() {

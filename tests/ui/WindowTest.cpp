@@ -309,6 +309,10 @@ void WindowTest::arrowKeysWalkContainerInTabOrder_data() {
 
   QTest::newRow("run strip: Right from INFO to Ende")
       << "Button3" << int(Qt::Key_Right) << "Button2" << QStringList{} << QStringList{};
+  QTest::newRow("run strip: Right from Ende reaches the speed bar")
+      << "Button2" << int(Qt::Key_Right) << "ScrollBar2" << QStringList{} << QStringList{};
+  QTest::newRow("run strip: Left from Pause reaches the speed bar")
+      << "Button6" << int(Qt::Key_Left) << "ScrollBar2" << QStringList{} << QStringList{};
   QTest::newRow("run strip: Right from Pause skips the hidden Weiter and wraps")
       << "Button6" << int(Qt::Key_Right) << "Button3" << QStringList{} << QStringList{};
 }

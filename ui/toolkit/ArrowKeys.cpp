@@ -1,15 +1,17 @@
 #include "ArrowKeys.h"
 
-#include "Button.h"
 #include "RadioButton.h"
 
 namespace tk {
 
 namespace {
 
+// Radio buttons count even when unchecked (they are no tab stops then); any other
+// element counts when the tab key could reach it.
 bool IsStop(QWidget* candidate, const QWidget* container) {
-  return candidate->parentWidget() == container && candidate->isVisible() && candidate->isEnabled() &&
-         (dynamic_cast<Button*>(candidate) != nullptr || dynamic_cast<RadioButton*>(candidate) != nullptr);
+  const bool focusable =
+      dynamic_cast<RadioButton*>(candidate) != nullptr || (candidate->focusPolicy() & Qt::TabFocus) != 0;
+  return candidate->parentWidget() == container && candidate->isVisible() && candidate->isEnabled() && focusable;
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ bool ArrowKeyStep(int key, ArrowStep& step) {
 }
 
 // The window's focus chain is its tab order, so walking it finds the neighbours.
-QWidget* MoveFocusAmongButtons(QWidget* from, ArrowStep step) {
+QWidget* MoveFocusInContainer(QWidget* from, ArrowStep step) {
   const QWidget* container = from->parentWidget();
   QWidget* candidate = from;
   do {

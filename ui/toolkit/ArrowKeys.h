@@ -1,7 +1,6 @@
 #pragma once
-// The arrow keys on a push button or radio button move the focus among the push
-// and radio buttons of the same container that can take it, in tab order,
-// wrapping around.
+// The arrow keys on a push button or radio button move the focus among the elements
+// of the same container that can take it, in tab order, wrapping around.
 
 #include <QWidget>
 
@@ -13,6 +12,6 @@ enum class ArrowStep { Previous, Next };
 bool ArrowKeyStep(int key, ArrowStep& step);
 
 // Moves the focus from `from` and returns the element that took it.
-QWidget* MoveFocusAmongButtons(QWidget* from, ArrowStep step);
+QWidget* MoveFocusInContainer(QWidget* from, ArrowStep step);
 
 }  // namespace tk

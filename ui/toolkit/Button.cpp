@@ -17,7 +17,7 @@ Button::Button(QWidget* parent) : Control<QPushButton>(parent) {
 void Button::keyPressEvent(QKeyEvent* event) {
   ArrowStep step;
   if (ArrowKeyStep(event->key(), step)) {
-    MoveFocusAmongButtons(this, step);
+    MoveFocusInContainer(this, step);
     return;
   }
   // The focused button is the one Enter presses.

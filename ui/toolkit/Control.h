@@ -2,6 +2,7 @@
 // The operations every element offers the program, under their familiar names,
 // on top of whichever Qt widget the element is made of.
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -18,7 +19,17 @@ class Control : public QtBase {
   void SetBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
 
   // Own flags, as set: a shown element inside a hidden panel still reads as visible.
-  void SetVisible(bool visible) { this->setVisible(visible); }
+  // A hidden element that holds the focus hands it to the window, not to its neighbour
+  // in the tab order, so that a key pressed next changes nothing by surprise.
+  void SetVisible(bool visible) {
+    if (!visible) {
+      const QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && (focus == this || this->isAncestorOf(focus))) {
+        this->window()->setFocus(Qt::OtherFocusReason);
+      }
+    }
+    this->setVisible(visible);
+  }
   bool Visible() const { return !this->isHidden(); }
   void SetEnabled(bool enabled) { this->setEnabled(enabled); }
   bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }

@@ -46,7 +46,7 @@ void RadioButton::nextCheckState() { clickChangedSelection_ = Select(); }
 void RadioButton::keyPressEvent(QKeyEvent* event) {
   ArrowStep step;
   if (ArrowKeyStep(event->key(), step)) {
-    MoveFocusAmongButtons(this, step);
+    MoveFocusInContainer(this, step);
     return;
   }
   QRadioButton::keyPressEvent(event);
