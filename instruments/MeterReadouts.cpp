@@ -23,11 +23,14 @@ void TForm1::ShowCounterVoltage() {
   Memo1->SetText(CounterVoltageTextFor(State.CounterVoltage, TrackBar1->Position(), 2));
 }
 
-void TForm1::UpdateMeter() {
-  State.MeterCurrent = instruments::MeterCurrentFor(State.MaxEnergy, State.CounterVoltage, State.LampOn);
-  Edit1->SetText(MeterTextFor(State.MeterCurrent));
-  DrawMeterNeedle();
+void WriteMeterReading(TForm1& form, bool lampOn) {
+  core::SimulationState& s = form.State;
+  s.MeterCurrent = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, lampOn);
+  form.Edit1->SetText(MeterTextFor(s.MeterCurrent));
+  form.DrawMeterNeedle();
 }
+
+void TForm1::UpdateMeter() { WriteMeterReading(*this, State.LampOn); }
 
 void TForm1::DrawMeterNeedle() {
   const instruments::PixelPoint end = instruments::NeedleEndPoint(State.MeterCurrent);

@@ -5,7 +5,6 @@
 
 #include "Constants.h"
 #include "Form1.h"
-#include "InstrumentMath.h"
 #include "MeterReadouts.h"
 #include "SimulationLoop.h"
 
@@ -33,14 +32,7 @@ int WindowLoopHost::SpeedPosition() { return form_.ScrollBar2->Position(); }
 
 void WindowLoopHost::ShowCounterVoltage() { form_.ShowCounterVoltage(); }
 
-void WindowLoopHost::UpdateMeterForRun() {
-  // Whenever the lamp is off MaxEnergy is the no-emission value, so the lamp test
-  // of UpdateMeter would change nothing here.
-  core::SimulationState& s = form_.State;
-  s.MeterCurrent = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, true);
-  form_.Edit1->SetText(MeterTextFor(s.MeterCurrent));
-  form_.DrawMeterNeedle();
-}
+void WindowLoopHost::UpdateMeterForRun() { WriteMeterReading(form_, true); }
 
 void WindowLoopHost::CopySceneToView() {
   form_.PaintBox1->Canvas().Draw(core::kSceneViewOffsetX, core::kSceneViewOffsetY, form_.State.SceneBitmap);

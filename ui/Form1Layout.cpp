@@ -50,7 +50,6 @@ struct Look {
   int lineSize = 0;               // arrow-key step
   int pageSize = 0;               // page step
   int thumbLength = 0;            // px
-  tk::Color background = clBlack;
 };
 
 constexpr Look Plain() { return {}; }
@@ -65,9 +64,10 @@ constexpr Look Picture(Pic picture) { return {.picture = picture}; }
 constexpr Look ScenePicture(assets::SceneId scene) { return {.picture = Pic::Scene, .scene = scene}; }
 constexpr Look Fill(tk::Color fill) { return {.fill = fill}; }
 constexpr Look Range(int min, int max, int position) { return {.min = min, .max = max, .position = position}; }
-constexpr Look Slider(int min, int max, int position, int lineSize, int pageSize, int thumbLength, tk::Color background) {
+// The slider's black background is set at start-up (FormCreate).
+constexpr Look Slider(int min, int max, int position, int lineSize, int pageSize, int thumbLength) {
   return {.min = min, .max = max, .position = position, .lineSize = lineSize, .pageSize = pageSize,
-          .thumbLength = thumbLength, .background = background};
+          .thumbLength = thumbLength};
 }
 constexpr Look Bar(int min, int max, int position, int smallChange, int largeChange) {
   return {.min = min, .max = max, .position = position, .lineSize = smallChange, .pageSize = largeChange};
@@ -161,7 +161,7 @@ constexpr Row kLayout[] = {
   {Image,       ELEMENT(Image5b),    Window,     279, 750,   456,    287, ScenePicture(SceneId::ViolettDunkel),  "",                           W,    Hidden,  kNoTab, nullptr},
   {Memo,        ELEMENT(Memo1),      Window,     536, 496,    53,     23, Plain(),                               "",                           Ar,   Shown,   7,      nullptr},
   {UpDown,      ELEMENT(UpDown1),    Window,     808, 430,    57,     17, Range(1, 200, 10),                     "",                           W,    Shown,   5,      &F::UpDown1Click},
-  {TrackBar,    ELEMENT(TrackBar1),  Window,     599, 524,   288,     29, Slider(1, 200, 10, 0, 1, 19, clBlack), "",                           W,    Shown,   6,      &F::TrackBar1Change},
+  {TrackBar,    ELEMENT(TrackBar1),  Window,     599, 524,   288,     29, Slider(1, 200, 10, 0, 1, 19),          "",                           W,    Shown,   6,      &F::TrackBar1Change},
   {Panel,       ELEMENT(Panel1),     Window,       8, 624,  1001,     81, Fill(clSilver),                        "",                           W,    Shown,   0,      nullptr},
   {Panel,       ELEMENT(Panel2),     Window,     755, 178,   188,    209, Fill(clSilver),                        "",                           W,    Shown,   1,      nullptr},
   {Panel,       ELEMENT(Panel3),     Window,     755,  56,   188,    116, Fill(clSilver),                        "",                           W,    Shown,   2,      nullptr},
@@ -285,7 +285,6 @@ class Configurer {
     slider.SetLineSize(row_.look.lineSize);
     slider.SetPageSize(row_.look.pageSize);
     slider.SetThumbLength(row_.look.thumbLength);
-    slider.SetBackgroundColor(row_.look.background);
     slider.OnChange = Handler();
   }
   void operator()(tk::ScrollBar& bar) const {

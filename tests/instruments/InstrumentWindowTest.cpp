@@ -14,10 +14,6 @@ constexpr QRgb kNeedle = qRgb(43, 43, 43);
 constexpr QRgb kWiper = qRgb(0, 0, 255);
 constexpr QRgb kElectronInYellowBeam = qRgb(0, 0, 255);
 
-bool SamePicture(const QImage& a, const QImage& b) {
-  return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
-
 // Electrons as the scene view shows them: boxes inverted out of the yellow beam.
 int ElectronPixelsInSceneView(const QImage& shot, const TForm1& form) {
   const QRect view = form.PaintBox1->geometry();

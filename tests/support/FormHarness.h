@@ -85,6 +85,11 @@ class FormHarness {
   bool lastRan_ = false;
 };
 
+// Two pictures with the same pixels, whatever their storage format.
+inline bool SamePicture(const QImage& a, const QImage& b) {
+  return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
 // Joins step lists: LampOn() + std::vector<Step>{...}.
 inline std::vector<FormHarness::Step> operator+(std::vector<FormHarness::Step> a,
                                                 const std::vector<FormHarness::Step>& b) {

@@ -14,10 +14,6 @@ namespace {
 constexpr QRgb kIntroPage = qRgb(255, 255, 255);
 constexpr QRgb kNeedle = qRgb(43, 43, 43);
 
-bool SamePicture(const QImage& a, const QImage& b) {
-  return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
-
 // Electron 1 as it was when a loop stopped.
 struct Snapshot {
   int count = 0;
