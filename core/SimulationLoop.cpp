@@ -1,5 +1,6 @@
 #include "SimulationLoop.h"
 
+#include <array>
 #include <cmath>
 
 #include "FramePacer.h"
@@ -18,6 +19,40 @@ void SetUp(SimulationState& s, LoopHost& host) {
   host.UpdateMeterForRun();
   s.FramesSinceEmission = 0;
   DrawElectrons(s);
+}
+
+// A box redrawn in a pass: erased at `from`, drawn at `to` (top-left pixels).
+struct BoxMove {
+  std::int32_t fromX, fromY, toX, toY;
+};
+
+// Leaves the gap at the bounds, compared in extended precision.
+bool Absorbed(long double x, long double y) {
+  return x <= kCathodeX || x > kAnodeX || y <= kLowestY || y >= kHighestY;
+}
+
+// Boxes whose pixel lies at least half a pixel and a margin inside every bound. The
+// pixel is the rounded position and rounding keeps order, so an electron with such a
+// box cannot be absorbed and needs no comparison in extended precision.
+constexpr long double kBoundMargin = 0.01L;  // px, far above any rounding error
+constexpr std::int32_t FirstInnerPixel(long double bound) {
+  const long double limit = bound * kPixelsPerMetre + 0.5L + kBoundMargin;
+  const auto truncated = static_cast<std::int32_t>(limit);
+  return (truncated > limit ? truncated - 1 : truncated) + 1;  // floor(limit) + 1
+}
+constexpr std::int32_t LastInnerPixel(long double bound) {
+  const long double limit = bound * kPixelsPerMetre - 0.5L - kBoundMargin;
+  const auto truncated = static_cast<std::int32_t>(limit);
+  return (truncated < limit ? truncated + 1 : truncated) - 1;  // ceil(limit) - 1
+}
+constexpr std::int32_t kFirstInnerColumn = FirstInnerPixel(kCathodeX) + kBoxColumnShift;
+constexpr std::int32_t kLastInnerColumn = LastInnerPixel(kAnodeX) + kBoxColumnShift;
+constexpr std::int32_t kFirstInnerRow = FirstInnerPixel(kLowestY);
+constexpr std::int32_t kLastInnerRow = LastInnerPixel(kHighestY);
+static_assert(kFirstInnerColumn == 4 && kLastInnerColumn == 202 && kFirstInnerRow == -9 && kLastInnerRow == 299);
+
+bool WellInside(std::int32_t px, std::int32_t py) {
+  return px >= kFirstInnerColumn && px <= kLastInnerColumn && py >= kFirstInnerRow && py <= kLastInnerRow;
 }
 
 void EmitIfDue(SimulationState& s, RandomSource& random, int stepped) {
@@ -46,18 +81,23 @@ int StepSwarm(SimulationState& s, int counterPosition) {
   s.CounterVoltage = counterPosition / kHundredthsPerVolt;
   s.FieldForce = kElectronCharge * s.CounterVoltage * kCounterFieldFactor / s.PlateGap;
   s.FieldAcceleration = s.FieldForce / kElectronMass;
-  const long double acceleration = s.FieldAcceleration;
   const long double dt = s.FrameTimeStep;
+  const long double velocityGain = s.FieldAcceleration * dt;  // m/s per frame
   pen.Width = 1;
   pen.Color = kBlack;
 
-  int stepped = 0;
-  std::int32_t i = 1;
-  while (i <= s.ElectronCount) {
-    ++stepped;
+  // The stepping loop calls nothing, so the compiler keeps the frame's constants in
+  // x87 registers; 80-bit loads and stores are the slow part. Box moves and
+  // absorptions are noted and dealt with afterwards: inverting boxes commute, and
+  // removing after the pass leaves the same swarm as removing during it.
+  const std::int32_t count = s.ElectronCount;
+  std::array<BoxMove, kElectronSlots> moves;
+  std::array<std::int32_t, kElectronSlots> absorbed;
+  int moveCount = 0;
+  int absorbedCount = 0;
+  for (std::int32_t i = 1; i <= count; ++i) {
     TElectron& e = s.Electrons[i];
-    // Worked in registers, stored once: 80-bit loads and stores are the slow part.
-    const long double vx = e.VX + acceleration * dt;
+    const long double vx = e.VX + velocityGain;
     const long double x = e.X + vx * dt;  // semi-implicit: the new VX moves the electron
     const long double y = e.Y + e.VY * dt;
     e.VX = vx;
@@ -66,18 +106,20 @@ int StepSwarm(SimulationState& s, int counterPosition) {
     const std::int32_t px = BoxColumn(x);
     const std::int32_t py = BoxRow(y);
     if (px != e.PixX || py != e.PixY) {
-      s.SceneBitmap.Rectangle(e.PixX, e.PixY, e.PixX + kBoxSize, e.PixY + kBoxSize);
-      s.SceneBitmap.Rectangle(px, py, px + kBoxSize, py + kBoxSize);
+      moves[moveCount++] = {e.PixX, e.PixY, px, py};
       e.PixX = px;
       e.PixY = py;
     }
-    if (x <= kCathodeX || x > kAnodeX || y <= kLowestY || y >= kHighestY) {
-      RemoveElectron(s, i);  // its last box stays, outside the shown area
-    } else {
-      ++i;
-    }
+    if (!WellInside(px, py) && Absorbed(x, y)) absorbed[absorbedCount++] = i;
   }
-  return stepped;
+
+  for (int m = 0; m < moveCount; ++m) {
+    const BoxMove& move = moves[m];
+    s.SceneBitmap.Rectangle(move.fromX, move.fromY, move.fromX + kBoxSize, move.fromY + kBoxSize);
+    s.SceneBitmap.Rectangle(move.toX, move.toY, move.toX + kBoxSize, move.toY + kBoxSize);
+  }
+  RemoveElectrons(s, absorbed.data(), absorbedCount);  // their last boxes stay, outside the shown area
+  return count;
 }
 
 void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random) {

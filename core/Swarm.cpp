@@ -57,6 +57,20 @@ void RemoveElectron(SimulationState& s, std::int32_t k) {
   --s.ElectronCount;
 }
 
+void RemoveElectrons(SimulationState& s, const std::int32_t* slots, int count) {
+  if (count == 0) return;
+  std::int32_t to = slots[0];
+  int next = 0;
+  for (std::int32_t from = slots[0]; from <= s.ElectronCount; ++from) {
+    if (next < count && slots[next] == from) {
+      ++next;
+      continue;
+    }
+    s.Electrons[to++] = s.Electrons[from];
+  }
+  s.ElectronCount = to - 1;
+}
+
 void DrawElectrons(SimulationState& s) {
   Pen& pen = s.SceneBitmap.CanvasPen();
   for (std::int32_t i = 1; i <= s.ElectronCount; ++i) {

@@ -21,6 +21,10 @@ void AppendElectron(SimulationState& s, long double x, long double y, long doubl
 
 // Deletes slot k (1 <= k <= ElectronCount); the ones above move down, in order.
 void RemoveElectron(SimulationState& s, std::int32_t k);
+// Deletes the `count` slots listed in ascending order in `slots`, in one pass: the
+// others move down, in order, as after deleting them one by one. The slots above the
+// new ElectronCount keep what they held.
+void RemoveElectrons(SimulationState& s, const std::int32_t* slots, int count);
 
 // Draws the box of every live electron into SceneBitmap in the canvas's pen mode.
 void DrawElectrons(SimulationState& s);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScriptedRandom.h"
 #include "Swarm.h"
@@ -135,6 +136,47 @@ TEST_P(RemoveElectronTest, KeepsTheOthersInOrderAndTheLastSlotsContents) {
 INSTANTIATE_TEST_SUITE_P(Cases, RemoveElectronTest,
                          ::testing::Values(RemoveCase{"First", 5, 1}, RemoveCase{"Middle", 5, 3},
                                            RemoveCase{"Last", 5, 5}, RemoveCase{"Only", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RemoveManyCase {
+  const char* name;
+  int count;
+  std::vector<std::int32_t> removed;  // ascending
+};
+
+class RemoveElectronsTest : public ::testing::TestWithParam<RemoveManyCase> {};
+
+// Deleting a list in one pass leaves the live slots as deleting them one by one,
+// from the highest down, does; the slots above the new count are not touched.
+TEST_P(RemoveElectronsTest, LeavesTheSwarmOfSingleDeletions) {
+  const RemoveManyCase& c = GetParam();
+  auto batch = std::make_unique<SimulationState>();
+  auto single = std::make_unique<SimulationState>();
+  for (int i = 1; i <= c.count; ++i) {
+    core::AppendElectron(*batch, i, -i, 10 * i, 0, i, 2 * i);
+    core::AppendElectron(*single, i, -i, 10 * i, 0, i, 2 * i);
+  }
+  const auto before = batch->Electrons;
+
+  core::RemoveElectrons(*batch, c.removed.data(), static_cast<int>(c.removed.size()));
+  for (auto k = c.removed.rbegin(); k != c.removed.rend(); ++k) core::RemoveElectron(*single, *k);
+
+  ASSERT_EQ(batch->ElectronCount, single->ElectronCount);
+  for (int i = 1; i <= batch->ElectronCount; ++i) {
+    EXPECT_EQ(batch->Electrons[i].X, single->Electrons[i].X) << "slot " << i;
+    EXPECT_EQ(batch->Electrons[i].VX, single->Electrons[i].VX) << "slot " << i;
+    EXPECT_EQ(batch->Electrons[i].PixY, single->Electrons[i].PixY) << "slot " << i;
+  }
+  for (int i = batch->ElectronCount + 1; i <= c.count; ++i) {
+    EXPECT_EQ(batch->Electrons[i].X, before[i].X) << "slot " << i << " above the count was written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveElectronsTest,
+                         ::testing::Values(RemoveManyCase{"None", 4, {}}, RemoveManyCase{"FirstAndLast", 6, {1, 6}},
+                                           RemoveManyCase{"Neighbours", 7, {3, 4, 5}},
+                                           RemoveManyCase{"Scattered", 9, {2, 5, 8}},
+                                           RemoveManyCase{"All", 3, {1, 2, 3}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SceneBoxesTest, InvertingBoxCoversExactlyTwoByTwoAndTwiceRestores) {
