@@ -18,6 +18,21 @@ QImage Wrap(const core::Bitmap& bitmap) {
                 bitmap.Width() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGBX8888);
 }
 
+// The part `part` of `bitmap` (in its own coordinates) in the screen's pixel order,
+// 0xFFRRGGBB, so that painting it is a plain copy. A simple loop the compiler
+// vectorises; Qt's own route converts the whole picture on every repaint.
+void CopyForScreen(const core::Bitmap& bitmap, const QRect& part, QImage& out) {
+  if (out.size() != part.size()) out = QImage(part.size(), QImage::Format_RGB32);
+  for (int row = 0; row < part.height(); ++row) {
+    const std::uint32_t* from = bitmap.Data() + static_cast<std::size_t>(part.top() + row) * bitmap.Width() + part.left();
+    auto* to = reinterpret_cast<std::uint32_t*>(out.scanLine(row));
+    for (int x = 0; x < part.width(); ++x) {
+      const std::uint32_t bgr = from[x];
+      to[x] = 0xFF000000u | ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
+    }
+  }
+}
+
 QRgb Opaque(std::uint32_t bgr) {
   return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
               static_cast<int>((bgr >> 16) & 0xFF));
@@ -87,6 +102,7 @@ void PaintBox::Refresh() {
   drawnEmpty_ = true;
   drawnSinceShown_ = false;
   shown_ = nullptr;
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
   frameDue_ = false;
   if (OnPaint) OnPaint();
   repaint();
@@ -103,6 +119,8 @@ void PaintBox::Show(const core::Bitmap& picture, QPoint at) {
   }
   shown_ = &picture;
   shownAt_ = at;
+  // A picture over the whole box hides what lies beneath: Qt need not paint it first.
+  setAttribute(Qt::WA_OpaquePaintEvent, ShownArea().contains(rect()));
   UpdateOnNextFrame();
 }
 
@@ -111,6 +129,7 @@ void PaintBox::FlattenShownPicture() {
   painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
   painter.drawImage(shownAt_, Wrap(*shown_));
   shown_ = nullptr;
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
   drawnEmpty_ = false;
   drawnSinceShown_ = true;
 }
@@ -164,9 +183,17 @@ QImage PaintBox::Beneath() const {
   return beneath;
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+QRect PaintBox::ShownArea() const { return QRect(shownAt_, QSize(shown_->Width(), shown_->Height())); }
+
+void PaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (shown_ != nullptr) painter.drawImage(shownAt_, Wrap(*shown_));
+  if (shown_ != nullptr) {
+    const QRect part = ShownArea() & event->rect();
+    if (!part.isEmpty()) {
+      CopyForScreen(*shown_, part.translated(-shownAt_), screenCopy_);
+      painter.drawImage(part.topLeft(), screenCopy_);
+    }
+  }
   if (!drawnEmpty_) painter.drawImage(0, 0, drawn_);
 }
 

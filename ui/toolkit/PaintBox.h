@@ -60,6 +60,7 @@ class PaintBox : public GraphicControl<QWidget> {
   void Show(const core::Bitmap& picture, QPoint at);
   void FlattenShownPicture();
   void UpdateOnNextFrame();
+  QRect ShownArea() const;  // where the shown picture lies, in the box's coordinates
   // The box's area as the screen shows it without the box's own drawing.
   QImage Beneath() const;
 
@@ -69,6 +70,7 @@ class PaintBox : public GraphicControl<QWidget> {
   bool drawnSinceShown_ = false;  // strokes lie where the shown picture is to cover them
   const core::Bitmap* shown_ = nullptr;  // a picture shown by Draw, not copied
   QPoint shownAt_;
+  QImage screenCopy_;  // the shown picture's painted part in the screen's pixel order
   bool frameDue_ = false;
   QTimer frameTimer_;  // runs at the display's refresh rate while frames come in
 };
