@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tk {
 
@@ -18,18 +19,29 @@ QImage Wrap(const core::Bitmap& bitmap) {
                 bitmap.Width() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGBX8888);
 }
 
+// 0x00BBGGRR to the screen's 0xFFRRGGBB; `Pixels` is one std::uint32_t or a vector of them.
+template <typename Pixels>
+Pixels ForScreen(Pixels bgr) {
+  return (bgr & 0xFF00u) | ((bgr & 0xFFu) << 16) | ((bgr >> 16) & 0xFFu) | 0xFF000000u;
+}
+
 // The part `part` of `bitmap` (in its own coordinates) in the screen's pixel order,
-// 0xFFRRGGBB, so that painting it is a plain copy. A simple loop the compiler
-// vectorises; Qt's own route converts the whole picture on every repaint.
+// so that painting it is a plain copy; Qt's own route converts the whole picture on
+// every repaint. Four pixels at a time (vector extensions of GCC and Clang).
 void CopyForScreen(const core::Bitmap& bitmap, const QRect& part, QImage& out) {
+  using Four = std::uint32_t __attribute__((vector_size(16)));
   if (out.size() != part.size()) out = QImage(part.size(), QImage::Format_RGB32);
   for (int row = 0; row < part.height(); ++row) {
     const std::uint32_t* from = bitmap.Data() + static_cast<std::size_t>(part.top() + row) * bitmap.Width() + part.left();
     auto* to = reinterpret_cast<std::uint32_t*>(out.scanLine(row));
-    for (int x = 0; x < part.width(); ++x) {
-      const std::uint32_t bgr = from[x];
-      to[x] = 0xFF000000u | ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
+    int x = 0;
+    for (; x + 4 <= part.width(); x += 4) {
+      Four four;
+      std::memcpy(&four, from + x, sizeof four);
+      four = ForScreen(four);
+      std::memcpy(to + x, &four, sizeof four);
     }
+    for (; x < part.width(); ++x) to[x] = ForScreen(from[x]);
   }
 }
 
