@@ -37,6 +37,8 @@ struct CaseResult {
   double FramesPerSecond() const { return seconds > 0 ? frames / seconds : 0; }
   double DeviationPercent() const;  // from the nominal rate, signed
   double CpuPercent() const { return seconds > 0 ? 100.0 * cpuSeconds / seconds : 0; }
+  // Processor time per frame, µs: steadier than the share when a busy machine costs frames.
+  double CpuMicrosecondsPerFrame() const { return frames > 0 ? 1e6 * cpuSeconds / static_cast<double>(frames) : 0; }
 };
 
 CaseResult Between(std::string name, Bars bars, const Sample& start, const Sample& end);

@@ -35,14 +35,14 @@ bool Met(const CaseResult& c) {
 }  // namespace
 
 bool PrintResultTable(std::FILE* out, const std::vector<CaseResult>& cases) {
-  std::fprintf(out, "%-16s %9s %8s %10s %8s %18s %7s %12s %10s\n", "case", "frames", "seconds", "frames/s",
-               "dev %", "bar frames/s", "CPU %", "bar CPU", "electrons");
+  std::fprintf(out, "%-16s %9s %8s %10s %8s %18s %7s %12s %9s %10s\n", "case", "frames", "seconds", "frames/s",
+               "dev %", "bar frames/s", "CPU %", "bar CPU", "us/frame", "electrons");
   bool all = true;
   for (const CaseResult& c : cases) {
-    std::fprintf(out, "%-16s %9llu %8.3f %10.1f %+8.2f %18s %7.1f %12s %10d\n", c.name.c_str(),
+    std::fprintf(out, "%-16s %9llu %8.3f %10.1f %+8.2f %18s %7.1f %12s %9.2f %10d\n", c.name.c_str(),
                  static_cast<unsigned long long>(c.frames), c.seconds, c.FramesPerSecond(),
                  c.DeviationPercent(), FrameRateBar(c).c_str(), c.CpuPercent(), CpuBar(c).c_str(),
-                 c.electronsAtEnd);
+                 c.CpuMicrosecondsPerFrame(), c.electronsAtEnd);
     all = all && Met(c);
   }
   return all;

@@ -28,8 +28,9 @@ constexpr milliseconds kRunCase{10000};
 constexpr milliseconds kPausedCase{5000};
 constexpr milliseconds kExposurePoll{20};
 
-constexpr double kStartSwarmCpuBar = 25.0;  // % of one core
-constexpr double kPausedCpuBar = 2.0;       // % of one core
+constexpr double kStartSwarmCpuBar = 6.0;      // % of one core
+constexpr double kFullSwarmCpuBar = 25.0;      // % of one core, 1000 electrons
+constexpr double kPausedCpuBar = 2.0;          // % of one core
 
 // The swarm of the second case: a grid over the middle of the gap, slow enough that
 // no electron leaves it during the run (at the slowest speed setting a frame covers
@@ -132,7 +133,7 @@ int main(int argc, char* argv[]) {
          const bool swarmKept = state.ElectronCount == kLiveElectrons &&
                                 static_cast<std::uint64_t>(state.FramesSinceEmission) >= end.frames - start.frames;
          if (!swarmKept) return Fail(window, "electrons left the gap during the run", failed);
-         results.push_back(bench::Between("1000 electrons", {true, std::nullopt}, start, end));
+         results.push_back(bench::Between("1000 electrons", {true, kFullSwarmCpuBar}, start, end));
          window.Button6->click();  // "Pause"
        }},
       {kSettle, [&] { start = bench::TakeSample(state); }},
