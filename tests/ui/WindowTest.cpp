@@ -62,6 +62,7 @@ class WindowTest : public QObject {
   void refreshClearsThenRunsPaintHandler();
   void invertingPenInvertsWhatShows_data();
   void invertingPenInvertsWhatShows();
+  void sceneViewShowsBitmapAtOffset_data();
   void sceneViewShowsBitmapAtOffset();
   void sceneViewPaintsAtMostOncePerDisplayRefresh();
 
@@ -502,22 +503,39 @@ void WindowTest::invertingPenInvertsWhatShows() {
   COMPARE_PIXEL(Shot(), onWindow, seen);
 }
 
+void WindowTest::sceneViewShowsBitmapAtOffset_data() {
+  QTest::addColumn<QRect>("picture");  // where the bitmap lies in the view
+  QTest::newRow("over the whole view, as the scene") << QRect(-13, -5, 456, 287);
+  QTest::newRow("inside the view") << QRect(30, 40, 61, 50);
+}
+
+// The bitmap shows where it lies, in its own colours (a pixel in each place the
+// screen copy handles: among four and in the odd last column); elsewhere in the
+// view what lies beneath shows, until Refresh takes the bitmap off.
 void WindowTest::sceneViewShowsBitmapAtOffset() {
+  QFETCH(QRect, picture);
   form_->Panel5->SetVisible(false);
   const QImage before = Shot();
-  core::Bitmap scene(456, 287, 0x112233);
-  scene.SetPixel(13 + 10, 5 + 20, 0x0000FF);
-  form_->PaintBox1->Canvas().Draw(-13, -5, scene);
+  core::Bitmap scene(picture.width(), picture.height(), 0x112233);
+  const QRect shown = picture & QRect(QPoint(), form_->PaintBox1->size());
+  const QPoint marked = shown.topLeft() + QPoint(10, 20);
+  scene.SetPixel(marked.x() - picture.x(), marked.y() - picture.y(), 0x0000FF);
+  form_->PaintBox1->Canvas().Draw(picture.x(), picture.y(), scene);
 
   const QPoint view = form_->PaintBox1->pos();
   const QImage shot = Shot();
-  COMPARE_PIXEL(shot, view, qRgb(0x33, 0x22, 0x11));
-  COMPARE_PIXEL(shot, view + QPoint(10, 20), qRgb(255, 0, 0));
-  COMPARE_PIXEL(shot, view + QPoint(180, 275), qRgb(0x33, 0x22, 0x11));
-  COMPARE_PIXEL(shot, view + QPoint(181, 100), PixelAt(before, view + QPoint(181, 100)));
+  COMPARE_PIXEL(shot, view + shown.topLeft(), qRgb(0x33, 0x22, 0x11));
+  COMPARE_PIXEL(shot, view + marked, qRgb(255, 0, 0));
+  COMPARE_PIXEL(shot, view + shown.bottomRight(), qRgb(0x33, 0x22, 0x11));
+  // Around the shown part: in the view where the bitmap is smaller, else beside the view.
+  const QPoint besides[] = {QPoint(181, 100), shown.bottomRight() + QPoint(1, 1), shown.topLeft() - QPoint(1, 1)};
+  for (const QPoint& p : besides) {
+    if (shown.contains(p)) continue;
+    COMPARE_PIXEL(shot, view + p, PixelAt(before, view + p));
+  }
 
   form_->PaintBox1->Refresh();
-  COMPARE_PIXEL(Shot(), view + QPoint(10, 20), PixelAt(before, view + QPoint(10, 20)));
+  COMPARE_PIXEL(Shot(), view + marked, PixelAt(before, view + marked));
 }
 
 // The frame loop copies the scene thousands of times a second; the screen is
