@@ -13,17 +13,25 @@ WindowLoopHost::WindowLoopHost(TForm1& form) : form_(form) {
   wake_.setTimerType(Qt::PreciseTimer);
 }
 
-void WindowLoopHost::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void WindowLoopHost::ProcessMessages() {
+  const auto now = Clock::now();
+  if (now - lastPump_ < kPumpInterval) return;
+  lastPump_ = now;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void WindowLoopHost::WaitForMessages(Clock::time_point deadline) {
-  const auto remaining = deadline - Clock::now();
+  const auto now = Clock::now();
+  const auto remaining = deadline - now;
+  lastPump_ = now;
   if (remaining <= Clock::duration::zero()) {
-    ProcessMessages();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
   // The timer's event ends the wait if nothing else arrives first.
   wake_.start(std::chrono::ceil<std::chrono::milliseconds>(remaining));
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  lastPump_ = Clock::now();
 }
 
 int WindowLoopHost::CounterPosition() { return form_.TrackBar1->Position(); }

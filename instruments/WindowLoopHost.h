@@ -3,6 +3,7 @@
 // reads, the readouts it writes once per run and the scene view.
 
 #include <QTimer>
+#include <chrono>
 
 #include "LoopHost.h"
 
@@ -23,6 +24,13 @@ class WindowLoopHost final : public core::LoopHost {
   void RefreshSceneView() override;
 
  private:
+  // A pump costs a system call even when nothing is pending, and frames inside a burst
+  // follow each other within microseconds. Within this much wall time of the last pump
+  // or wait the next pump is left out: an event then waits for at most this plus the
+  // frame under way, still less than the 100 µs between two frames at the nominal rate.
+  static constexpr std::chrono::microseconds kPumpInterval{50};
+
   TForm1& form_;
   QTimer wake_;  // ends a wait at its deadline when no event does
+  Clock::time_point lastPump_{};  // when events were last handled
 };
