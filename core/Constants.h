@@ -57,11 +57,12 @@ inline constexpr long double kHundredthsPerVolt = 100.0L;  // TrackBar1 counts h
 // Frames run in short bursts at a nominal rate, so the animation speed does not
 // depend on how fast the machine is or whether frames reach the display.
 inline constexpr int kFramesPerSecond = 10000;
-// Every wait between bursts costs a wake-up of the process (some 20 µs of processor
-// time on a virtual machine); 4 ms bursts keep that to 250 a second, still shorter
-// than one display refresh.
-inline constexpr int kBurstFrames = 40;           // frames run back to back before a wait (4 ms)
-inline constexpr int kMaxBacklogFrames = 200;     // a machine further behind forgets the backlog (20 ms)
+// Every wait between bursts costs a wake-up of the process (some 20-30 µs of processor
+// time on a virtual machine). A burst as long as one refresh of a 60 Hz display makes
+// it one wake-up per picture: the window puts the end of each burst on screen, so
+// every picture shows the same advance of the simulation.
+inline constexpr int kBurstFrames = 167;          // frames run back to back before a wait (16.7 ms)
+inline constexpr int kMaxBacklogFrames = 400;     // a machine further behind forgets the backlog (40 ms)
 inline constexpr std::chrono::milliseconds kPauseWaitSlice{100};  // longest single wait while held
 // Nested frame loops beyond this depth run their set-up inside the innermost loop.
 inline constexpr int kMaxNestingDepth = 32;

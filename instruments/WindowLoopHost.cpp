@@ -21,6 +21,7 @@ void WindowLoopHost::ProcessMessages() {
 }
 
 void WindowLoopHost::WaitForMessages(Clock::time_point deadline) {
+  form_.PaintBox1->UpdateNowIfDue();  // a burst of frames has ended: show its last one
   const auto now = Clock::now();
   const auto remaining = deadline - now;
   lastPump_ = now;

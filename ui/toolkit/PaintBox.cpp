@@ -105,8 +105,20 @@ PaintBox::PaintBox(QWidget* parent) : GraphicControl<QWidget>(parent) {
       return;
     }
     frameDue_ = false;
+    sinceUpdate_.start();
     update();
   });
+}
+
+void PaintBox::UpdateNowIfDue() {
+  // Nine tenths of a refresh: pictures that come once a refresh, a little early or
+  // late, are each put on screen, and none come more often.
+  const qint64 minimumSpacing = frameTimer_.interval() * 900'000LL;  // ns
+  if (!frameDue_ || (sinceUpdate_.isValid() && sinceUpdate_.nsecsElapsed() < minimumSpacing)) return;
+  frameDue_ = false;
+  frameTimer_.stop();
+  sinceUpdate_.start();
+  update();
 }
 
 void PaintBox::Refresh() {

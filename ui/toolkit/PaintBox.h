@@ -3,6 +3,7 @@
 // the box with Refresh; repaints the window system asks for keep it. Where
 // nothing is drawn, what lies beneath shows.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
@@ -45,6 +46,11 @@ class PaintBox : public GraphicControl<QWidget> {
   tk::Canvas& Canvas() { return canvas_; }
   // Forgets everything drawn, lets OnPaint draw afresh and repaints at once.
   void Refresh();
+  // Puts a picture shown since the last repaint on screen with the next event pass
+  // instead of the refresh timer's next tick, unless the last repaint was asked for
+  // less than a refresh ago. The frame loop calls it when a burst of frames ends, so
+  // that every repaint shows the end of a burst.
+  void UpdateNowIfDue();
 
   std::function<void()> OnPaint;
 
@@ -73,6 +79,7 @@ class PaintBox : public GraphicControl<QWidget> {
   QImage screenCopy_;  // the shown picture's painted part in the screen's pixel order
   bool frameDue_ = false;
   QTimer frameTimer_;  // runs at the display's refresh rate while frames come in
+  QElapsedTimer sinceUpdate_;  // since the last repaint asked for by either way
 };
 
 }  // namespace tk
