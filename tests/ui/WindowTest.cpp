@@ -65,6 +65,7 @@ class WindowTest : public QObject {
   void sceneViewShowsBitmapAtOffset_data();
   void sceneViewShowsBitmapAtOffset();
   void sceneViewPaintsAtMostOncePerDisplayRefresh();
+  void sceneViewPaintsAtOnceWhenABurstEnds();
 
   void changeEventOnlyOnRealChange_data();
   void changeEventOnlyOnRealChange();
@@ -540,18 +541,22 @@ void WindowTest::sceneViewShowsBitmapAtOffset() {
 
 // The frame loop copies the scene thousands of times a second; the screen is
 // renewed at the display's pace, and never from inside the copy.
+namespace {
+struct PaintCounter : QObject {
+  int& count;
+  explicit PaintCounter(int& c) : count(c) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+}  // namespace
+
 void WindowTest::sceneViewPaintsAtMostOncePerDisplayRefresh() {
   form_->Panel5->SetVisible(false);
   tk::PaintBox& view = *form_->PaintBox1;
   int paints = 0;
-  struct PaintCounter : QObject {
-    int& count;
-    explicit PaintCounter(int& c) : count(c) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) ++count;
-      return false;
-    }
-  } counter(paints);
+  PaintCounter counter(paints);
   view.installEventFilter(&counter);
   core::Bitmap scene(456, 287, 0x112233);
 
@@ -569,6 +574,36 @@ void WindowTest::sceneViewPaintsAtMostOncePerDisplayRefresh() {
   const double refreshes = clock.elapsed() * refreshRate / 1000.0;
   QVERIFY2(paints <= refreshes + 2, qPrintable(QStringLiteral("%1 paints in %2 refreshes").arg(paints).arg(refreshes)));
   QTRY_VERIFY(paints >= 1);
+  view.removeEventFilter(&counter);
+}
+
+// When the frame loop ends a burst, the last picture shown goes on screen with the
+// next event pass instead of waiting for the refresh timer; with nothing new shown
+// since, asking again paints nothing.
+void WindowTest::sceneViewPaintsAtOnceWhenABurstEnds() {
+  form_->Panel5->SetVisible(false);
+  QCoreApplication::processEvents();  // the repaints that hiding the panel asked for
+  tk::PaintBox& view = *form_->PaintBox1;
+  int paints = 0;
+  PaintCounter counter(paints);
+  view.installEventFilter(&counter);
+  core::Bitmap scene(456, 287, 0x112233);
+  scene.SetPixel(13 + 10, 5 + 20, 0x0000FF);
+
+  view.UpdateNowIfDue();
+  QCoreApplication::processEvents();
+  QCOMPARE(paints, 0);
+
+  view.Canvas().Draw(-13, -5, scene);
+  view.UpdateNowIfDue();
+  QCoreApplication::processEvents();
+  QCOMPARE(paints, 1);
+  COMPARE_PIXEL(Shot(), view.pos() + QPoint(10, 20), qRgb(255, 0, 0));
+
+  const int paintsBefore = paints;  // the grab above may have painted too
+  view.UpdateNowIfDue();
+  QCoreApplication::processEvents();
+  QCOMPARE(paints, paintsBefore);
   view.removeEventFilter(&counter);
 }
 
