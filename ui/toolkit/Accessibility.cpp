@@ -63,6 +63,7 @@ class SliderAccessible : public AccessibleElement, public QAccessibleValueInterf
  public:
   SliderAccessible(Slider* slider, QAccessible::Role role) : AccessibleElement(slider, role) {}
 
+  // The bridge adds steps up and down through setCurrentValue, refused while covered.
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return AccessibleElement::interface_cast(type);
