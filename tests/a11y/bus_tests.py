@@ -126,8 +126,7 @@ class Program:
         return self.process.poll() is None
 
     def walk(self):
-        """Every offered element as (element, name of its parent), read afresh."""
-        self.app.clear_cache()
+        """Every offered element as (element, name of its parent), as the bus tells it now."""
         found = []
 
         def visit(element, parent):
