@@ -149,13 +149,13 @@ class TForm1 : public QWidget {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The window's settings and all its elements, from the layout table.
   void BuildLayout();
   // Names, units and texts of the elements for screen readers.
   void NameElements();
-  bool focusNextPrevChild(bool next) override;
 
   bool activated_ = false;
 };
