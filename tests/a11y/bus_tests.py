@@ -267,10 +267,12 @@ class SliderTest(ProgramTest):
         meter = program.get("progress bar", "Strommesser")
         heard = []
         listener = lambda event: heard.append((event.type, event.source.name))
-        events = ["object:property-change:accessible-value", "object:text-changed"]
+        events = ["object:property-change:accessible-value", "object:property-change:accessible-description",
+                  "object:text-changed"]
         pyatspi.Registry.registerEventListener(listener, *events)
         self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, *events)
-        # volts set, volts read back, what the meter shows
+        scene_before = program.scene()
+        # volts set, volts read back, what the scene shows
         for volts, reads, scene in [(0.50, "0,50 V", REACH_ANODE), (2.00, "2,00 V", ALL_TURN_BACK),
                                     (0.01, "0,00 V", REACH_ANODE), (0.74, "0,74 V", REACH_ANODE),
                                     (0.75, "0,75 V", ALL_TURN_BACK)]:
@@ -283,11 +285,18 @@ class SliderTest(ProgramTest):
                 self.assertAlmostEqual(value_of(slider), volts, places=6)
                 self.assertAlmostEqual(value_of(meter), expected, places=6)
                 self.assertEqual(program.scene(), scene)
-                for event in [("object:property-change:accessible-value", "Strommesser"),
-                              ("object:property-change:accessible-value", "Bremsspannung"),
-                              ("object:text-changed:insert", "Bremsspannung"),
-                              ("object:text-changed:insert", "Photostrom")]:
+                expected_events = [("object:property-change:accessible-value", "Strommesser"),
+                                   ("object:property-change:accessible-value", "Bremsspannung"),
+                                   ("object:text-changed:insert", "Bremsspannung"),
+                                   ("object:text-changed:insert", "Photostrom")]
+                described = ("object:property-change:accessible-description", "Elektronen in der Photozelle")
+                if scene != scene_before:
+                    expected_events.append(described)
+                for event in expected_events:
                     wait_until(f"the event {event}", lambda: event in heard)
+                if scene == scene_before:
+                    self.assertNotIn(described, heard, "a description that did not change")
+                scene_before = scene
 
 
 class ActionTest(ProgramTest):
