@@ -138,7 +138,7 @@ QAccessibleInterface* InterfaceFor(QObject* object) {
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-  // Asked once per class up the object's ancestry; the most derived class answers.
+  // Qt asks with each class name up the object's ancestry; the object's own type decides.
   return InterfaceFor(object);
 }
 

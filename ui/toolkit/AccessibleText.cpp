@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace tk {
 
