@@ -388,6 +388,9 @@ class ActionTest(ProgramTest):
                     pass  # refusing outright is as good as doing nothing
                 self.uncover()
                 check(self, self.program)
+                # The held reference learns that its element is back.
+                wait_until(f"{name} showing again", lambda: "showing" in states(element))
+                self.assertIn("SetFocus" if role != "radio button" else "Press", actions(element))
 
 
 class IntroTest(ProgramTest):
