@@ -10,6 +10,7 @@
 
 #include "ApparatusArt.h"
 #include "CaptionArt.h"
+#include "DesktopIconArt.h"
 #include "Fonts.h"
 #include "IconArt.h"
 #include "IntroArt.h"
@@ -47,6 +48,21 @@ QString Accessors(int sceneCount) {
   return code;
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// The menu icons are installed files, not built in: <size>.png and scalable.svg.
+bool WriteDesktopIcons(const QDir& dir) {
+  if (!dir.mkpath(QStringLiteral("."))) return false;
+  for (int size : art::kDesktopIconSizes)
+    if (!WriteFile(dir.filePath(QString("%1.png").arg(size)), Png(art::DesktopIconImage(size)))) return false;
+  return WriteFile(dir.filePath(QStringLiteral("scalable.svg")), art::DesktopIconSvg());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,13 +91,10 @@ int main(int argc, char** argv) {
 
   std::vector<art::EmbeddedPicture> embedded;
   for (const Output& o : outputs) {
-    QFile file(out.filePath(o.fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(o.bytes) != o.bytes.size()) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-      return 1;
-    }
+    if (!WriteFile(out.filePath(o.fileName), o.bytes)) return 1;
     embedded.push_back({o.arrayName, o.bytes});
   }
+  if (!WriteDesktopIcons(QDir(out.filePath(QStringLiteral("desktop-icons"))))) return 1;
   if (!art::WriteEmbeddedSource(out.filePath("EmbeddedPictures.cpp"), embedded, Accessors(assets::kSceneCount)))
     return 1;
   return 0;
