@@ -19,13 +19,14 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # Qt's own texts (dialogs, context menus) in German.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simulation of the photoelectric effect for school physics")
-# CPack indents the lines and marks the empty one as Debian's control format wants.
-set(CPACK_PACKAGE_DESCRIPTION "Quantolux shows the photoelectric effect measured with the counter-field \
-method. A mercury lamp lights a photocell through one of five colour filters; \
-electrons leave the cathode and run against an adjustable counter voltage, \
+# CPack indents the lines and marks the empty one as Debian's control format wants;
+# lines stay under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "Quantolux shows the photoelectric effect measured with the counter-field
+method. A mercury lamp lights a photocell through one of five colour filters;
+electrons leave the cathode and run against an adjustable counter voltage,
 and the microammeter falls to zero at the stopping voltage.
 
-Measuring the stopping voltage for each filter and four cathode materials \
+Measuring the stopping voltage for each filter and four cathode materials
 gives Planck's constant and the work function. The texts are in German.")
 
 include(CPack)

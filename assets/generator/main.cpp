@@ -38,10 +38,16 @@ QByteArray Png(const QImage& image) {
 
 QString Accessors(int sceneCount) {
   QString code;
-  code += "QByteArrayView ApparatusDrawingPng() { return {kApparatusPng, sizeof kApparatusPng}; }\n";
-  code += "QByteArrayView CaptionPng() { return {kCaptionPng, sizeof kCaptionPng}; }\n";
-  code += "QByteArrayView IntroPageJpeg() { return {kIntroJpeg, sizeof kIntroJpeg}; }\n";
-  code += "QByteArrayView IconPng() { return {kIconPng, sizeof kIconPng}; }\n\n";
+  // Each picture for both densities: kName for 1x, kName2x for 2x.
+  for (const char* name : {"ApparatusDrawingPng:kApparatusPng", "CaptionPng:kCaptionPng",
+                           "IntroPageJpeg:kIntroJpeg", "IconPng:kIconPng"}) {
+    const QStringList parts = QString::fromLatin1(name).split(':');
+    code += QString("QByteArrayView %1(Density density) {\n"
+                    "  if (density == Density::Double) return {%2_2x, sizeof %2_2x};\n"
+                    "  return {%2, sizeof %2};\n}\n")
+                .arg(parts[0], parts[1]);
+  }
+  code += "\n";
   code += "QByteArrayView ScenePng(SceneId id) {\n  static const QByteArrayView scenes[] = {\n";
   for (int i = 0; i < sceneCount; ++i) code += QString("      {kScene%1Png, sizeof kScene%1Png},\n").arg(i);
   code += "  };\n  return scenes[static_cast<int>(id)];\n}\n";
@@ -76,15 +82,19 @@ int main(int argc, char** argv) {
   const QDir out(args[1]);
   if (!out.mkpath(QStringLiteral("."))) return 1;
 
-  const QByteArray introJpeg = art::EncodeBaselineJpeg(art::IntroImage(), kIntroJpegQuality);
-  if (introJpeg.isEmpty()) return 1;
-
-  std::vector<Output> outputs{
-      {"apparatus.png", "kApparatusPng", Png(art::ApparatusImage())},
-      {"caption.png", "kCaptionPng", Png(art::CaptionImage())},
-      {"intro.jpg", "kIntroJpeg", introJpeg},
-      {"icon.png", "kIconPng", Png(art::IconImage())},
-  };
+  std::vector<Output> outputs;
+  // The scenes are the simulation's pixel grid and stay 1x; every other picture also
+  // comes at 2x for high-density screens.
+  for (int scale : {1, 2}) {
+    const QString file = scale == 1 ? QString() : QStringLiteral("@2x");
+    const QString array = scale == 1 ? QString() : QStringLiteral("_2x");
+    const QByteArray introJpeg = art::EncodeBaselineJpeg(art::IntroImage(scale), kIntroJpegQuality);
+    if (introJpeg.isEmpty()) return 1;
+    outputs.push_back({"apparatus" + file + ".png", "kApparatusPng" + array, Png(art::ApparatusImage(scale))});
+    outputs.push_back({"caption" + file + ".png", "kCaptionPng" + array, Png(art::CaptionImage(scale))});
+    outputs.push_back({"intro" + file + ".jpg", "kIntroJpeg" + array, introJpeg});
+    outputs.push_back({"icon" + file + ".png", "kIconPng" + array, Png(art::IconImage(scale))});
+  }
   for (int i = 0; i < assets::kSceneCount; ++i)
     outputs.push_back({QString("scene%1.png").arg(i), QString("kScene%1Png").arg(i),
                        Png(art::SceneImage(static_cast<assets::SceneId>(i)))});

@@ -39,7 +39,7 @@ for needed in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-liberation2 fonts-
 done
 
 # Errors fail; the warnings that remain are printed (and listed in the README).
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 remove_package() {
   "${as_root[@]}" dpkg --purge quantolux >/dev/null 2>&1 || true
