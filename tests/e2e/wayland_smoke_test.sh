@@ -6,6 +6,7 @@
 set -uo pipefail
 exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/wait-for-exit"
 
 if [[ ${2:-} != --in-session ]]; then
   runtime=$(mktemp -d /tmp/quantolux-wayland.XXXXXX)
@@ -57,17 +58,10 @@ done
 ((white >= paper)) || fail "the window did not show (white pixels on screen: $white)"
 
 /usr/bin/python3 "$here/press_button.py" quantolux Ende || fail "could not press \"Ende\""
-for _ in $(seq 1 100); do
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program" 2>/dev/null; then
-  fail "still running 10 s after \"Ende\""
-  kill "$program"
-fi
-wait "$program"
+wait_for_exit "$program" 10
 status=$?
-((status == 0)) || fail "exit status $status"
+((status != 124)) || fail "still running 10 s after \"Ende\""
+((status == 0 || status == 124)) || fail "exit status $status"
 if [[ -s $log ]]; then
   fail "the program printed warnings:"
   cat "$log"

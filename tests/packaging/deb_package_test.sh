@@ -45,6 +45,7 @@ remove_package() {
   "${as_root[@]}" dpkg --purge quantolux >/dev/null 2>&1 || true
 }
 source "$root/scripts/virtual-display"
+source "$root/scripts/wait-for-exit"
 trap 'stop_virtual_display; remove_package' EXIT
 
 "${as_root[@]}" dpkg -i "$deb" || { echo "FAIL: dpkg -i"; exit 1; }
@@ -67,11 +68,10 @@ if window=$(wait_for_window Quantolux); then
   [[ $wm_class == "$entry_class" ]] || fail "window class $wm_class, desktop entry says $entry_class"
   sleep 0.5
   wmctrl -c Quantolux
-  for _ in $(seq 1 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$program" 2>/dev/null && { fail "still running 10 s after the close request"; kill "$program"; }
-  wait "$program"
+  wait_for_exit "$program" 10
   status=$?
-  ((status == 0)) || fail "exit status $status"
+  ((status != 124)) || fail "still running 10 s after the close request"
+  ((status == 0 || status == 124)) || fail "exit status $status"
 else
   fail "the installed program shows no window"
   kill "$program" 2>/dev/null
