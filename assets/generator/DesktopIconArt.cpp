@@ -1,6 +1,6 @@
-// Drawn in a 256-unit square. The shapes stay at least 20 units thick, which keeps them
-// about 1.3 px wide and legible in the 16 px icon; the electrons only from 48 px up,
-// where they are more than a blur.
+// Drawn in a 256-unit square. Beam, cathode and anode are at least 20 units thick, which
+// keeps them about 1.3 px wide and legible in the 16 px icon; the electrons only from
+// 48 px up, where they are more than a blur.
 
 #include "DesktopIconArt.h"
 

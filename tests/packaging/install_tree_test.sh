@@ -58,6 +58,9 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the 
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+zcat "$tree/share/doc/quantolux/changelog.gz" | head -n 1 | grep -q "^quantolux ($version)" ||
+  fail "the changelog's latest entry is not $version"
+zcat "$tree/share/man/man1/quantolux.1.gz" | grep -q "\"Quantolux $version\"" || fail "the manual page is not for $version"
 
 ((failures == 0)) && echo "PASS" || echo "$failures failure(s)"
 ((failures == 0))
