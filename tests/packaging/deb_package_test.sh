@@ -38,7 +38,7 @@ for needed in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-liberation2 fonts-
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
-# Errors fail; the warnings that remain are printed (and listed in the README).
+# Errors fail; warnings are printed.
 lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 remove_package() {
