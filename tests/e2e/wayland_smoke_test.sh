@@ -19,6 +19,7 @@ if [[ ${2:-} != --in-session ]]; then
          --use-pixman --idle-time=0 --debug >"$runtime/weston.log" 2>&1 &
   weston_pid=$!
   trap 'kill $weston_pid 2>/dev/null; wait $weston_pid 2>/dev/null; rm -rf "$runtime"' EXIT
+  trap 'exit 1' INT TERM HUP
   for _ in $(seq 1 100); do
     [[ -S $runtime/$socket ]] && break
     sleep 0.05

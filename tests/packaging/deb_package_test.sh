@@ -47,6 +47,7 @@ remove_package() {
 source "$root/scripts/virtual-display"
 source "$root/scripts/wait-for-exit"
 trap 'stop_virtual_display; remove_package' EXIT
+trap 'exit 1' INT TERM HUP  # a test stopped from outside (CTest's timeout) removes it too
 
 "${as_root[@]}" dpkg -i "$deb" || { echo "FAIL: dpkg -i"; exit 1; }
 echo "installed size: $(dpkg-query -W -f='${Installed-Size}' quantolux) KiB"
