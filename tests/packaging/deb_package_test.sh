@@ -46,8 +46,11 @@ remove_package() {
 }
 source "$root/scripts/virtual-display"
 source "$root/scripts/wait-for-exit"
+# The display's own exit trap is replaced by one that also removes the package, set
+# before anything is installed; a test stopped from outside (CTest's timeout) runs it too.
+start_virtual_display
 trap 'stop_virtual_display; remove_package' EXIT
-trap 'exit 1' INT TERM HUP  # a test stopped from outside (CTest's timeout) removes it too
+trap 'exit 1' INT TERM HUP
 
 "${as_root[@]}" dpkg -i "$deb" || { echo "FAIL: dpkg -i"; exit 1; }
 echo "installed size: $(dpkg-query -W -f='${Installed-Size}' quantolux) KiB"
@@ -56,7 +59,6 @@ for file in /usr/share/applications/de.quantolux.Quantolux.desktop \
   [[ -f $file ]] || fail "$file not installed"
 done
 
-start_virtual_display
 cd /  # nothing from the source or build tree
 started=$(date +%s%N)
 /usr/bin/quantolux &
