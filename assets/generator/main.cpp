@@ -38,7 +38,7 @@ QByteArray Png(const QImage& image) {
 
 QString Accessors(int sceneCount) {
   QString code;
-  // Each picture for both densities: kName for 1x, kName2x for 2x.
+  // Each picture for both densities: kName for 1x, kName_2x for 2x.
   for (const char* name : {"ApparatusDrawingPng:kApparatusPng", "CaptionPng:kCaptionPng",
                            "IntroPageJpeg:kIntroJpeg", "IconPng:kIconPng"}) {
     const QStringList parts = QString::fromLatin1(name).split(':');
