@@ -171,11 +171,14 @@ std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal deci
   return WriteLines(readings, decimal, '\t', "\n");
 }
 
+std::string TooLargeMessage(std::size_t bytes) {
+  constexpr long double kMegabyte = 1024.0L * 1024.0L;
+  return "Die Datei ist zu groß (" + instruments::FormatFixed(bytes / kMegabyte, 1, ',') +
+         " MB); eine Messreihe umfasst höchstens 1 MB.";
+}
+
 CsvRead ReadCsv(std::string_view bytes) {
-  if (bytes.size() > kMaxCsvBytes) {
-    return {{}, "Die Datei ist zu groß (" + std::to_string(bytes.size() / (1024 * 1024)) +
-                    " MB); eine Messreihe umfasst höchstens 1 MB."};
-  }
+  if (bytes.size() > kMaxCsvBytes) return {{}, TooLargeMessage(bytes.size())};
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 
   std::vector<std::string_view> lines = Split(bytes, '\n');

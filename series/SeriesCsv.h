@@ -41,5 +41,7 @@ struct CsvRead {
   bool Ok() const { return error.empty(); }
 };
 CsvRead ReadCsv(std::string_view bytes);
+// The message for a file of `bytes` bytes beyond kMaxCsvBytes.
+std::string TooLargeMessage(std::size_t bytes);
 
 }  // namespace series

@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 #include "GermanQtTexts.h"
+#include "SeriesHookup.h"
 
 int main(int argc, char* argv[]) {
   // The layout is in device pixels: no scaling for the display's DPI setting.
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 window;
   Form1 = &window;
+  const evaluation::SeriesHookup series(window);
   window.showMaximized();
   QApplication::exec();
   Form1 = nullptr;

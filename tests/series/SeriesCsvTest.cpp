@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NotUtf8", kHeader + "1;K\xE4lium;blau;6,88;hell;1,05;0,00\n", "Zeile 2: Die Datei ist keine Textdatei"},
         DamageCase{"CutInsideACharacter", kHeader + "1;C\xC3", "Zeile 2: Die Datei ist keine Textdatei"},
         DamageCase{"ManyMegabytes", kHeader + std::string(3 * 1024 * 1024, '1'),
-                   "Die Datei ist zu groß (3 MB)"}),
+                   "Die Datei ist zu groß (3,0 MB)"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

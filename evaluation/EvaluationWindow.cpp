@@ -1,0 +1,323 @@
+// The evaluation window's parts, its live reading, recording, undo and redrawing.
+// Files, clipboard and print are in EvaluationSharing.cpp.
+
+#include "EvaluationWindow.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <set>
+
+#include "NumberText.h"
+#include "ResultsText.h"
+#include "SeriesCharts.h"
+#include "SeriesCommands.h"
+
+namespace evaluation {
+
+namespace {
+
+constexpr int kLivePollMs = 100;  // the live reading follows the main window this often
+// Room the main window's instruments need on the left, px: the ammeter, the slider and
+// the filter panel stay uncovered on a 1366 px wide screen.
+constexpr int kExperimentWidth = 946;
+constexpr int kNarrowestWidth = 420;  // px
+constexpr int kWidestWidth = 900;     // px
+
+QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+
+QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
+  auto* action = new QAction(text, parent);
+  if (!key.isEmpty()) action->setShortcut(key);
+  return action;
+}
+
+}  // namespace
+
+EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* parent)
+    : QMainWindow(parent), experiment_(experiment) {
+  setWindowTitle(QStringLiteral("Messreihe – Quantolux[*]"));
+  undoStack_.setUndoLimit(0);
+  AskFileName = [this](const QString& caption, const QString& filter, bool save) {
+    return save ? QFileDialog::getSaveFileName(this, caption, QString(), filter)
+                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+  };
+  BuildActions();
+  BuildMenus();
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(BuildLiveReading());
+
+  table_ = new QTableView;
+  table_->setModel(&model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  table_->addActions({delete_, clear_, copy_});
+
+  stopChart_ = new QChart;
+  stopChart_->setTitle(QStringLiteral("Bremsspannung über Frequenz"));
+  stopView_ = new QChartView(stopChart_);
+  stopView_->setRenderHint(QPainter::Antialiasing);
+  results_ = new QTextBrowser;
+
+  tabs_ = new QTabWidget;
+  tabs_->addTab(stopView_, QStringLiteral("U-f-Diagramm"));
+  tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
+  tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
+
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->addWidget(table_);
+  splitter->addWidget(tabs_);
+  splitter->setStretchFactor(1, 2);
+  layout->addWidget(splitter, 1);
+  setCentralWidget(central);
+
+  connect(&model_, &SeriesModel::SeriesChanged, this, &EvaluationWindow::Redraw);
+  connect(&undoStack_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(HasUnsavedRows()); });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { delete_->setEnabled(table_->selectionModel()->hasSelection()); });
+
+  liveTimer_ = new QTimer(this);
+  connect(liveTimer_, &QTimer::timeout, this, &EvaluationWindow::RefreshLive);
+  liveTimer_->start(kLivePollMs);
+  NameControls();
+  RefreshLive();
+  Redraw();
+}
+
+void EvaluationWindow::BuildActions() {
+  // Works in the main window too: the experiment's window adds this action as well.
+  record_ = MakeAction(this, QStringLiteral("Messwert übernehmen"), QKeySequence(Qt::CTRL | Qt::Key_M));
+  record_->setShortcutContext(Qt::ApplicationShortcut);
+  connect(record_, &QAction::triggered, this, &EvaluationWindow::Record);
+
+  delete_ = MakeAction(this, QStringLiteral("Zeilen löschen"), QKeySequence::Delete);
+  delete_->setEnabled(false);
+  connect(delete_, &QAction::triggered, this, &EvaluationWindow::DeleteSelected);
+  clear_ = MakeAction(this, QStringLiteral("Alle löschen…"));
+  connect(clear_, &QAction::triggered, this, &EvaluationWindow::ClearAll);
+  copy_ = MakeAction(this, QStringLiteral("Kopieren"), QKeySequence::Copy);
+  connect(copy_, &QAction::triggered, this, &EvaluationWindow::CopyTable);
+
+  undo_ = undoStack_.createUndoAction(this, QStringLiteral("Rückgängig:"));
+  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_ = undoStack_.createRedoAction(this, QStringLiteral("Wiederherstellen:"));
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+  export_ = MakeAction(this, QStringLiteral("Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(export_, &QAction::triggered, this, &EvaluationWindow::Export);
+  open_ = MakeAction(this, QStringLiteral("Öffnen…"), QKeySequence::Open);
+  connect(open_, &QAction::triggered, this, &EvaluationWindow::OpenFile);
+  saveChart_ = MakeAction(this, QStringLiteral("Diagramm speichern…"));
+  connect(saveChart_, &QAction::triggered, this, &EvaluationWindow::SaveChart);
+  print_ = MakeAction(this, QStringLiteral("Drucken…"), QKeySequence::Print);
+  connect(print_, &QAction::triggered, this, &EvaluationWindow::Print);
+  closeWindow_ = MakeAction(this, QStringLiteral("Fenster schließen"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  connect(closeWindow_, &QAction::triggered, this, &QWidget::close);
+}
+
+void EvaluationWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+  file->addActions({open_, export_, saveChart_, print_});
+  file->addSeparator();
+  file->addAction(closeWindow_);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+  edit->addActions({undo_, redo_});
+  edit->addSeparator();
+  edit->addActions({record_, delete_, clear_, copy_});
+
+  QToolBar* tools = addToolBar(QStringLiteral("Messreihe"));
+  tools->setObjectName(QStringLiteral("seriesTools"));
+  tools->setMovable(false);
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tools->addActions({delete_, clear_, undo_, redo_, copy_, export_, open_});
+}
+
+QWidget* EvaluationWindow::BuildLiveReading() {
+  auto* group = new QGroupBox(QStringLiteral("Aktuelle Messung"));
+  auto* form = new QFormLayout(group);
+  filterValue_ = new QLabel;
+  cathodeValue_ = new QLabel;
+  brightnessValue_ = new QLabel;
+  voltageValue_ = new QLabel;
+  currentValue_ = new QLabel;
+  form->addRow(QStringLiteral("Filter:"), filterValue_);
+  form->addRow(QStringLiteral("Kathode:"), cathodeValue_);
+  form->addRow(QStringLiteral("Helligkeit:"), brightnessValue_);
+  form->addRow(QStringLiteral("Gegenspannung:"), voltageValue_);
+  form->addRow(QStringLiteral("Photostrom:"), currentValue_);
+  auto* button = new QToolButton;
+  button->setDefaultAction(record_);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setObjectName(QStringLiteral("recordButton"));
+  recordHint_ = new QLabel;
+  recordHint_->setWordWrap(true);
+  form->addRow(button, recordHint_);
+  return group;
+}
+
+QWidget* EvaluationWindow::BuildCharacteristicTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* choice = new QFormLayout;
+  cathodeChoice_ = new QComboBox;
+  for (std::string_view name : series::kCathodeNames) cathodeChoice_->addItem(Name(name));
+  filterChoice_ = new QComboBox;
+  for (std::string_view name : series::kFilterNames) filterChoice_->addItem(Name(name));
+  choice->addRow(QStringLiteral("Kathode:"), cathodeChoice_);
+  choice->addRow(QStringLiteral("Filter:"), filterChoice_);
+  layout->addLayout(choice);
+  characteristicChart_ = new QChart;
+  characteristicView_ = new QChartView(characteristicChart_);
+  characteristicView_->setRenderHint(QPainter::Antialiasing);
+  layout->addWidget(characteristicView_, 1);
+  connect(cathodeChoice_, &QComboBox::currentIndexChanged, this, &EvaluationWindow::RedrawCharacteristic);
+  connect(filterChoice_, &QComboBox::currentIndexChanged, this, &EvaluationWindow::RedrawCharacteristic);
+  return page;
+}
+
+void EvaluationWindow::NameControls() {
+  const std::pair<QWidget*, QString> names[] = {
+      {filterValue_, QStringLiteral("Filter")},
+      {cathodeValue_, QStringLiteral("Kathode")},
+      {brightnessValue_, QStringLiteral("Helligkeit")},
+      {voltageValue_, QStringLiteral("Gegenspannung")},
+      {currentValue_, QStringLiteral("Photostrom")},
+      {recordHint_, QStringLiteral("Hinweis zur Übernahme")},
+      {table_, QStringLiteral("Tabelle der Messwerte")},
+      {tabs_, QStringLiteral("Diagramme und Ergebnisse")},
+      {stopView_, QStringLiteral("Diagramm Bremsspannung über Frequenz")},
+      {characteristicView_, QStringLiteral("Diagramm Kennlinie I über U")},
+      {cathodeChoice_, QStringLiteral("Kathode der Kennlinie")},
+      {filterChoice_, QStringLiteral("Filter der Kennlinie")},
+      {results_, QStringLiteral("Ergebnisse der Auswertung")},
+      {menuBar(), QStringLiteral("Menüleiste")},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+  // Buttons take their action's text, without its ellipsis.
+  for (QToolButton* button : findChildren<QToolButton*>()) {
+    if (button->defaultAction() != nullptr) {
+      button->setAccessibleName(button->defaultAction()->text().remove(QStringLiteral("…")));
+    }
+  }
+}
+
+void EvaluationWindow::Open() {
+  if (!placed_) PlaceBesideExperiment();
+  show();
+  raise();
+  activateWindow();
+}
+
+// On the right of the screen, beside the ammeter and the slider of the maximised main window.
+void EvaluationWindow::PlaceBesideExperiment() {
+  placed_ = true;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const int width = std::clamp(area.width() - kExperimentWidth, kNarrowestWidth, kWidestWidth);
+  setGeometry(area.right() + 1 - width, area.top(), width, area.height());
+}
+
+void EvaluationWindow::RefreshLive() {
+  const LiveReading live = experiment_.Current();
+  const series::Reading& r = live.reading;
+  const auto set = [](QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+  };
+  set(filterValue_, QStringLiteral("%1 (%2·10<sup>14</sup> Hz)").arg(Name(series::FilterName(r.filter)),
+                                                                      Fixed(series::FrequencyOf(r.filter), 2)));
+  set(cathodeValue_, Name(series::CathodeName(r.cathode)));
+  set(brightnessValue_, Name(series::BrightnessName(r.bright)));
+  set(voltageValue_, Fixed(r.voltage, 2) + QStringLiteral(" V"));
+  set(currentValue_, Fixed(r.current, 2) + QStringLiteral(" µA"));
+  if (record_->isEnabled() != live.lampOn) record_->setEnabled(live.lampOn);
+  set(recordHint_, live.lampOn ? QString() : QStringLiteral("Die Lampe ist aus: erst „Einschalten“ drücken."));
+}
+
+void EvaluationWindow::Record() {
+  const LiveReading live = experiment_.Current();
+  if (!live.lampOn) return;
+  undoStack_.push(new AppendReading(model_, live.reading));
+  cathodeChoice_->setCurrentIndex(static_cast<int>(live.reading.cathode));
+  filterChoice_->setCurrentIndex(live.reading.filter);
+  table_->scrollToBottom();
+  if (!isVisible()) {
+    // Recorded from the main window: show the series without taking the keyboard away.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (!placed_) PlaceBesideExperiment();
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+}
+
+void EvaluationWindow::DeleteSelected() {
+  std::set<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.insert(index.row());
+  if (rows.empty()) return;
+  undoStack_.push(new RemoveReadings(model_, {rows.begin(), rows.end()}));
+}
+
+void EvaluationWindow::ClearAll() {
+  if (model_.rowCount() == 0) return;
+  QMessageBox question(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
+                       QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount()), QMessageBox::NoButton, this);
+  QPushButton* yes = question.addButton(QStringLiteral("Alle löschen"), QMessageBox::DestructiveRole);
+  question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  question.setInformativeText(QStringLiteral("„Rückgängig“ holt sie zurück."));
+  question.exec();
+  if (question.clickedButton() != static_cast<QAbstractButton*>(yes)) return;
+  undoStack_.push(new ReplaceSeries(model_, {}, QStringLiteral("Alle löschen")));
+}
+
+bool EvaluationWindow::HasUnsavedRows() const { return !undoStack_.isClean() && model_.rowCount() > 0; }
+
+void EvaluationWindow::Redraw() {
+  evaluation_ = series::Evaluate(model_.Readings());
+  stopView_->setAccessibleDescription(FillStopChart(*stopChart_, evaluation_));
+  RedrawCharacteristic();
+  results_->setHtml(ResultsHtml(evaluation_));
+  const bool any = model_.rowCount() > 0;
+  clear_->setEnabled(any);
+  copy_->setEnabled(any);
+  export_->setEnabled(any);
+  print_->setEnabled(any);
+  setWindowModified(HasUnsavedRows());
+}
+
+void EvaluationWindow::RedrawCharacteristic() {
+  characteristicView_->setAccessibleDescription(
+      FillCharacteristicChart(*characteristicChart_, model_.Readings(),
+                              static_cast<series::Cathode>(cathodeChoice_->currentIndex()),
+                              filterChoice_->currentIndex()));
+}
+
+void EvaluationWindow::ShowError(const QString& message) {
+  QMessageBox::warning(this, QStringLiteral("Messreihe – Quantolux"), message);
+}
+
+}  // namespace evaluation

@@ -1,0 +1,34 @@
+#pragma once
+// Joins the measurement series to the main window: "Messreihe" opens it, the record
+// shortcut works in the main window too, and ending the program first asks about
+// unsaved rows.
+
+#include <memory>
+
+#include "EvaluationWindow.h"
+#include "MainWindowView.h"
+
+class TForm1;
+
+namespace evaluation {
+
+class SeriesHookup {
+ public:
+  explicit SeriesHookup(TForm1& form);
+  ~SeriesHookup();
+  SeriesHookup(const SeriesHookup&) = delete;
+  SeriesHookup& operator=(const SeriesHookup&) = delete;
+
+  EvaluationWindow& Window() { return *window_; }
+
+ private:
+  // The question before closing is asked once; "Ende" closes the window afterwards.
+  bool ConfirmClose();
+
+  TForm1& form_;
+  MainWindowView view_;
+  std::unique_ptr<EvaluationWindow> window_;
+  bool closeConfirmed_ = false;
+};
+
+}  // namespace evaluation
