@@ -23,7 +23,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolBar>
+#include <QGridLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <set>
@@ -43,6 +43,11 @@ constexpr int kLivePollMs = 100;  // the live reading follows the main window th
 constexpr int kExperimentWidth = 946;
 constexpr int kNarrowestWidth = 420;  // px
 constexpr int kWidestWidth = 900;     // px
+constexpr int kTitleBarAllowance = 30;  // px
+// Non-modal, but of the dialog type: window managers keep it above the main window, so
+// that a click on the experiment does not bury the series. With the usual title buttons.
+constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
 QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
@@ -55,7 +60,7 @@ QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& ke
 }  // namespace
 
 EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* parent)
-    : QMainWindow(parent), experiment_(experiment) {
+    : QMainWindow(parent, parent == nullptr ? Qt::Window : kAboveParent), experiment_(experiment) {
   setWindowTitle(QStringLiteral("Messreihe – Quantolux[*]"));
   undoStack_.setUndoLimit(0);
   AskFileName = [this](const QString& caption, const QString& filter, bool save) {
@@ -74,6 +79,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->addActions({delete_, clear_, copy_});
@@ -89,10 +95,16 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
   tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
 
+  auto* tablePart = new QWidget;
+  auto* tableLayout = new QVBoxLayout(tablePart);
+  tableLayout->setContentsMargins(0, 0, 0, 0);
+  tableLayout->addWidget(table_, 1);
+  tableLayout->addWidget(BuildButtons());
   auto* splitter = new QSplitter(Qt::Vertical);
-  splitter->addWidget(table_);
+  splitter->addWidget(tablePart);
   splitter->addWidget(tabs_);
-  splitter->setStretchFactor(1, 2);
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
   layout->addWidget(splitter, 1);
   setCentralWidget(central);
 
@@ -123,10 +135,18 @@ void EvaluationWindow::BuildActions() {
   copy_ = MakeAction(this, QStringLiteral("Kopieren"), QKeySequence::Copy);
   connect(copy_, &QAction::triggered, this, &EvaluationWindow::CopyTable);
 
-  undo_ = undoStack_.createUndoAction(this, QStringLiteral("Rückgängig:"));
-  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo_ = undoStack_.createRedoAction(this, QStringLiteral("Wiederherstellen:"));
+  // Fixed texts, so that the buttons keep their width; the tip names the step.
+  undo_ = MakeAction(this, QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_ = MakeAction(this, QStringLiteral("Wiederherstellen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(undo_, &QAction::triggered, &undoStack_, &QUndoStack::undo);
+  connect(redo_, &QAction::triggered, &undoStack_, &QUndoStack::redo);
+  connect(&undoStack_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+  connect(&undoStack_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+  connect(&undoStack_, &QUndoStack::undoTextChanged, undo_, [this](const QString& text) { undo_->setToolTip(text); });
+  connect(&undoStack_, &QUndoStack::redoTextChanged, redo_, [this](const QString& text) { redo_->setToolTip(text); });
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
 
   export_ = MakeAction(this, QStringLiteral("Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(export_, &QAction::triggered, this, &EvaluationWindow::Export);
@@ -149,34 +169,56 @@ void EvaluationWindow::BuildMenus() {
   edit->addActions({undo_, redo_});
   edit->addSeparator();
   edit->addActions({record_, delete_, clear_, copy_});
+}
 
-  QToolBar* tools = addToolBar(QStringLiteral("Messreihe"));
-  tools->setObjectName(QStringLiteral("seriesTools"));
-  tools->setMovable(false);
-  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  tools->addActions({delete_, clear_, undo_, redo_, copy_, export_, open_});
+// The buttons under the table, in rows that fit the narrow window.
+QWidget* EvaluationWindow::BuildButtons() {
+  auto* buttons = new QWidget;
+  auto* grid = new QGridLayout(buttons);
+  grid->setContentsMargins(0, 0, 0, 0);
+  const QAction* rows[3][3] = {{delete_, clear_, copy_}, {undo_, redo_, print_}, {open_, export_, saveChart_}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      auto* button = new QToolButton;
+      button->setDefaultAction(const_cast<QAction*>(rows[row][column]));
+      button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      grid->addWidget(button, row, column);
+    }
+  }
+  return buttons;
 }
 
 QWidget* EvaluationWindow::BuildLiveReading() {
   auto* group = new QGroupBox(QStringLiteral("Aktuelle Messung"));
-  auto* form = new QFormLayout(group);
+  auto* grid = new QGridLayout(group);
   filterValue_ = new QLabel;
   cathodeValue_ = new QLabel;
   brightnessValue_ = new QLabel;
   voltageValue_ = new QLabel;
   currentValue_ = new QLabel;
-  form->addRow(QStringLiteral("Filter:"), filterValue_);
-  form->addRow(QStringLiteral("Kathode:"), cathodeValue_);
-  form->addRow(QStringLiteral("Helligkeit:"), brightnessValue_);
-  form->addRow(QStringLiteral("Gegenspannung:"), voltageValue_);
-  form->addRow(QStringLiteral("Photostrom:"), currentValue_);
+  // Two readings a row, so that the diagrams keep their room.
+  const std::pair<QString, QLabel*> readings[] = {
+      {QStringLiteral("Filter:"), filterValue_},          {QStringLiteral("Kathode:"), cathodeValue_},
+      {QStringLiteral("Helligkeit:"), brightnessValue_},  {QStringLiteral("Spannung:"), voltageValue_},
+      {QStringLiteral("Strom:"), currentValue_},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(readings)); ++i) {
+    auto* label = new QLabel(readings[i].first);
+    label->setBuddy(readings[i].second);
+    grid->addWidget(label, i / 2, (i % 2) * 2);
+    grid->addWidget(readings[i].second, i / 2, (i % 2) * 2 + 1);
+  }
   auto* button = new QToolButton;
   button->setDefaultAction(record_);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setObjectName(QStringLiteral("recordButton"));
+  grid->addWidget(button, 2, 2, 1, 2);
   recordHint_ = new QLabel;
   recordHint_->setWordWrap(true);
-  form->addRow(button, recordHint_);
+  grid->addWidget(recordHint_, 3, 0, 1, 4);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
   return group;
 }
 
@@ -227,10 +269,20 @@ void EvaluationWindow::NameControls() {
 }
 
 void EvaluationWindow::Open() {
-  if (!placed_) PlaceBesideExperiment();
-  show();
+  ShowBesideExperiment();
   raise();
   activateWindow();
+}
+
+void EvaluationWindow::ShowBesideExperiment() {
+  const bool first = !placed_;
+  if (first) PlaceBesideExperiment();
+  show();
+  // The contents may ask for more width than planned: keep the right edge on the screen.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (first && screen != nullptr && frameGeometry().right() > screen->availableGeometry().right()) {
+    move(screen->availableGeometry().right() + 1 - frameGeometry().width(), y());
+  }
 }
 
 // On the right of the screen, beside the ammeter and the slider of the maximised main window.
@@ -240,7 +292,9 @@ void EvaluationWindow::PlaceBesideExperiment() {
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
   const int width = std::clamp(area.width() - kExperimentWidth, kNarrowestWidth, kWidestWidth);
-  setGeometry(area.right() + 1 - width, area.top(), width, area.height());
+  // move() places the frame; the title bar takes from the height.
+  resize(width, area.height() - kTitleBarAllowance);
+  move(area.right() + 1 - width, area.top());
 }
 
 void EvaluationWindow::RefreshLive() {
@@ -269,8 +323,7 @@ void EvaluationWindow::Record() {
   if (!isVisible()) {
     // Recorded from the main window: show the series without taking the keyboard away.
     setAttribute(Qt::WA_ShowWithoutActivating, true);
-    if (!placed_) PlaceBesideExperiment();
-    show();
+    ShowBesideExperiment();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
   }
 }
@@ -306,6 +359,7 @@ void EvaluationWindow::Redraw() {
   copy_->setEnabled(any);
   export_->setEnabled(any);
   print_->setEnabled(any);
+  saveChart_->setEnabled(any);
   setWindowModified(HasUnsavedRows());
 }
 

@@ -28,6 +28,8 @@ class EvaluationWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // With the main window as `parent` it stays above it, so that clicks on the
+  // experiment do not hide it.
   explicit EvaluationWindow(const ExperimentView& experiment, QWidget* parent = nullptr);
 
   // Shows the window beside the experiment, or raises it when it is open.
@@ -76,6 +78,7 @@ class EvaluationWindow : public QMainWindow {
   void BuildMenus();
   QWidget* BuildLiveReading();
   QWidget* BuildCharacteristicTab();
+  QWidget* BuildButtons();
   void NameControls();
 
   void RefreshLive();
@@ -91,6 +94,7 @@ class EvaluationWindow : public QMainWindow {
   void RedrawCharacteristic();
   void ShowError(const QString& message);
   void PlaceBesideExperiment();
+  void ShowBesideExperiment();
 
   const ExperimentView& experiment_;
   SeriesModel model_;

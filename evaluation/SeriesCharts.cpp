@@ -30,8 +30,8 @@ struct Axes {
   QValueAxis* y;
 };
 
-// The chart's two value axes, made on first use.
-Axes AxesOf(QChart& chart, const QString& xTitle, const QString& yTitle) {
+// The chart's two value axes, made on first use; ticks at multiples of the intervals.
+Axes AxesOf(QChart& chart, const QString& xTitle, const QString& yTitle, qreal xTicks, qreal yTicks) {
   const QList<QAbstractAxis*> horizontal = chart.axes(Qt::Horizontal);
   const QList<QAbstractAxis*> vertical = chart.axes(Qt::Vertical);
   if (!horizontal.isEmpty() && !vertical.isEmpty()) {
@@ -41,8 +41,14 @@ Axes AxesOf(QChart& chart, const QString& xTitle, const QString& yTitle) {
   auto* y = new QValueAxis(&chart);
   x->setTitleText(xTitle);
   y->setTitleText(yTitle);
-  x->setLabelFormat(QStringLiteral("%.1f"));
-  y->setLabelFormat(QStringLiteral("%.1f"));
+  for (QValueAxis* axis : {x, y}) {
+    axis->setLabelFormat(QStringLiteral("%.1f"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+  }
+  x->setTickInterval(xTicks);
+  y->setTickInterval(yTicks);
+  chart.setLocalizeNumbers(true);
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
   return {x, y};
@@ -66,7 +72,7 @@ QColor CathodeColour(series::Cathode cathode) {
 
 QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e) {
   chart.removeAllSeries();
-  const Axes axes = AxesOf(chart, QStringLiteral("f in 10^14 Hz"), QStringLiteral("U_G in V"));
+  const Axes axes = AxesOf(chart, QStringLiteral("f in 10<sup>14</sup> Hz"), QStringLiteral("U<sub>G</sub> in V"), 1.0, 0.5);
   QString summary = QStringLiteral("Bremsspannung über Frequenz.");
   double lowest = 0;
   for (const series::CathodeResult& c : e.cathodes) {
@@ -111,7 +117,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e) {
 QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading>& readings, series::Cathode cathode,
                                 int filter) {
   chart.removeAllSeries();
-  const Axes axes = AxesOf(chart, QStringLiteral("U in V"), QStringLiteral("I in µA"));
+  const Axes axes = AxesOf(chart, QStringLiteral("U in V"), QStringLiteral("I in µA"), 0.2, 1.0);
   chart.setTitle(QStringLiteral("%1, %2").arg(Name(series::CathodeName(cathode)), Name(series::FilterName(filter))));
   QString summary = QStringLiteral("Kennlinie I über U, %1.").arg(chart.title());
   for (bool bright : {true, false}) {

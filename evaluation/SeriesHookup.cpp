@@ -5,7 +5,7 @@
 namespace evaluation {
 
 SeriesHookup::SeriesHookup(TForm1& form)
-    : form_(form), view_(form), window_(std::make_unique<EvaluationWindow>(view_)) {
+    : form_(form), view_(form), window_(new EvaluationWindow(view_, &form)) {
   form.OpenSeries = [this] { window_->Open(); };
   form.ConfirmClose = [this] { return ConfirmClose(); };
   form.addAction(window_->RecordAction());
@@ -15,6 +15,7 @@ SeriesHookup::~SeriesHookup() {
   form_.OpenSeries = nullptr;
   form_.ConfirmClose = nullptr;
   form_.removeAction(window_->RecordAction());
+  delete window_;
 }
 
 bool SeriesHookup::ConfirmClose() {

@@ -3,8 +3,6 @@
 // shortcut works in the main window too, and ending the program first asks about
 // unsaved rows.
 
-#include <memory>
-
 #include "EvaluationWindow.h"
 #include "MainWindowView.h"
 
@@ -27,7 +25,7 @@ class SeriesHookup {
 
   TForm1& form_;
   MainWindowView view_;
-  std::unique_ptr<EvaluationWindow> window_;
+  EvaluationWindow* window_;  // a window of its own above the main window, which owns it
   bool closeConfirmed_ = false;
 };
 
