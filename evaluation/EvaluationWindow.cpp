@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
@@ -260,6 +261,8 @@ void EvaluationWindow::NameControls() {
       {menuBar(), QStringLiteral("Menüleiste")},
   };
   for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+  tabs_->tabBar()->setAccessibleName(QStringLiteral("Reiter: Diagramme und Ergebnisse"));
+  for (QChartView* view : {stopView_, characteristicView_}) view->viewport()->setAccessibleName(view->accessibleName());
   // Buttons take their action's text, without its ellipsis.
   for (QToolButton* button : findChildren<QToolButton*>()) {
     if (button->defaultAction() != nullptr) {

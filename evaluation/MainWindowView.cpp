@@ -1,16 +1,10 @@
 #include "MainWindowView.h"
 
 #include <array>
-#include <cmath>
 
 #include "Form1.h"
 
 namespace evaluation {
-
-namespace {
-// The readouts round to hundredths; the lowest slider position reads as zero.
-long double ShownHundredths(long double value) { return std::llrint(value * 100.0L) / 100.0L; }
-}  // namespace
 
 LiveReading MainWindowView::Current() const {
   const TForm1& f = form_;
@@ -27,8 +21,9 @@ LiveReading MainWindowView::Current() const {
     if (cathodes[i]->Checked()) r.cathode = static_cast<series::Cathode>(i);
   }
   r.bright = f.hell->Checked();
-  r.voltage = f.TrackBar1->Position() == f.TrackBar1->Min() ? 0.0L : ShownHundredths(f.State.CounterVoltage);
-  r.current = ShownHundredths(f.State.MeterCurrent);
+  // The readouts show hundredths; the lowest slider position reads as zero.
+  r.voltage = f.TrackBar1->Position() == f.TrackBar1->Min() ? 0.0L : series::AsShown(f.State.CounterVoltage);
+  r.current = series::AsShown(f.State.MeterCurrent);
   return live;
 }
 

@@ -3,6 +3,7 @@
 // frequencies of the apparatus it refers to.
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "InstrumentMath.h"
@@ -26,8 +27,6 @@ inline constexpr std::string_view kDarkName = "dunkler";
 inline constexpr long double kLowestVoltage = 0.0L;
 inline constexpr long double kHighestVoltage = 2.0L;
 inline constexpr long double kHighestCurrent = 7.0L;
-// Readings are kept as shown: hundredths of a volt and of a microampere.
-inline constexpr long double kReadingStep = 0.01L;
 
 struct Reading {
   Cathode cathode = Cathode::WolfCaes;
@@ -43,7 +42,11 @@ inline std::string_view FilterName(int filter) { return kFilterNames[static_cast
 inline long double FrequencyOf(int filter) { return kFilterFrequency[static_cast<std::size_t>(filter)]; }
 inline std::string_view BrightnessName(bool bright) { return bright ? kBrightName : kDarkName; }
 
-// A value in whole hundredths (of a volt or microampere), rounded half to even.
-long long Hundredths(long double value);
+// A value in whole hundredths (of a volt or microampere), rounded half to even, and back:
+// every reading is kept as FromHundredths(Hundredths(shown value)), so that equal readouts
+// give equal readings.
+inline long long Hundredths(long double value) { return std::llrint(value * 100.0L); }
+inline long double FromHundredths(long long hundredths) { return hundredths / 100.0L; }
+inline long double AsShown(long double value) { return FromHundredths(Hundredths(value)); }
 
 }  // namespace series

@@ -142,8 +142,8 @@ std::optional<std::string> ParseRow(const std::vector<std::string_view>& cells, 
   r.cathode = static_cast<Cathode>(*cathode);
   r.filter = *filter;
   r.bright = brightness == kBrightName;
-  r.voltage = Hundredths(*voltage) * kReadingStep;
-  r.current = Hundredths(*current) * kReadingStep;
+  r.voltage = AsShown(*voltage);
+  r.current = AsShown(*current);
   return std::nullopt;
 }
 

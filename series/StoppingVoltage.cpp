@@ -8,8 +8,6 @@
 
 namespace series {
 
-long long Hundredths(long double value) { return std::llrint(value / kReadingStep); }
-
 std::vector<StopVoltage> FindStopVoltages(const std::vector<Reading>& readings) {
   std::map<std::pair<int, int>, std::vector<const Reading*>> pairs;
   for (const Reading& r : readings) pairs[{static_cast<int>(r.cathode), r.filter}].push_back(&r);
@@ -26,16 +24,16 @@ std::vector<StopVoltage> FindStopVoltages(const std::vector<Reading>& readings) 
     }
     if (!lowestZero) {
       stop.kind = StopKind::NotReached;
-      stop.voltage = highest * kReadingStep;
+      stop.voltage = FromHundredths(highest);
     } else if (*lowestZero <= Hundredths(kLowestVoltage)) {
       stop.kind = StopKind::NoPhotocurrent;
-      stop.voltage = *lowestZero * kReadingStep;
+      stop.voltage = FromHundredths(*lowestZero);
     } else {
       const bool currentJustBelow = std::ranges::any_of(group, [&](const Reading* r) {
         return Hundredths(r->current) > 0 && Hundredths(r->voltage) == *lowestZero - 1;
       });
       stop.kind = currentJustBelow ? StopKind::Bracketed : StopKind::UpperBound;
-      stop.voltage = *lowestZero * kReadingStep;
+      stop.voltage = FromHundredths(*lowestZero);
     }
     stops.push_back(stop);
   }
