@@ -114,11 +114,11 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { delete_->setEnabled(table_->selectionModel()->hasSelection()); });
 
+  // Polled only while the window is shown (showEvent, hideEvent).
   liveTimer_ = new QTimer(this);
+  liveTimer_->setInterval(kLivePollMs);
   connect(liveTimer_, &QTimer::timeout, this, &EvaluationWindow::RefreshLive);
-  liveTimer_->start(kLivePollMs);
   NameControls();
-  RefreshLive();
   Redraw();
 }
 
@@ -298,6 +298,19 @@ void EvaluationWindow::PlaceBesideExperiment() {
   // move() places the frame; the title bar takes from the height.
   resize(width, area.height() - kTitleBarAllowance);
   move(area.right() + 1 - width, area.top());
+}
+
+void EvaluationWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  RefreshLive();
+  liveTimer_->start();
+}
+
+void EvaluationWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  liveTimer_->stop();
+  // The shortcut keeps working from the main window; Record checks the lamp itself.
+  record_->setEnabled(true);
 }
 
 void EvaluationWindow::RefreshLive() {

@@ -73,6 +73,10 @@ class EvaluationWindow : public QMainWindow {
   // The diagram of the current tab as PNG, SVG or PDF, by the name's ending.
   QString SaveChartTo(const QString& path);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void BuildActions();
   void BuildMenus();

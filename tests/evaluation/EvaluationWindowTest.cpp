@@ -160,7 +160,11 @@ void EvaluationWindowTest::recordingNeedsTheLamp() {
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();
   h.Run(h.LampOn() + Steps{
-                         [&] { QVERIFY(w.RecordAction()->isEnabled()); },
+                         [&] {
+                           w.Open();
+                           QVERIFY(w.RecordAction()->isEnabled());
+                           QVERIFY(w.RecordHint()->text().isEmpty());
+                         },
                          [&] {
                            h->Button5->click();  // "Ausschalten"
                          },
@@ -171,6 +175,11 @@ void EvaluationWindowTest::recordingNeedsTheLamp() {
                                     qPrintable(w.RecordHint()->text()));
                            h.RecordFromMainWindow();
                            QCOMPARE(w.Model().rowCount(), 0);
+                           // Closed, the window leaves the shortcut on, and recording still needs the lamp.
+                           w.close();
+                           h.RecordFromMainWindow();
+                           QCOMPARE(w.Model().rowCount(), 0);
+                           QVERIFY(!w.isVisible());
                            h->Button3->click();
                          },
                      });
