@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <array>
 
 #include "EvaluationWindow.h"
 #include "ResultsText.h"
@@ -29,23 +30,27 @@ namespace {
 const QString kTitle = QStringLiteral("Messreihe – Quantolux");
 const QString kCsvFilter = QStringLiteral("CSV-Dateien (*.csv)");
 constexpr int kPrintWidth = 1000;   // px of the page's layout before it is scaled to the paper
-constexpr int kPrintColumns = 3;    // the readings stand in this many blocks side by side
+constexpr int kPrintColumns = 4;    // the readings stand in this many blocks side by side
 constexpr QSize kChartPicture{1000, 560};  // px, the diagram on paper and in PDF files
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
-// The readings in kPrintColumns blocks side by side, so that a full series fits the page.
+// The readings in kPrintColumns blocks side by side, small and unbroken, so that a
+// full series fits the page beside the diagram and the results.
 QString ReadingsHtml(const std::vector<series::Reading>& readings) {
-  const std::size_t perBlock = (readings.size() + kPrintColumns - 1) / kPrintColumns;
-  QString html = QStringLiteral("<table width=\"100%\"><tr>");
+  const std::array<QString, series::kColumnCount> titles = {
+      QStringLiteral("Nr"), QStringLiteral("Kathode"), QStringLiteral("Filter"), QStringLiteral("f"),
+      QStringLiteral("Hell."), QStringLiteral("U/V"), QStringLiteral("I/µA")};
+  const std::size_t perBlock = std::max<std::size_t>(1, (readings.size() + kPrintColumns - 1) / kPrintColumns);
+  QString html = QStringLiteral("<table width=\"100%\" style=\"font-size:7pt\"><tr>");
   for (std::size_t start = 0; start < readings.size(); start += perBlock) {
     html += QStringLiteral("<td valign=\"top\"><table cellspacing=\"0\" cellpadding=\"1\" border=\"1\"><tr>");
-    for (std::string_view title : series::kColumnTitles) html += QStringLiteral("<th>%1</th>").arg(Html(std::string(title)));
+    for (const QString& title : titles) html += QStringLiteral("<th>%1</th>").arg(title);
     html += QStringLiteral("</tr>");
     for (std::size_t i = start; i < std::min(readings.size(), start + perBlock); ++i) {
       html += QStringLiteral("<tr>");
       for (const std::string& cell : series::RowCells(readings[i], i, LocalDecimal()))
-        html += QStringLiteral("<td>%1</td>").arg(Html(cell));
+        html += QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(Html(cell));
       html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table></td>");
@@ -197,7 +202,7 @@ void EvaluationWindow::PrintTo(QPrinter& printer) {
   QTextDocument page;
   page.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:stop")), chart);
-  page.setHtml(QStringLiteral("<h2>Messreihe – Quantolux</h2><img src=\"chart:stop\" width=\"%1\">")
+  page.setHtml(QStringLiteral("<h2>Messreihe – Quantolux</h2><p><img src=\"chart:stop\" width=\"%1\"></p>")
                    .arg(kPrintWidth * 3 / 4) +
                ResultsHtml(evaluation_) + QStringLiteral("<h3>Messwerte</h3>") + ReadingsHtml(model_.Readings()));
   page.setTextWidth(kPrintWidth);

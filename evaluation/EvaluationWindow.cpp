@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 #include <set>
 
 #include "NumberText.h"
@@ -45,6 +46,8 @@ constexpr int kExperimentWidth = 946;
 constexpr int kNarrowestWidth = 420;  // px
 constexpr int kWidestWidth = 900;     // px
 constexpr int kTitleBarAllowance = 30;  // px
+constexpr int kTableHeight = 240;       // px at first, the splitter moves it
+constexpr int kTabsHeight = 330;        // px
 // Non-modal, but of the dialog type: window managers keep it above the main window, so
 // that a click on the experiment does not bury the series. With the usual title buttons.
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,12 +84,11 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  SizeColumns();
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->addActions({delete_, clear_, copy_});
 
   stopChart_ = new QChart;
-  stopChart_->setTitle(QStringLiteral("Bremsspannung über Frequenz"));
   stopView_ = new QChartView(stopChart_);
   stopView_->setRenderHint(QPainter::Antialiasing);
   results_ = new QTextBrowser;
@@ -106,6 +108,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   splitter->addWidget(tabs_);
   splitter->setStretchFactor(0, 2);
   splitter->setStretchFactor(1, 3);
+  splitter->setSizes({kTableHeight, kTabsHeight});
   layout->addWidget(splitter, 1);
   setCentralWidget(central);
 
@@ -241,6 +244,22 @@ QWidget* EvaluationWindow::BuildCharacteristicTab() {
   connect(cathodeChoice_, &QComboBox::currentIndexChanged, this, &EvaluationWindow::RedrawCharacteristic);
   connect(filterChoice_, &QComboBox::currentIndexChanged, this, &EvaluationWindow::RedrawCharacteristic);
   return page;
+}
+
+// Widths from the widest text a column can hold, set once: measuring every row
+// would cost more the longer the series.
+void EvaluationWindow::SizeColumns() {
+  const QFontMetrics metrics = table_->fontMetrics();
+  constexpr int kPadding = 14;  // px
+  const std::array<QString, series::kColumnCount> widest = {QStringLiteral("0000"), Name(series::kCathodeNames[0]),
+                                                            Name(series::kFilterNames[4]), {}, Name(series::kDarkName),
+                                                            QStringLiteral("0,00"), QStringLiteral("0,00")};
+  for (int column = 0; column < series::kColumnCount; ++column) {
+    int width = metrics.horizontalAdvance(widest[column]);
+    for (const QString& line : model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
+      width = std::max(width, metrics.horizontalAdvance(line));
+    table_->setColumnWidth(column, width + kPadding);
+  }
 }
 
 void EvaluationWindow::NameControls() {

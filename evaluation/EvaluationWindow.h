@@ -84,6 +84,7 @@ class EvaluationWindow : public QMainWindow {
   QWidget* BuildCharacteristicTab();
   QWidget* BuildButtons();
   void NameControls();
+  void SizeColumns();
 
   void RefreshLive();
   void Record();

@@ -16,6 +16,21 @@ const QString kNotReachedHint = QStringLiteral("Gegenspannung erhöhen, bis 0,00
 
 QString Cell(const QString& text) { return QStringLiteral("<td align=\"right\">%1</td>").arg(text); }
 
+// One stopping voltage as the results table shows it (HTML).
+QString StopVoltageText(const series::StopVoltage& stop) {
+  switch (stop.kind) {
+    case series::StopKind::Bracketed:
+      return Fixed(stop.voltage, 2);
+    case series::StopKind::UpperBound:
+      return QStringLiteral("≤ ") + Fixed(stop.voltage, 2) + QStringLiteral(" *");
+    case series::StopKind::NoPhotocurrent:
+      return QStringLiteral("kein&nbsp;Photostrom");
+    case series::StopKind::NotReached:
+      return QStringLiteral("> ") + Fixed(stop.voltage, 2);
+  }
+  return {};
+}
+
 QString StopsTable(const series::SeriesEvaluation& e) {
   std::array<bool, series::kCathodeCount> present{};
   for (const series::StopVoltage& s : e.stops) present[static_cast<std::size_t>(s.cathode)] = true;
@@ -109,20 +124,6 @@ QString CommonSlope(const series::SeriesEvaluation& e) {
 }
 
 }  // namespace
-
-QString StopVoltageText(const series::StopVoltage& stop) {
-  switch (stop.kind) {
-    case series::StopKind::Bracketed:
-      return Fixed(stop.voltage, 2);
-    case series::StopKind::UpperBound:
-      return QStringLiteral("≤ ") + Fixed(stop.voltage, 2) + QStringLiteral(" *");
-    case series::StopKind::NoPhotocurrent:
-      return QStringLiteral("kein Photostrom");
-    case series::StopKind::NotReached:
-      return QStringLiteral("> ") + Fixed(stop.voltage, 2);
-  }
-  return {};
-}
 
 QString ResultsHtml(const series::SeriesEvaluation& e) {
   if (e.stops.empty()) return QStringLiteral("<p>Noch keine Messwerte.</p>");

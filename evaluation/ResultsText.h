@@ -10,7 +10,4 @@ namespace evaluation {
 
 QString ResultsHtml(const series::SeriesEvaluation& evaluation);
 
-// The text of one stopping voltage as the results table shows it.
-QString StopVoltageText(const series::StopVoltage& stop);
-
 }  // namespace evaluation

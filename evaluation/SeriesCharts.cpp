@@ -20,6 +20,7 @@ constexpr double kFrequencyAxisEnd = 8.0;
 constexpr double kVoltageAxisTop = 2.0;       // V, the slider's top
 constexpr double kCurrentAxisTop = 7.0;       // µA, the meter's top
 constexpr qreal kMarkerSize = 10;             // px
+constexpr int kMargin = 4;                    // px around the plot
 
 constexpr std::array<QScatterSeries::MarkerShape, series::kCathodeCount> kMarkers = {
     QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
@@ -49,6 +50,9 @@ Axes AxesOf(QChart& chart, const QString& xTitle, const QString& yTitle, qreal x
   x->setTickInterval(xTicks);
   y->setTickInterval(yTicks);
   chart.setLocalizeNumbers(true);
+  // The window is narrow: little margin, the legend below the plot.
+  chart.setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
+  chart.legend()->setAlignment(Qt::AlignBottom);
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
   return {x, y};
@@ -72,7 +76,7 @@ QColor CathodeColour(series::Cathode cathode) {
 
 QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e) {
   chart.removeAllSeries();
-  const Axes axes = AxesOf(chart, QStringLiteral("f in 10<sup>14</sup> Hz"), QStringLiteral("U<sub>G</sub> in V"), 1.0, 0.5);
+  const Axes axes = AxesOf(chart, QStringLiteral("f in 10<sup>14</sup> Hz"), QStringLiteral("U<sub>G</sub> in V"), 1.0, 1.0);
   QString summary = QStringLiteral("Bremsspannung über Frequenz.");
   double lowest = 0;
   for (const series::CathodeResult& c : e.cathodes) {
