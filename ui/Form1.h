@@ -141,6 +141,8 @@ class TForm1 : public QWidget {
   void DrawMeterNeedle();
   void DrawWiperArrow();
   void RunSimulation();
+  // Puts into words what the scene shows, for screen readers.
+  void DescribeScene();
 
   // Set by the program's entry; empty in a window on its own. OpenSeries shows the
   // measurement series ("Messreihe"); ConfirmClose runs before anything else of a close
@@ -156,10 +158,13 @@ class TForm1 : public QWidget {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The window's settings and all its elements, from the layout table.
   void BuildLayout();
+  // Names, units and texts of the elements for screen readers.
+  void NameElements();
 
   bool activated_ = false;
 };
