@@ -121,9 +121,10 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e) {
 QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading>& readings, series::Cathode cathode,
                                 int filter) {
   chart.removeAllSeries();
-  const Axes axes = AxesOf(chart, QStringLiteral("U in V"), QStringLiteral("I in µA"), 0.2, 1.0);
-  chart.setTitle(QStringLiteral("%1, %2").arg(Name(series::CathodeName(cathode)), Name(series::FilterName(filter))));
-  QString summary = QStringLiteral("Kennlinie I über U, %1.").arg(chart.title());
+  const Axes axes = AxesOf(chart, QStringLiteral("U in V"), QStringLiteral("I in µA"), 0.4, 2.0);
+  // The pair is named by the choice above the diagram; the summary names it too.
+  QString summary = QStringLiteral("Kennlinie I über U, %1, %2.")
+                        .arg(Name(series::CathodeName(cathode)), Name(series::FilterName(filter)));
   for (bool bright : {true, false}) {
     std::vector<series::Reading> chosen;
     for (const series::Reading& r : readings) {
