@@ -3,7 +3,6 @@
 // event pump take the samples. Run it through bench/run-window-bench.
 
 #include <QApplication>
-#include <QByteArray>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "Form1.h"
 #include "Measurement.h"
 #include "ResultTable.h"
+#include "SeriesHookup.h"
 #include "Swarm.h"
 
 namespace {
@@ -28,9 +28,12 @@ constexpr milliseconds kRunCase{10000};
 constexpr milliseconds kPausedCase{5000};
 constexpr milliseconds kExposurePoll{20};
 
-constexpr double kStartSwarmCpuBar = 6.0;      // % of one core
-constexpr double kFullSwarmCpuBar = 25.0;      // % of one core, 1000 electrons
-constexpr double kPausedCpuBar = 2.0;          // % of one core
+constexpr double kStartSwarmCpuBar = 6.0;   // % of one core
+constexpr double kFullSwarmCpuBar = 25.0;   // % of one core, 1000 electrons
+constexpr double kPausedCpuBar = 2.0;       // % of one core
+// The measurement series window open beside the running experiment may cost this much
+// more than the same run with it closed.
+constexpr double kSeriesWindowCpuBar = 1.0;  // % of one core
 
 // The swarm of the second case: a grid over the middle of the gap, slow enough that
 // no electron leaves it during the run (at the slowest speed setting a frame covers
@@ -92,7 +95,6 @@ void Fail(TForm1& window, const char* why, bool& failed) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));  // as the program itself
   QApplication application(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
@@ -103,6 +105,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 window;
   Form1 = &window;
+  evaluation::SeriesHookup series(window);
   window.showMaximized();
 
   core::SimulationState& state = window.State;
@@ -121,6 +124,15 @@ int main(int argc, char* argv[]) {
       {kRunCase,
        [&] {
          results.push_back(bench::Between("start swarm", {true, kStartSwarmCpuBar}, start, bench::TakeSample(state)));
+         window.SeriesButton->click();  // "Messreihe": the evaluation window opens beside it
+       }},
+      {kSettle, [&] { start = bench::TakeSample(state); }},
+      {kRunCase,
+       [&] {
+         const double closedCpu = results.back().CpuPercent();
+         results.push_back(bench::Between("series window open", {true, closedCpu + kSeriesWindowCpuBar}, start,
+                                          bench::TakeSample(state)));
+         series.Window().close();
          window.ScrollBar2->SetPosition(kSlowestSpeedPosition);
          FillGapWithElectrons(state);
        }},

@@ -13,6 +13,12 @@ double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn
   return static_cast<double>(excess * kFullCurrent / maxEnergy);
 }
 
+SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVoltage) {
+  if (!lampOn) return SceneState::LampOff;
+  if (maxEnergy <= core::kNoEmissionEnergy) return SceneState::NoEmission;
+  return MeterCurrentFor(maxEnergy, counterVoltage, lampOn) > 0.0 ? SceneState::ReachAnode : SceneState::AllTurnBack;
+}
+
 PixelPoint NeedleEndPoint(double meterCurrent) {
   const double theta = static_cast<double>(kNeedleAngleAtZero - kNeedleTurn * meterCurrent / kNeedleTurnCurrent);
   const long double angle = theta;

@@ -40,6 +40,15 @@ struct PixelPoint {
 // Photocurrent in µA: 7 × (MaxEnergy − U) / MaxEnergy above the threshold, else 0.
 double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn);
 
+// What the electrons in the photocell do, as a screen reader describes the scene.
+enum class SceneState {
+  LampOff,
+  NoEmission,   // h·f below the work function: no electron leaves the cathode
+  AllTurnBack,  // electrons leave the cathode, the counter field turns every one back
+  ReachAnode,   // some reach the anode: current flows
+};
+SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVoltage);
+
 // End of the needle in PaintBox3 for a current in µA.
 PixelPoint NeedleEndPoint(double meterCurrent);
 

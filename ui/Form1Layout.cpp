@@ -6,12 +6,14 @@
 #include <QPixmap>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "Form1.h"
 #include "assets/Pictures.h"
+#include "toolkit/Accessibility.h"
 
 namespace {
 
@@ -173,9 +175,10 @@ constexpr Row kLayout[] = {
   {Label,       ELEMENT(Label8),     Panel1,     827,  64,   164,     13, Plain(),                               "Simulation: Quantolux",      Wb,   Shown,   kNoTab, nullptr},
   {Button,      ELEMENT(Button3),    Panel1,     392,  24,   105,     33, Plain(),                               "INFO",                       B,    Shown,   0,      &F::Button3Click},
   {Button,      ELEMENT(Button2),    Panel1,     520,  24,   105,     33, Plain(),                               "Ende",                       B,    Shown,   1,      &F::Button2Click},
-  {ScrollBar,   ELEMENT(ScrollBar2), Panel1,      24,  44,   217,     12, Bar(1, 200, 50, 1, 1),                 "",                           W,    Shown,   2,      &F::ScrollBar2Change},
-  {Button,      ELEMENT(Button6),    Panel1,     264,  24,   105,     33, Plain(),                               "Pause",                      B,    Shown,   3,      &F::Button6Click},
-  {Button,      ELEMENT(Button7),    Panel1,     264,  24,   105,     33, Plain(),                               "Weiter",                     Bk,   Hidden,  4,      &F::Button7Click},
+  {ScrollBar,   ELEMENT(ScrollBar2), Panel1,      24,  44,   217,     12, Bar(1, 200, 50, 1, 1),                 "",                           W,    Shown,   3,      &F::ScrollBar2Change},
+  {Button,      ELEMENT(Button6),    Panel1,     264,  24,   105,     33, Plain(),                               "Pause",                      B,    Shown,   4,      &F::Button6Click},
+  {Button,      ELEMENT(Button7),    Panel1,     264,  24,   105,     33, Plain(),                               "Weiter",                     Bk,   Hidden,  5,      &F::Button7Click},
+  {Button,      ELEMENT(SeriesButton), Panel1,   648,  24,   105,     33, Plain(),                               "Messreihe",                  B,    Shown,   2,      &F::SeriesButtonClick},
   // Panel2: filter
   {Label,       ELEMENT(Label2),     Panel2,      71,   8,    45,     26, Plain(),                               "Filter",                     C,    Shown,   kNoTab, nullptr},
   {Label,       ELEMENT(Label9),     Panel2,      80,  40,    93,     16, Plain(),                               " (5,19·10   Hz)",            B,    Shown,   kNoTab, nullptr},
@@ -237,6 +240,22 @@ QImage LoadPicture(const Look& look) {
   return {};
 }
 
+// The picture for high-density screens, where there is one.
+std::function<QImage()> SharpPicture(const Look& look) {
+  switch (look.picture) {
+    case Pic::Drawing:
+      return [] { return assets::ApparatusDrawing(assets::Density::Double); };
+    case Pic::Caption:
+      return [] { return assets::CaptionPicture(assets::Density::Double); };
+    case Pic::Intro:
+      return [] { return assets::IntroPage(assets::Density::Double); };
+    case Pic::Scene:  // the simulation's pixel grid, enlarged by whole pixels
+    case Pic::None:
+      break;
+  }
+  return {};
+}
+
 const tk::FontSpec& FontOf(const Row& row) { return kFonts[static_cast<int>(row.font)]; }
 QString CaptionOf(const Row& row) { return QString::fromUtf8(row.caption); }
 
@@ -254,7 +273,10 @@ class Configurer {
     }
     shape.SetPen(row_.look.penColor, row_.look.penWidth);
   }
-  void operator()(tk::Image& image) const { image.SetPicture(LoadPicture(row_.look)); }
+  void operator()(tk::Image& image) const {
+    image.SetPicture(LoadPicture(row_.look));
+    image.SetSharpPicture(SharpPicture(row_.look));
+  }
   void operator()(tk::Label& label) const {
     label.SetFont(FontOf(row_));
     label.SetCaption(CaptionOf(row_));
@@ -360,8 +382,12 @@ std::vector<QWidget*> TabChain(QWidget& window, const std::vector<QWidget*>& ele
 }  // namespace
 
 void TForm1::BuildLayout() {
+  // Before the first element exists: setting up an element already asks for its interface.
+  tk::InstallAccessibility(*this);
   setWindowTitle(QString::fromUtf8(kCaption));
-  setWindowIcon(QIcon(QPixmap::fromImage(assets::ApplicationIcon())));
+  QIcon icon(QPixmap::fromImage(assets::ApplicationIcon()));
+  icon.addPixmap(QPixmap::fromImage(assets::ApplicationIcon(assets::Density::Double)));
+  setWindowIcon(icon);
   setFont(tk::MakeFont(kFonts[static_cast<int>(kWindowFont)]));
   setAutoFillBackground(true);
   SetColor(kWindowColor);
@@ -400,4 +426,5 @@ void TForm1::BuildLayout() {
   setFocusPolicy(Qt::ClickFocus);
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   setFocusPolicy(Qt::NoFocus);
+  NameElements();
 }

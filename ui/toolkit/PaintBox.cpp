@@ -1,5 +1,6 @@
 #include "PaintBox.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -119,6 +120,19 @@ void PaintBox::UpdateNowIfDue() {
   frameTimer_.stop();
   sinceUpdate_.start();
   update();
+}
+
+void PaintBox::SetReadingRange(double min, double max) {
+  hasReading_ = true;
+  readingMin_ = min;
+  readingMax_ = max;
+}
+
+void PaintBox::SetReading(double value) {
+  if (value == reading_) return;
+  reading_ = value;
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
 }
 
 void PaintBox::Refresh() {
