@@ -7,10 +7,11 @@
 
 namespace instruments {
 
-double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn) {
+double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn, bool brightLamp) {
   const long double excess = maxEnergy - counterVoltage;
   if (excess <= kCurrentThreshold || !lampOn) return 0.0;
-  return static_cast<double>(excess * kFullCurrent / maxEnergy);
+  const long double bright = excess * kFullCurrent / maxEnergy;
+  return static_cast<double>(brightLamp ? bright : bright * kDarkCurrentShare);
 }
 
 PixelPoint NeedleEndPoint(double meterCurrent) {

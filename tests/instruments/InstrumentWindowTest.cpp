@@ -24,12 +24,19 @@ int ElectronPixelsInSceneView(const QImage& shot, const TForm1& form) {
   return count;
 }
 
-// Halfway along the needle for the present current, as the meter shows it.
-QRgb PixelOnNeedle(FormHarness& h) {
-  const instruments::PixelPoint end = instruments::NeedleEndPoint(h->State.MeterCurrent);
+// Halfway along the needle for a current in µA, as the meter shows it.
+QRgb PixelOnNeedleFor(FormHarness& h, double current) {
+  const instruments::PixelPoint end = instruments::NeedleEndPoint(current);
   const QPoint halfway = (QPoint(end.X, end.Y) + QPoint(70, 73)) / 2;
   return h.PixelAt(h->PaintBox3->x() + halfway.x(), h->PaintBox3->y() + halfway.y());
 }
+
+QRgb PixelOnNeedle(FormHarness& h) { return PixelOnNeedleFor(h, h->State.MeterCurrent); }
+
+struct Reading {
+  const char* text;  // Edit1, German settings
+  double current;    // µA
+};
 
 QAbstractButton* Arrow(tk::UpDown* pair, bool up) {
   return qobject_cast<QAbstractButton*>(pair->childAt(up ? pair->width() - 4 : 4, pair->height() / 2));
@@ -53,6 +60,8 @@ class InstrumentWindowTest : public QObject {
   void focusGoesToTheArrowsAfterASliderChange();
   void speedChangeWhilePausedWaitsForWeiter();
   void brightnessReseedsWithoutANewLoop();
+  void meterFollowsTheBrightness_data();
+  void meterFollowsTheBrightness();
 };
 
 void InstrumentWindowTest::einschaltenRunsTheExperiment() {
@@ -253,6 +262,41 @@ void InstrumentWindowTest::brightnessReseedsWithoutANewLoop() {
                            QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::GelbDunkel)));
                          },
                          h.Click(h->Button3)});
+}
+
+void InstrumentWindowTest::meterFollowsTheBrightness_data() {
+  QTest::addColumn<bool>("darkFirst");
+  QTest::newRow("dunkler picked before Einschalten, then hell") << true;
+  QTest::newRow("hell, then dunkler while running") << false;
+}
+
+// gelb, Wolfram-Cäsium, 0,10 V: "dunkler" sends a quarter of the electrons, and the meter,
+// text and needle, shows a quarter of the current as soon as the brightness changes.
+void InstrumentWindowTest::meterFollowsTheBrightness() {
+  QFETCH(bool, darkFirst);
+  FormHarness h;
+  const Reading hell{"6,06", 6.0622};
+  const Reading dunkler{"1,52", 1.5155};
+  const auto shows = [&h](const Reading& expected, const Reading& other) {
+    return FormHarness::Step([&h, expected, other] {
+      QCOMPARE(h->Edit1->Text(), QString::fromLatin1(expected.text));
+      QVERIFY(std::abs(h->State.MeterCurrent - expected.current) < 0.0001);
+      QCOMPARE(PixelOnNeedleFor(h, expected.current), kNeedle);
+      QVERIFY(PixelOnNeedleFor(h, other.current) != kNeedle);
+    });
+  };
+  std::vector<FormHarness::Step> steps{h.Click(h->Button1)};
+  if (darkFirst) steps.push_back(h.Click(h->dunkel));
+  steps.push_back(h.Click(h->Button4));
+  steps.push_back(darkFirst ? shows(dunkler, hell) : shows(hell, dunkler));
+  steps.push_back([&] {
+    (darkFirst ? h->hell : h->dunkel)->click();
+    QCOMPARE(h->State.RunningLoops, 1);  // no new run: the handler itself updates the meter
+  });
+  steps.push_back(darkFirst ? shows(hell, dunkler) : shows(dunkler, hell));
+  steps.push_back(h.Click(h->Button3));
+  h.Run(steps);
+  QCOMPARE(h->State.RunningLoops, 0);
 }
 
 QTEST_MAIN(InstrumentWindowTest)
