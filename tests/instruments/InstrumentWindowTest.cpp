@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "FormHarness.h"
 #include "InstrumentMath.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr QRgb kNeedle = qRgb(43, 43, 43);
 constexpr QRgb kWiper = qRgb(0, 0, 255);
 constexpr QRgb kElectronInYellowBeam = qRgb(0, 0, 255);
+constexpr int kRadioCircleWidth = 18;  // px at a radio button's left, before its caption
 
 // Electrons as the scene view shows them: boxes inverted out of the yellow beam.
 int ElectronPixelsInSceneView(const QImage& shot, const TForm1& form) {
@@ -32,6 +34,21 @@ QRgb PixelOnNeedleFor(FormHarness& h, double current) {
 }
 
 QRgb PixelOnNeedle(FormHarness& h) { return PixelOnNeedleFor(h, h->State.MeterCurrent); }
+
+// The darkest grey among the pixels of each text of the filter panel: the heading, the
+// frequencies, the exponents and the radio buttons' captions (right of their circles).
+QMap<QString, int> DarkestTextIn(const QImage& shot, const tk::Panel& panel) {
+  QMap<QString, int> darkest;
+  for (QWidget* element : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QRect area(element->mapTo(panel.window(), QPoint(0, 0)), element->size());
+    if (dynamic_cast<tk::RadioButton*>(element) != nullptr) area.setLeft(area.left() + kRadioCircleWidth);
+    int least = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) least = std::min(least, qGray(shot.pixel(x, y)));
+    darkest[element->objectName()] = least;
+  }
+  return darkest;
+}
 
 struct Reading {
   const char* text;  // Edit1, German settings
@@ -60,6 +77,7 @@ class InstrumentWindowTest : public QObject {
   void focusGoesToTheArrowsAfterASliderChange();
   void speedChangeWhilePausedWaitsForWeiter();
   void brightnessReseedsWithoutANewLoop();
+  void filterPanelGreysAsAWholeWithTheLampOff();
   void meterFollowsTheBrightness_data();
   void meterFollowsTheBrightness();
 };
@@ -262,6 +280,28 @@ void InstrumentWindowTest::brightnessReseedsWithoutANewLoop() {
                            QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::GelbDunkel)));
                          },
                          h.Click(h->Button3)});
+}
+
+// "Ausschalten" disables the filter panel: every text in it turns grey, not only the
+// buttons' captions; "Einschalten" makes it whole again.
+void InstrumentWindowTest::filterPanelGreysAsAWholeWithTheLampOff() {
+  FormHarness h;
+  const auto texts = [&h](bool enabled) {
+    return FormHarness::Step([&h, enabled] {
+      QCOMPARE(h->Panel2->isEnabled(), enabled);
+      const QMap<QString, int> darkest = DarkestTextIn(h.Shot(), *h->Panel2);
+      QCOMPARE(darkest.size(), 16);  // heading, five frequencies, five exponents, five buttons
+      for (auto it = darkest.begin(); it != darkest.end(); ++it) {
+        const QString what = QStringLiteral("%1: darkest grey %2").arg(it.key()).arg(it.value());
+        // Black text when enabled; when disabled, nothing darker than the disabled grey
+        // (128), yet still readable.
+        if (enabled) QVERIFY2(it.value() < 64, qPrintable(what));
+        if (!enabled) QVERIFY2(it.value() >= 120 && it.value() <= 140, qPrintable(what));
+      }
+    });
+  };
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{texts(true), h.Click(h->Button5), texts(false),
+                                                    h.Click(h->Button4), texts(true), h.Click(h->Button3)});
 }
 
 void InstrumentWindowTest::meterFollowsTheBrightness_data() {
