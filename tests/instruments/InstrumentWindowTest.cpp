@@ -2,11 +2,13 @@
 // Runs under German regional settings, so readouts use a decimal comma.
 
 #include <QtTest>
+#include <QProcess>
 #include <QToolButton>
 #include <algorithm>
 
 #include "FormHarness.h"
 #include "InstrumentMath.h"
+#include "PhotoelectricPhysics.h"
 #include "Pictures.h"
 
 namespace {
@@ -78,6 +80,10 @@ class InstrumentWindowTest : public QObject {
   void speedChangeWhilePausedWaitsForWeiter();
   void brightnessReseedsWithoutANewLoop();
   void filterPanelGreysAsAWholeWithTheLampOff();
+  void everyCellOfTheEnergyTableThroughTheButtons_data();
+  void everyCellOfTheEnergyTableThroughTheButtons();
+  void decimalSeparatorComesFromTheEnvironment_data();
+  void decimalSeparatorComesFromTheEnvironment();
   void meterFollowsTheBrightness_data();
   void meterFollowsTheBrightness();
 };
@@ -302,6 +308,70 @@ void InstrumentWindowTest::filterPanelGreysAsAWholeWithTheLampOff() {
   };
   h.Run(h.LampOn() + std::vector<FormHarness::Step>{texts(true), h.Click(h->Button5), texts(false),
                                                     h.Click(h->Button4), texts(true), h.Click(h->Button3)});
+}
+
+void InstrumentWindowTest::everyCellOfTheEnergyTableThroughTheButtons_data() {
+  QTest::addColumn<int>("filter");   // gelb .. violett
+  QTest::addColumn<int>("cathode");  // Wolfram-Cäsium, Cäsium, Natrium, Kalium
+  const char* const filters[] = {"gelb", "grün", "türkis", "blau", "violett"};
+  const char* const cathodes[] = {"Wolfram-Cäsium", "Cäsium", "Natrium", "Kalium"};
+  for (int f = 0; f < 5; ++f)
+    for (int k = 0; k < 4; ++k) QTest::addRow("%s, %s", filters[f], cathodes[k]) << f << k;
+}
+
+// The buttons as a user picks them: the energy is h·f − W_A within the table's rounding
+// (none where the light frees no electron), the lamp shows the filter's colour, "hell"
+// and "dunkler".
+void InstrumentWindowTest::everyCellOfTheEnergyTableThroughTheButtons() {
+  QFETCH(int, filter);
+  QFETCH(int, cathode);
+  using assets::SceneId;
+  constexpr SceneId kHell[] = {SceneId::GelbHell, SceneId::GruenHell, SceneId::TuerkisHell, SceneId::BlauHell,
+                               SceneId::ViolettHell};
+  constexpr SceneId kDunkler[] = {SceneId::GelbDunkel, SceneId::GruenDunkel, SceneId::TuerkisDunkel,
+                                  SceneId::BlauDunkel, SceneId::ViolettDunkel};
+  FormHarness h;
+  tk::RadioButton* const filterButtons[] = {h->b1, h->b2, h->b3, h->b4, h->b5};
+  tk::RadioButton* const cathodeButtons[] = {h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
+  const long double excess = physics::PhotonExcess(filter, cathode);
+  const auto energyAndPicture = [&](SceneId scene) {
+    return FormHarness::Step([&h, excess, scene] {
+      if (excess <= 0) {
+        QCOMPARE(h->State.MaxEnergy, 0.0001);
+      } else {
+        QVERIFY2(std::abs(h->State.MaxEnergy - excess) <= 0.0005L,
+                 qPrintable(QStringLiteral("%1 eV against h·f − W_A = %2 eV")
+                                .arg(h->State.MaxEnergy)
+                                .arg(static_cast<double>(excess))));
+      }
+      QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(scene)));
+    });
+  };
+  h.Run({h.Click(h->Button1), h.Click(filterButtons[filter]), h.Click(cathodeButtons[cathode]),
+         h.Click(h->Button4), energyAndPicture(kHell[filter]), h.Click(h->dunkel),
+         energyAndPicture(kDunkler[filter]), h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void InstrumentWindowTest::decimalSeparatorComesFromTheEnvironment_data() {
+  QTest::addColumn<QString>("locale");  // LC_ALL
+  QTest::addColumn<QString>("readouts");
+  QTest::newRow("German") << "de_DE.UTF-8" << "1,57 V|0,00";
+  QTest::newRow("English") << "en_US.UTF-8" << "1.57 V|0.00";
+}
+
+// The separator as the program finds it in the user's environment, in a program of its own.
+void InstrumentWindowTest::decimalSeparatorComesFromTheEnvironment() {
+  QFETCH(QString, locale);
+  QFETCH(QString, readouts);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), locale);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(READOUTS_IN_LOCALE), {});
+  QVERIFY(program.waitForFinished(30000));
+  QCOMPARE(program.exitCode(), 0);
+  QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), readouts);
 }
 
 void InstrumentWindowTest::meterFollowsTheBrightness_data() {
