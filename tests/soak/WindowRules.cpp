@@ -37,7 +37,8 @@ void CheckButtons(const TForm1& f, QStringList& broken) {
 
 void CheckEnergy(const TForm1& f, QStringList& broken) {
   const core::SimulationState& s = f.State;
-  const int filter = CheckedIndex(std::array<const tk::RadioButton*, instruments::kFilterCount>{f.b1, f.b2, f.b3, f.b4, f.b5});
+  const int filter =
+      CheckedIndex(std::array<const tk::RadioButton*, instruments::kFilterCount>{f.b1, f.b2, f.b3, f.b4, f.b5});
   const int cathode = CheckedIndex(
       std::array<const tk::RadioButton*, instruments::kCathodeCount>{f.WolfCaes, f.Caesium, f.Natrium, f.Kalium});
   if (filter < 0 || cathode < 0) {
@@ -65,11 +66,16 @@ void CheckReadouts(const TForm1& f, QStringList& broken) {
   // Until the slider first moves or a run starts, the readout shows the activation's text.
   const bool voltageSet = s.CounterVoltage != 0;
   if (voltageSet && s.CounterVoltage != position / core::kHundredthsPerVolt) {
-    broken << QStringLiteral("CounterVoltage %1 V, slider at %2").arg(static_cast<double>(s.CounterVoltage)).arg(position);
+    broken << QStringLiteral("CounterVoltage %1 V, slider at %2")
+                  .arg(static_cast<double>(s.CounterVoltage))
+                  .arg(position);
   }
   const QString voltageText = CounterVoltageTextFor(s.CounterVoltage, position, voltageSet ? 2 : 1);
   if (f.Memo1->Text() != voltageText) {
-    broken << QStringLiteral("voltage readout \"%1\", slider at %2 gives \"%3\"").arg(f.Memo1->Text()).arg(position).arg(voltageText);
+    broken << QStringLiteral("voltage readout \"%1\", slider at %2 gives \"%3\"")
+                  .arg(f.Memo1->Text())
+                  .arg(position)
+                  .arg(voltageText);
   }
   const double current = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, s.LampOn, s.BrightLamp);
   if (s.MeterCurrent != current) {

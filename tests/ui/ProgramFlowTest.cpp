@@ -91,7 +91,8 @@ void ProgramFlowTest::startUpLeavesTheDesignedStartState() {
   QCOMPARE(h->TrackBar1->Position(), 10);
   QCOMPARE(h->UpDown1->Position(), 10);
   QCOMPARE(h->ScrollBar2->Position(), 50);
-  QVERIFY2(QRegularExpression(QStringLiteral("^0[,.]0 V$")).match(h->Memo1->Text()).hasMatch(), qPrintable(h->Memo1->Text()));
+  const QString voltage = h->Memo1->Text();  // one decimal until the slider first moves
+  QVERIFY2(QRegularExpression(QStringLiteral("^0[,.]0 V$")).match(voltage).hasMatch(), qPrintable(voltage));
   QCOMPARE(h->Edit1->Text(), QString());
 }
 

@@ -55,7 +55,9 @@ Ink InkIn(const QImage& picture, const QRect& area, IsInk isInk) {
 bool DarkInk(QRgb pixel) { return qGray(pixel) < 128; }   // black text on the silver panels
 bool LightInk(QRgb pixel) { return qGray(pixel) > 128; }  // white text on the meter's dark box
 
-QRect OnWindow(const QWidget* element) { return QRect(element->mapTo(element->window(), QPoint(0, 0)), element->size()); }
+QRect OnWindow(const QWidget* element) {
+  return QRect(element->mapTo(element->window(), QPoint(0, 0)), element->size());
+}
 
 }  // namespace
 
