@@ -277,9 +277,11 @@ TEST_F(LoopTest, NestedSetUpInvertsTheSwarmOverTheNewPicture) {
     const core::TElectron& e = s.Electrons[i];
     scene.Rectangle(e.PixX, e.PixY, e.PixX + core::kBoxSize, e.PixY + core::kBoxSize);
   }
+  constexpr int kViewWidth = 181;   // px, the scene view
+  constexpr int kViewHeight = 276;  // px
   int strayPixels = 0;
-  for (int y = -core::kSceneViewOffsetY; y < -core::kSceneViewOffsetY + 276; ++y)
-    for (int x = -core::kSceneViewOffsetX; x < -core::kSceneViewOffsetX + 181; ++x)
+  for (int y = -core::kSceneViewOffsetY; y < -core::kSceneViewOffsetY + kViewHeight; ++y)
+    for (int x = -core::kSceneViewOffsetX; x < -core::kSceneViewOffsetX + kViewWidth; ++x)
       strayPixels += scene.Pixel(x, y) != kNewPicture;
   EXPECT_EQ(strayPixels, 0) << "boxes left in the scene view";
 }

@@ -30,9 +30,9 @@ TEST(SwarmTest, SeedDrawsEachElectronsAngleThenHeightFromTheirRanges) {
     EXPECT_EQ(random.bounds[k], 80) << "angle of electron " << k / 2 + 1;
     EXPECT_EQ(random.bounds[k + 1], 120) << "height of electron " << k / 2 + 1;
   }
-  EXPECT_EQ(s.Electrons[1].VY > 0, true) << "+39 degrees";
+  EXPECT_GT(s.Electrons[1].VY, 0) << "+39 degrees";
   EXPECT_EQ(core::BoxRow(s.Electrons[1].Y), 199);
-  EXPECT_EQ(s.Electrons[2].VY < 0, true) << "-40 degrees";
+  EXPECT_LT(s.Electrons[2].VY, 0) << "-40 degrees";
   EXPECT_EQ(core::BoxRow(s.Electrons[2].Y), 80);
 }
 

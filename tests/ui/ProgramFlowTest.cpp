@@ -82,7 +82,7 @@ void ProgramFlowTest::startUpLeavesTheDesignedStartState() {
   QVERIFY(std::equal(lampOff.Data(), lampOff.Data() + core::kSceneWidth * core::kSceneHeight, s.SceneBitmap.Data()));
   QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::LampOff)));
 
-  // The controls: gelb, Wolfram-Cäsium, hell, lamp off, running, 0,10 V set but not yet read.
+  // The controls: gelb, Wolfram-Cäsium, hell, lamp off, not paused, 0,10 V set but not yet read.
   QVERIFY(h->b1->Checked() && h->WolfCaes->Checked() && h->hell->Checked());
   QVERIFY(h->Button4->Visible() && !h->Button5->Visible());
   QVERIFY(h->Button6->Visible() && !h->Button7->Visible());
