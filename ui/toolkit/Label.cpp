@@ -25,7 +25,7 @@ int Label::Baseline() const { return baseline_ > 0 ? baseline_ : QFontMetrics(fo
 
 void Label::FitToText() {
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(caption_), Baseline() + metrics.descent());
+  resize(metrics.horizontalAdvance(caption_), baseline_ > 0 ? baseline_ + metrics.descent() : metrics.height());
 }
 
 void Label::paintEvent(QPaintEvent*) {
