@@ -63,6 +63,7 @@ void TForm1::ApplyApparatus() {
     }
   }
   PaintBox1->Refresh();
+  DescribeScene();
 }
 
 void TForm1::b1Click() { ApplyAndRunIfLit(*this); }

@@ -14,6 +14,14 @@ double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn
   return static_cast<double>(brightLamp ? bright : bright * kDarkCurrentShare);
 }
 
+SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVoltage) {
+  if (!lampOn) return SceneState::LampOff;
+  if (maxEnergy <= core::kNoEmissionEnergy) return SceneState::NoEmission;
+  // The brightness scales the current, not whether it flows.
+  const bool flows = MeterCurrentFor(maxEnergy, counterVoltage, lampOn, true) > 0.0;
+  return flows ? SceneState::ReachAnode : SceneState::AllTurnBack;
+}
+
 PixelPoint NeedleEndPoint(double meterCurrent) {
   const double theta = static_cast<double>(kNeedleAngleAtZero - kNeedleTurn * meterCurrent / kNeedleTurnCurrent);
   const long double angle = theta;

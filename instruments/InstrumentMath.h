@@ -46,6 +46,15 @@ struct PixelPoint {
 // dark lamp (brightLamp false) the share of it that the lower emission rate carries.
 double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn, bool brightLamp);
 
+// What the electrons in the photocell do, as a screen reader describes the scene.
+enum class SceneState {
+  LampOff,
+  NoEmission,   // h·f below the work function: no electron leaves the cathode
+  AllTurnBack,  // electrons leave the cathode, the counter field turns every one back
+  ReachAnode,   // some reach the anode: current flows
+};
+SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVoltage);
+
 // End of the needle in PaintBox3 for a current in µA.
 PixelPoint NeedleEndPoint(double meterCurrent);
 

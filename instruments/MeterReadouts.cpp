@@ -28,6 +28,7 @@ void WriteMeterReading(TForm1& form, bool lampOn) {
   s.MeterCurrent = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, lampOn, s.BrightLamp);
   form.Edit1->SetText(MeterTextFor(s.MeterCurrent));
   form.DrawMeterNeedle();
+  form.DescribeScene();
 }
 
 void TForm1::UpdateMeter() { WriteMeterReading(*this, State.LampOn); }
@@ -40,4 +41,5 @@ void TForm1::DrawMeterNeedle() {
   canvas.Pen().Width = instruments::kNeedlePenWidth;
   canvas.MoveTo(instruments::kNeedlePivotX, instruments::kNeedlePivotY);
   canvas.LineTo(end.X, end.Y);
+  PaintBox3->SetReading(State.MeterCurrent);
 }

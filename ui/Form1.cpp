@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "toolkit/Cover.h"
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
@@ -42,6 +44,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
   FormCloseQuery(canClose);
   event->ignore();
   if (canClose) QCoreApplication::exit(0);
+}
+
+// Tab passes by the elements a shown panel covers: while the intro is up it reaches
+// only "Simulation".
+bool TForm1::focusNextPrevChild(bool next) {
+  tk::FocusNextUncovered(*this, next);
+  return true;
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -138,6 +138,8 @@ class TForm1 : public QWidget {
   void DrawMeterNeedle();
   void DrawWiperArrow();
   void RunSimulation();
+  // Puts into words what the scene shows, for screen readers.
+  void DescribeScene();
 
   // Asks the window to close, as the close box does: runs FormCloseQuery.
   void Close();
@@ -147,10 +149,13 @@ class TForm1 : public QWidget {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The window's settings and all its elements, from the layout table.
   void BuildLayout();
+  // Names, units and texts of the elements for screen readers.
+  void NameElements();
 
   bool activated_ = false;
 };

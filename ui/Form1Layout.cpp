@@ -12,6 +12,7 @@
 
 #include "Form1.h"
 #include "assets/Pictures.h"
+#include "toolkit/Accessibility.h"
 
 namespace {
 
@@ -362,6 +363,8 @@ std::vector<QWidget*> TabChain(QWidget& window, const std::vector<QWidget*>& ele
 }  // namespace
 
 void TForm1::BuildLayout() {
+  // Before the first element exists: setting up an element already asks for its interface.
+  tk::InstallAccessibility(*this);
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(QIcon(QPixmap::fromImage(assets::ApplicationIcon())));
   setFont(tk::MakeFont(kFonts[static_cast<int>(kWindowFont)]));
@@ -402,4 +405,5 @@ void TForm1::BuildLayout() {
   setFocusPolicy(Qt::ClickFocus);
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   setFocusPolicy(Qt::NoFocus);
+  NameElements();
 }

@@ -70,6 +70,34 @@ TEST(MeterCurrentTest, LampOffOrThresholdGivesZeroForBothBrightnesses) {
   }
 }
 
+struct SceneCase {
+  const char* name;
+  bool lampOn;
+  double maxEnergy;            // eV
+  long double counterVoltage;  // V
+  instruments::SceneState expected;
+};
+
+class SceneStateTest : public ::testing::TestWithParam<SceneCase> {};
+
+// The described state follows the meter: at the threshold the current is zero, so every
+// electron turns back; the lamp-off energy with the lamp on means no emission at all.
+TEST_P(SceneStateTest, FollowsLampEnergyAndCounterField) {
+  const SceneCase& c = GetParam();
+  EXPECT_EQ(instruments::SceneStateFor(c.lampOn, c.maxEnergy, c.counterVoltage), c.expected);
+}
+
+using instruments::SceneState;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneStateTest,
+    ::testing::Values(SceneCase{"LampOffWithEnergy", false, 0.7464, 0.10L, SceneState::LampOff},
+                      SceneCase{"BelowThresholdFrequency", true, 0.0001, 0.01L, SceneState::NoEmission},
+                      SceneCase{"WeakField", true, 0.7464, 0.10L, SceneState::ReachAnode},
+                      SceneCase{"JustBelowStopping", true, 0.7464, 0.74L, SceneState::ReachAnode},
+                      SceneCase{"AtThreshold", true, 0.7464, 0.7464L - 0.0002L, SceneState::AllTurnBack},
+                      SceneCase{"StrongField", true, 0.7464, 2.00L, SceneState::AllTurnBack}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NeedleCase {
   const char* name;
   double current;  // µA

@@ -87,6 +87,8 @@ class WindowTest : public QObject {
   void arrowKeysWalkContainerInTabOrder();
   void radioClickRunsHandlerOnlyOnChange_data();
   void radioClickRunsHandlerOnlyOnChange();
+  void everyTabStopShowsFocusMark_data();
+  void everyTabStopShowsFocusMark();
 
   void drawingSurvivesSystemRepaint_data();
   void drawingSurvivesSystemRepaint();
@@ -320,16 +322,18 @@ void WindowTest::meterUnitSitsOnOneBaseline() {
 // --- Keyboard and radio groups ---------------------------------------------------
 
 // The intro panel covers the run strip, whose INFO button comes first in tab order;
-// Enter at start must not reach it.
+// Tab at start reaches only "Simulation", forwards and backwards.
 void WindowTest::noElementHasFocusAtStart() {
   QCOMPARE(QApplication::focusWidget(), form_.get());
-  QTest::keyClick(form_.get(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), form_->Button3);
+  for (int key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+  }
 }
 
 void WindowTest::tabRunsContainerByContainer_data() {
   QTest::addColumn<std::function<void(TForm1&)>>("setUp");
-  QTest::addColumn<QStringList>("expected");  // from Button3 on, back to it
+  QTest::addColumn<QStringList>("expected");  // from Button3 on
   const QStringList start = {"Button3", "Button2", "ScrollBar2", "Button6", "b1",       "Button4", "hell",
                              "WolfCaes", "UpDown1", "TrackBar1", "Memo1",  "Edit1", "Button3"};
   QTest::newRow("start") << std::function<void(TForm1&)>([](TForm1&) {}) << start;
@@ -346,11 +350,14 @@ void WindowTest::tabRunsContainerByContainer_data() {
     form.Button5->SetVisible(true);
   }) << lampOn;
 
-  QStringList intro = start;
-  intro.insert(intro.indexOf("UpDown1"), "Button1");
-  QTest::newRow("intro panel shown") << std::function<void(TForm1&)>([](TForm1& form) {
+  // The covered elements leave the chain while the panel is up and come back after.
+  QTest::newRow("intro panel shown: only Simulation")
+      << std::function<void(TForm1&)>([](TForm1& form) { form.Panel5->SetVisible(true); })
+      << QStringList{"Button3", "Button1", "Button1"};
+  QTest::newRow("intro panel hidden again") << std::function<void(TForm1&)>([](TForm1& form) {
     form.Panel5->SetVisible(true);
-  }) << intro;
+    form.Panel5->SetVisible(false);
+  }) << start;
 }
 
 void WindowTest::tabRunsContainerByContainer() {
@@ -365,6 +372,35 @@ void WindowTest::tabRunsContainerByContainer() {
     visited << QApplication::focusWidget()->objectName();
   }
   QCOMPARE(visited, expected);
+}
+
+void WindowTest::everyTabStopShowsFocusMark_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("markOnEdge");  // the toolkit's own mark: a frame on the outermost pixels
+  for (const char* name : {"Button3", "Button2", "Button6", "b1", "Button4", "hell", "WolfCaes", "TrackBar1", "Edit1"})
+    QTest::newRow(name) << QString::fromLatin1(name) << false;
+  for (const char* name : {"ScrollBar2", "UpDown1", "Memo1"}) QTest::newRow(name) << QString::fromLatin1(name) << true;
+}
+
+void WindowTest::everyTabStopShowsFocusMark() {
+  QFETCH(QString, name);
+  QFETCH(bool, markOnEdge);
+  form_->Panel5->SetVisible(false);
+  QWidget* element = Element(name);
+  const QRect area(element->mapTo(form_.get(), QPoint(0, 0)), element->size());
+  const QImage without = Shot().copy(area);
+  // Reached with Tab, as the styles draw some marks only after the keyboard moved the focus.
+  for (int i = 0; i < 20 && QApplication::focusWidget() != element; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), element);
+  const QImage with = Shot().copy(area);
+  QVERIFY2(with != without, "no mark with the focus");
+  if (markOnEdge) {
+    const QRect inside = QRect(QPoint(0, 0), area.size()).adjusted(1, 1, -1, -1);
+    QCOMPARE(with.copy(inside), without.copy(inside));
+  }
+  form_->setFocus();
+  QCOMPARE(Shot().copy(area), without);
 }
 
 void WindowTest::arrowKeysWalkContainerInTabOrder_data() {

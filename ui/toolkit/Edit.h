@@ -13,6 +13,15 @@ class Edit : public Control<QLineEdit> {
   explicit Edit(QWidget* parent) : Control<QLineEdit>(parent) {}
   void SetText(const QString& text) { setText(text); }
   QString Text() const { return text(); }
+
+  // The unit a screen reader hears after the text, which the window shows beside it.
+  void SetSpokenUnit(const QString& unit) { spokenUnit_ = unit; }
+  QString SpokenText() const {
+    return text().isEmpty() || spokenUnit_.isEmpty() ? text() : text() + QLatin1Char(' ') + spokenUnit_;
+  }
+
+ private:
+  QString spokenUnit_;
 };
 
 }  // namespace tk

@@ -17,11 +17,16 @@ class Image : public GraphicControl<QWidget> {
   // Takes over the other image's picture as a copy of its own.
   void AssignPicture(const Image& source);
 
+  // Words the picture shows, for screen readers; empty for a picture without words.
+  void SetSpokenText(const QString& text) { spokenText_ = text; }
+  const QString& SpokenText() const { return spokenText_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  QString spokenText_;
 };
 
 }  // namespace tk

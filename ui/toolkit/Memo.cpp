@@ -3,6 +3,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "FocusMark.h"
+
 namespace tk {
 
 namespace {
@@ -22,6 +24,7 @@ Memo::Memo(QWidget* parent) : Control<QTextEdit>(parent) {
   QPalette colors = palette();
   colors.setColor(QPalette::Base, Qt::white);
   setPalette(colors);
+  new FocusMark(this);
 }
 
 void Memo::SetText(const QString& text) { setPlainText(text); }

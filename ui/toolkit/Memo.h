@@ -13,6 +13,7 @@ class Memo : public Control<QTextEdit> {
   explicit Memo(QWidget* parent);
   void SetText(const QString& text);
   QString Text() const { return toPlainText(); }
+  QString SpokenText() const { return toPlainText().simplified(); }
 };
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 #include "PaintBox.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -80,6 +81,19 @@ PaintBox::PaintBox(QWidget* parent) : GraphicControl<QWidget>(parent) {
     frameDue_ = false;
     update();
   });
+}
+
+void PaintBox::SetReadingRange(double min, double max) {
+  hasReading_ = true;
+  readingMin_ = min;
+  readingMax_ = max;
+}
+
+void PaintBox::SetReading(double value) {
+  if (value == reading_) return;
+  reading_ = value;
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
 }
 
 void PaintBox::Refresh() {

@@ -48,6 +48,15 @@ class PaintBox : public GraphicControl<QWidget> {
 
   std::function<void()> OnPaint;
 
+  // A box that shows an instrument carries its reading for screen readers: within
+  // min .. max, in the instrument's unit. A new reading raises a value change.
+  void SetReadingRange(double min, double max);
+  void SetReading(double value);
+  bool HasReading() const { return hasReading_; }
+  double Reading() const { return reading_; }
+  double ReadingMin() const { return readingMin_; }
+  double ReadingMax() const { return readingMax_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +80,10 @@ class PaintBox : public GraphicControl<QWidget> {
   QPoint shownAt_;
   bool frameDue_ = false;
   QTimer frameTimer_;  // runs at the display's refresh rate while frames come in
+  bool hasReading_ = false;
+  double reading_ = 0.0;
+  double readingMin_ = 0.0;
+  double readingMax_ = 0.0;
 };
 
 }  // namespace tk

@@ -2,11 +2,14 @@
 
 #include <QKeyEvent>
 
+#include "FocusMark.h"
+
 namespace tk {
 
 ScrollBar::ScrollBar(QWidget* parent) : Control<QScrollBar>(parent) {
   setOrientation(Qt::Horizontal);
   setFocusPolicy(Qt::StrongFocus);
+  new FocusMark(this);
   QObject::connect(this, &QAbstractSlider::valueChanged, this, [this] {
     if (OnChange) OnChange();
   });

@@ -23,6 +23,10 @@ class TrackBar : public Control<QAbstractSlider> {
   void SetPageSize(int step) { setPageStep(step); }    // page keys, clicks into the channel
   void SetThumbLength(int length);                     // px across the channel
   void SetBackgroundColor(Color color);
+  // What one position is worth to a screen reader (a value of 0.01 per position reads
+  // position 10 as 0.1); 1 until set.
+  void SetSpokenStep(double valuePerPosition) { spokenStep_ = valuePerPosition; }
+  double SpokenStep() const { return spokenStep_; }
 
   // Centre column of the thumb at `position`, in the slider's pixels.
   int ThumbCentre(int position) const;
@@ -43,6 +47,7 @@ class TrackBar : public Control<QAbstractSlider> {
   int PositionAt(int x) const;
 
   int thumbLength_ = 20;             // px
+  double spokenStep_ = 1.0;
   Color background_ = 0xF0F0F0;     // the desktop's face colour until set
   int dragOffset_ = 0;   // px from the press to the thumb's centre
   int pressX_ = 0;       // px, where a page click went

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "FocusMark.h"
+
 namespace tk {
 
 namespace {
@@ -22,6 +24,7 @@ UpDown::UpDown(QWidget* parent) : Control<QWidget>(parent), down_(this), up_(thi
   up_.setArrowType(Qt::RightArrow);
   QObject::connect(&down_, &QToolButton::clicked, this, [this] { Step(-1); });
   QObject::connect(&up_, &QToolButton::clicked, this, [this] { Step(+1); });
+  new FocusMark(this);
 }
 
 void UpDown::SetRange(int min, int max) {
@@ -31,6 +34,11 @@ void UpDown::SetRange(int min, int max) {
 }
 
 void UpDown::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+
+void UpDown::SetArrowNames(const QString& down, const QString& up) {
+  down_.setAccessibleName(down);
+  up_.setAccessibleName(up);
+}
 
 void UpDown::Step(int delta) {
   position_ = std::clamp(position_ + delta, min_, max_);

@@ -22,6 +22,8 @@ class UpDown : public Control<QWidget> {
   int Max() const { return max_; }
   int Position() const { return position_; }
   void SetPosition(int position);  // runs no event
+  // Names of the left and the right arrow for screen readers.
+  void SetArrowNames(const QString& down, const QString& up);
 
   std::function<void()> OnClick;
 

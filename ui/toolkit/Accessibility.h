@@ -1,0 +1,13 @@
+#pragma once
+// The toolkit's elements as assistive technology sees them: roles, names, values,
+// texts and actions, served through Qt's accessibility interfaces.
+
+#include <QWidget>
+
+namespace tk {
+
+// Makes Qt ask the toolkit first for the interface of each of its elements (once per
+// program) and serves `window`, which holds them, as a window.
+void InstallAccessibility(QWidget& window);
+
+}  // namespace tk
