@@ -8,10 +8,10 @@
 
 namespace assets::embedded {
 
-QByteArrayView ApparatusDrawingPng();
+QByteArrayView ApparatusDrawingPng(Density density);
 QByteArrayView ScenePng(SceneId id);
-QByteArrayView CaptionPng();
-QByteArrayView IntroPageJpeg();
-QByteArrayView IconPng();
+QByteArrayView CaptionPng(Density density);
+QByteArrayView IntroPageJpeg(Density density);
+QByteArrayView IconPng(Density density);
 
 }  // namespace assets::embedded

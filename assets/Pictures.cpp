@@ -15,11 +15,22 @@ QImage DecodePng(QByteArrayView bytes) {
   return QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
+// The picture for `density`, decoded on the first call for that density.
+template <typename Decode>
+QImage Cached(Density density, Decode decode) {
+  static std::array<QImage, 2> images;
+  QImage& image = images[density == Density::Double ? 1 : 0];
+  if (image.isNull()) {
+    image = decode(density);
+    image.setDevicePixelRatio(static_cast<int>(density));
+  }
+  return image;
+}
+
 }  // namespace
 
-QImage ApparatusDrawing() {
-  static const QImage image = DecodePng(embedded::ApparatusDrawingPng());
-  return image;
+QImage ApparatusDrawing(Density density) {
+  return Cached(density, [](Density d) { return DecodePng(embedded::ApparatusDrawingPng(d)); });
 }
 
 QImage Scene(SceneId id) {
@@ -31,26 +42,23 @@ QImage Scene(SceneId id) {
   return scenes.at(static_cast<std::size_t>(id));
 }
 
-QImage CaptionPicture() {
-  static const QImage image = DecodePng(embedded::CaptionPng());
-  return image;
+QImage CaptionPicture(Density density) {
+  return Cached(density, [](Density d) { return DecodePng(embedded::CaptionPng(d)); });
 }
 
-QByteArray IntroPageJpeg() {
-  const QByteArrayView stored = embedded::IntroPageJpeg();
+QByteArray IntroPageJpeg(Density density) {
+  const QByteArrayView stored = embedded::IntroPageJpeg(density);
   // Shares the program's own copy instead of duplicating it.
   return QByteArray::fromRawData(stored.data(), stored.size());
 }
 
-QImage IntroPage() {
-  static const QImage image = DecodeJpeg(embedded::IntroPageJpeg());
-  return image;
+QImage IntroPage(Density density) {
+  return Cached(density, [](Density d) { return DecodeJpeg(embedded::IntroPageJpeg(d)); });
 }
 
-QImage ApplicationIcon() {
+QImage ApplicationIcon(Density density) {
   // Kept indexed: the icon is a 16-colour picture.
-  static const QImage image = QImage::fromData(embedded::IconPng(), "PNG");
-  return image;
+  return Cached(density, [](Density d) { return QImage::fromData(embedded::IconPng(d), "PNG"); });
 }
 
 }  // namespace assets

@@ -22,11 +22,18 @@ enum class SceneId {
 };
 inline constexpr int kSceneCount = 11;
 
-QImage ApparatusDrawing();       // 1000 x 616, opaque RGB
+// Picture pixels per layout pixel. Double is for high-density screens: the same picture
+// drawn at twice the pixels, with device pixel ratio 2, so that it covers the same layout
+// area. The scenes have no double: they are the simulation's pixel grid.
+enum class Density { Normal = 1, Double = 2 };
+
+// Sizes in layout pixels.
+QImage ApparatusDrawing(Density density = Density::Normal);  // 1000 x 616, opaque RGB
 QImage Scene(SceneId id);        // 456 x 287, opaque RGB, exact colours
-QImage CaptionPicture();         // 164 x 26, "Bremsspannung"
-QByteArray IntroPageJpeg();      // the intro page as stored: baseline JPEG, 3 components
-QImage IntroPage();              // 900 x 576, decoded from IntroPageJpeg() with libjpeg
-QImage ApplicationIcon();        // 32 x 32, 16 colours
+QImage CaptionPicture(Density density = Density::Normal);    // 164 x 26, "Bremsspannung"
+// The intro page as stored: baseline JPEG, 3 components.
+QByteArray IntroPageJpeg(Density density = Density::Normal);
+QImage IntroPage(Density density = Density::Normal);  // 900 x 576, decoded with libjpeg
+QImage ApplicationIcon(Density density = Density::Normal);   // 32 x 32, 16 colours
 
 }  // namespace assets

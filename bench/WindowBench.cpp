@@ -3,7 +3,6 @@
 // event pump take the samples. Run it through bench/run-window-bench.
 
 #include <QApplication>
-#include <QByteArray>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -91,7 +90,6 @@ void Fail(TForm1& window, const char* why, bool& failed) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));  // as the program itself
   QApplication application(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   if (QGuiApplication::platformName() != QStringLiteral("xcb")) {

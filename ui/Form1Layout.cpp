@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -240,6 +241,22 @@ QImage LoadPicture(const Look& look) {
   return {};
 }
 
+// The picture for high-density screens, where there is one.
+std::function<QImage()> SharpPicture(const Look& look) {
+  switch (look.picture) {
+    case Pic::Drawing:
+      return [] { return assets::ApparatusDrawing(assets::Density::Double); };
+    case Pic::Caption:
+      return [] { return assets::CaptionPicture(assets::Density::Double); };
+    case Pic::Intro:
+      return [] { return assets::IntroPage(assets::Density::Double); };
+    case Pic::Scene:  // the simulation's pixel grid, enlarged by whole pixels
+    case Pic::None:
+      break;
+  }
+  return {};
+}
+
 const tk::FontSpec& FontOf(const Row& row) { return kFonts[static_cast<int>(row.font)]; }
 QString CaptionOf(const Row& row) { return QString::fromUtf8(row.caption); }
 
@@ -257,7 +274,10 @@ class Configurer {
     }
     shape.SetPen(row_.look.penColor, row_.look.penWidth);
   }
-  void operator()(tk::Image& image) const { image.SetPicture(LoadPicture(row_.look)); }
+  void operator()(tk::Image& image) const {
+    image.SetPicture(LoadPicture(row_.look));
+    image.SetSharpPicture(SharpPicture(row_.look));
+  }
   void operator()(tk::Label& label) const {
     label.SetFont(FontOf(row_));
     label.SetCaption(CaptionOf(row_));
@@ -366,7 +386,9 @@ void TForm1::BuildLayout() {
   // Before the first element exists: setting up an element already asks for its interface.
   tk::InstallAccessibility(*this);
   setWindowTitle(QString::fromUtf8(kCaption));
-  setWindowIcon(QIcon(QPixmap::fromImage(assets::ApplicationIcon())));
+  QIcon icon(QPixmap::fromImage(assets::ApplicationIcon()));
+  icon.addPixmap(QPixmap::fromImage(assets::ApplicationIcon(assets::Density::Double)));
+  setWindowIcon(icon);
   setFont(tk::MakeFont(kFonts[static_cast<int>(kWindowFont)]));
   setAutoFillBackground(true);
   SetColor(kWindowColor);

@@ -1,13 +1,12 @@
 #include <QApplication>
-#include <QByteArray>
 
 #include "Form1.h"
 #include "GermanQtTexts.h"
 
 int main(int argc, char* argv[]) {
-  // The layout is in device pixels: no scaling for the display's DPI setting.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
   QApplication application(argc, argv);
+  // Ties the window to the installed desktop entry (Wayland app id, task-bar grouping).
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUANTOLUX_APP_ID));
   QApplication::setStyle(QStringLiteral("Fusion"));
   InstallGermanQtTexts(application);
 

@@ -164,7 +164,7 @@ void DrawTerminals(QPainter& p) {
 
 }  // namespace
 
-QImage ApparatusImage() {
+QImage ApparatusImage(int scale) {
   QImage image(kDrawingSize, QImage::Format_RGB32);
   image.fill(kBackground);
   PixelCanvas window(image, -kDrawingOrigin);
@@ -175,9 +175,13 @@ QImage ApparatusImage() {
   DrawWires(window);
   DrawMeterBody(window);
   DrawSourceBody(window);
+  // The pixel-filled parts meet the scenes, which stay on their own pixel grid: at a
+  // higher scale each pixel becomes a block, as the scenes' pixels do on screen.
+  if (scale != 1) image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
   // Anti-aliased parts last, once no pixel is written directly any more.
   QPainter p(&image);
+  p.scale(scale, scale);
   p.translate(-kDrawingOrigin);
   DrawMeterScale(p);
   DrawTerminals(p);

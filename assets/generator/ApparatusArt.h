@@ -8,6 +8,7 @@ namespace art {
 
 inline constexpr QSize kDrawingSize{1000, 616};
 
-QImage ApparatusImage();
+// `scale` 2 draws the same picture for high-density screens at twice the pixels.
+QImage ApparatusImage(int scale = 1);
 
 }  // namespace art

@@ -23,18 +23,19 @@ constexpr int kDesignPixelSize = 100;  // outlines are taken at a large size, th
 
 }  // namespace
 
-QImage CaptionImage() {
+QImage CaptionImage(int scale) {
   QPainterPath text;
   text.addText(0, 0, SansFont(kDesignPixelSize, QFont::Bold), QStringLiteral("Bremsspannung"));
   const QRectF from = text.boundingRect();
   const QRectF to = QRectF(kInk.left(), kInk.top(), kInk.width(), kInk.height())
                         .adjusted(kEdgeInset, kEdgeInset, -kEdgeInset, -kEdgeInset);
   QTransform fit;
+  fit.scale(scale, scale);
   fit.translate(to.left(), to.top());
   fit.scale(to.width() / from.width(), to.height() / from.height());
   fit.translate(-from.left(), -from.top());
 
-  QImage image(kCaptionSize, QImage::Format_RGB32);
+  QImage image(kCaptionSize * scale, QImage::Format_RGB32);
   image.fill(kBackground);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

@@ -31,14 +31,16 @@ QFont IconFont(const IconLine& line) {
 
 }  // namespace
 
-QImage IconImage() {
+QImage IconImage(int scale) {
   const IconLine lines[] = {
       {QStringLiteral("Quanto"), QRect(0, 1, 32, 15), 12, 72},
       {QStringLiteral("lux"), QRect(0, 15, 32, 17), 16, 95},
   };
-  QImage coverage(kIconSize, QImage::Format_RGB32);
+  const QSize size = kIconSize * scale;
+  QImage coverage(size, QImage::Format_RGB32);
   coverage.fill(Qt::black);
   QPainter p(&coverage);
+  p.scale(scale, scale);
   p.setPen(Qt::white);
   for (const IconLine& line : lines) {
     p.setFont(IconFont(line));
@@ -46,15 +48,15 @@ QImage IconImage() {
   }
   p.end();
 
-  QImage icon(kIconSize, QImage::Format_Indexed8);
+  QImage icon(size, QImage::Format_Indexed8);
   icon.setColorCount(kPaletteSize);
   for (int i = 0; i < kPaletteSize; ++i) {
     auto shade = [i](int full) { return full * i / (kPaletteSize - 1); };
     icon.setColor(i, qRgb(shade(qRed(kLetterColour)), shade(qGreen(kLetterColour)), shade(qBlue(kLetterColour))));
   }
   const int levelWidth = 255 / (kPaletteSize - 1);
-  for (int y = 0; y < kIconSize.height(); ++y)
-    for (int x = 0; x < kIconSize.width(); ++x)
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
       icon.setPixel(x, y, (qGray(coverage.pixel(x, y)) + levelWidth / 2) / levelWidth);
   return icon;
 }

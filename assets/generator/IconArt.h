@@ -5,6 +5,7 @@
 
 namespace art {
 
-QImage IconImage();
+// `scale` 2 draws the same picture for high-density screens at twice the pixels.
+QImage IconImage(int scale = 1);
 
 }  // namespace art

@@ -37,10 +37,11 @@ QString Formula(QString html) {
 
 }  // namespace
 
-QImage IntroImage() {
-  QImage image(kPageSize, QImage::Format_RGB32);
+QImage IntroImage(int scale) {
+  QImage image(kPageSize * scale, QImage::Format_RGB32);
   image.fill(kWhite);
   QPainter p(&image);
+  p.scale(scale, scale);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::Antialiasing);
 

@@ -9,21 +9,21 @@
 namespace {
 
 void BM_DecodeIntroPage(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(assets::DecodeJpeg(assets::embedded::IntroPageJpeg()));
+  for (auto _ : state) benchmark::DoNotOptimize(assets::DecodeJpeg(assets::embedded::IntroPageJpeg(assets::Density::Normal)));
 }
 BENCHMARK(BM_DecodeIntroPage)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeDrawing(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(QImage::fromData(assets::embedded::ApparatusDrawingPng(), "PNG"));
+  for (auto _ : state) benchmark::DoNotOptimize(QImage::fromData(assets::embedded::ApparatusDrawingPng(assets::Density::Normal), "PNG"));
 }
 BENCHMARK(BM_DecodeDrawing)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeAllPictures(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(assets::DecodeJpeg(assets::embedded::IntroPageJpeg()));
-    benchmark::DoNotOptimize(QImage::fromData(assets::embedded::ApparatusDrawingPng(), "PNG"));
-    benchmark::DoNotOptimize(QImage::fromData(assets::embedded::CaptionPng(), "PNG"));
-    benchmark::DoNotOptimize(QImage::fromData(assets::embedded::IconPng(), "PNG"));
+    benchmark::DoNotOptimize(assets::DecodeJpeg(assets::embedded::IntroPageJpeg(assets::Density::Normal)));
+    benchmark::DoNotOptimize(QImage::fromData(assets::embedded::ApparatusDrawingPng(assets::Density::Normal), "PNG"));
+    benchmark::DoNotOptimize(QImage::fromData(assets::embedded::CaptionPng(assets::Density::Normal), "PNG"));
+    benchmark::DoNotOptimize(QImage::fromData(assets::embedded::IconPng(assets::Density::Normal), "PNG"));
     for (int i = 0; i < assets::kSceneCount; ++i)
       benchmark::DoNotOptimize(QImage::fromData(assets::embedded::ScenePng(static_cast<assets::SceneId>(i)), "PNG"));
   }

@@ -6,6 +6,7 @@ set -uo pipefail
 exe=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/virtual-display"
+source "$root/scripts/wait-for-exit"
 start_virtual_display
 
 failures=0
@@ -24,17 +25,10 @@ expect_clean_end() {
   else
     wmctrl -c Quantolux
   fi
-  for _ in $(seq 1 100); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program" 2>/dev/null; then
-    fail "$scenario: still running 10 s after the $how request"
-    kill "$program"
-  fi
-  wait "$program"
+  wait_for_exit "$program" 10
   local status=$?
-  [[ $status -eq 0 ]] || fail "$scenario: exit status $status"
+  ((status != 124)) || fail "$scenario: still running 10 s after the $how request"
+  ((status == 0 || status == 124)) || fail "$scenario: exit status $status"
 }
 
 # scenario: how to end (ende | close) and what runs then (idle | running | paused)

@@ -7,7 +7,6 @@
 // them depend on timing); QUANTOLUX_SOAK_TRACE=1 logs every action as it starts.
 
 #include <QApplication>
-#include <QByteArray>
 #include <QtTest>
 #include <chrono>
 #include <cstdint>
@@ -42,8 +41,6 @@ std::uint64_t SeedFromEnvironment() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // As the program itself: the layout is in device pixels.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
   QApplication application(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
 
