@@ -15,6 +15,7 @@
 #include "Form1.h"
 #include "Measurement.h"
 #include "ResultTable.h"
+#include "SeriesHookup.h"
 #include "Swarm.h"
 
 namespace {
@@ -29,6 +30,9 @@ constexpr milliseconds kExposurePoll{20};
 
 constexpr double kStartSwarmCpuBar = 25.0;  // % of one core
 constexpr double kPausedCpuBar = 2.0;       // % of one core
+// The measurement series window open beside the running experiment may cost this much
+// more than the same run with it closed.
+constexpr double kSeriesWindowCpuBar = 1.0;  // % of one core
 
 // The swarm of the second case: a grid over the middle of the gap, slow enough that
 // no electron leaves it during the run (at the slowest speed setting a frame covers
@@ -100,6 +104,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 window;
   Form1 = &window;
+  evaluation::SeriesHookup series(window);
   window.showMaximized();
 
   core::SimulationState& state = window.State;
@@ -118,6 +123,15 @@ int main(int argc, char* argv[]) {
       {kRunCase,
        [&] {
          results.push_back(bench::Between("start swarm", {true, kStartSwarmCpuBar}, start, bench::TakeSample(state)));
+         window.SeriesButton->click();  // "Messreihe": the evaluation window opens beside it
+       }},
+      {kSettle, [&] { start = bench::TakeSample(state); }},
+      {kRunCase,
+       [&] {
+         const double closedCpu = results.back().CpuPercent();
+         results.push_back(bench::Between("series window open", {true, closedCpu + kSeriesWindowCpuBar}, start,
+                                          bench::TakeSample(state)));
+         series.Window().close();
          window.ScrollBar2->SetPosition(kSlowestSpeedPosition);
          FillGapWithElectrons(state);
        }},

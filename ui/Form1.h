@@ -4,6 +4,7 @@
 // parts of the program they belong to.
 
 #include <QWidget>
+#include <functional>
 
 #include "core/Random.h"
 #include "core/SimulationState.h"
@@ -65,6 +66,7 @@ class TForm1 : public QWidget {
   tk::ScrollBar* ScrollBar2 = nullptr;
   tk::Button* Button6 = nullptr;
   tk::Button* Button7 = nullptr;
+  tk::Button* SeriesButton = nullptr;
   // Panel2: filter
   tk::Label* Label2 = nullptr;
   tk::Label* Label9 = nullptr;
@@ -115,6 +117,7 @@ class TForm1 : public QWidget {
   void Button5Click();
   void Button6Click();
   void Button7Click();
+  void SeriesButtonClick();
   void b1Click();
   void b2Click();
   void b3Click();
@@ -140,6 +143,12 @@ class TForm1 : public QWidget {
   void RunSimulation();
   // Puts into words what the scene shows, for screen readers.
   void DescribeScene();
+
+  // Set by the program's entry; empty in a window on its own. OpenSeries shows the
+  // measurement series ("Messreihe"); ConfirmClose runs before anything else of a close
+  // and returns false to keep the program as it is.
+  std::function<void()> OpenSeries;
+  std::function<bool()> ConfirmClose;
 
   // Asks the window to close, as the close box does: runs FormCloseQuery.
   void Close();

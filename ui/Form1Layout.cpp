@@ -177,9 +177,10 @@ constexpr Row kLayout[] = {
   {Label,       ELEMENT(Label8),     Panel1,     827,  64,   164,     13, Plain(),                               "Simulation: Quantolux",      Wb,   Shown,   kNoTab, nullptr},
   {Button,      ELEMENT(Button3),    Panel1,     392,  24,   105,     33, Plain(),                               "INFO",                       B,    Shown,   0,      &F::Button3Click},
   {Button,      ELEMENT(Button2),    Panel1,     520,  24,   105,     33, Plain(),                               "Ende",                       B,    Shown,   1,      &F::Button2Click},
-  {ScrollBar,   ELEMENT(ScrollBar2), Panel1,      24,  44,   217,     12, Bar(1, 200, 50, 1, 1),                 "",                           W,    Shown,   2,      &F::ScrollBar2Change},
-  {Button,      ELEMENT(Button6),    Panel1,     264,  24,   105,     33, Plain(),                               "Pause",                      B,    Shown,   3,      &F::Button6Click},
-  {Button,      ELEMENT(Button7),    Panel1,     264,  24,   105,     33, Plain(),                               "Weiter",                     Bk,   Hidden,  4,      &F::Button7Click},
+  {ScrollBar,   ELEMENT(ScrollBar2), Panel1,      24,  44,   217,     12, Bar(1, 200, 50, 1, 1),                 "",                           W,    Shown,   3,      &F::ScrollBar2Change},
+  {Button,      ELEMENT(Button6),    Panel1,     264,  24,   105,     33, Plain(),                               "Pause",                      B,    Shown,   4,      &F::Button6Click},
+  {Button,      ELEMENT(Button7),    Panel1,     264,  24,   105,     33, Plain(),                               "Weiter",                     Bk,   Hidden,  5,      &F::Button7Click},
+  {Button,      ELEMENT(SeriesButton), Panel1,   648,  24,   105,     33, Plain(),                               "Messreihe",                  B,    Shown,   2,      &F::SeriesButtonClick},
   // Panel2: filter
   {Label,       ELEMENT(Label2),     Panel2,      71,   8,    45,     26, Plain(),                               "Filter",                     C,    Shown,   kNoTab, nullptr},
   {Label,       ELEMENT(Label9),     Panel2,      80,  40,    93,     16, Plain(),                               " (5,19·10   Hz)",            B,    Shown,   kNoTab, nullptr},

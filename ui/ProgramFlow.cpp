@@ -1,4 +1,4 @@
-// Start-up, the intro page's "Simulation", "INFO", "Ende" and the close request.
+// Start-up, the intro page's "Simulation", "INFO", "Ende", "Messreihe" and the close request.
 
 #include <QCoreApplication>
 #include <chrono>
@@ -41,13 +41,23 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button2Click() {
+  if (ConfirmClose && !ConfirmClose()) return;
   State.LampOn = false;
   State.Paused = false;
   Close();
 }
 
-// Closing is never refused; a held loop must be released so that it can end.
-void TForm1::FormCloseQuery(bool& /*canClose*/) {
+// Closing is refused only by the question about an unsaved measurement series; a held
+// loop must be released so that it can end.
+void TForm1::FormCloseQuery(bool& canClose) {
+  if (ConfirmClose && !ConfirmClose()) {
+    canClose = false;
+    return;
+  }
   State.StopRequested = true;
   State.Paused = false;
+}
+
+void TForm1::SeriesButtonClick() {
+  if (OpenSeries) OpenSeries();
 }

@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "GermanQtTexts.h"
+#include "SeriesHookup.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 window;
   Form1 = &window;
+  const evaluation::SeriesHookup series(window);
   window.showMaximized();
   QApplication::exec();
   Form1 = nullptr;

@@ -204,6 +204,7 @@ class TreeTest(ProgramTest):
         ("frame", "Quantolux Gegenfeld-Methode", "quantolux", {}),
         ("push button", "INFO", "Ablauf der Simulation", {"actions": ["Press", "SetFocus"]}),
         ("push button", "Ende", "Ablauf der Simulation", {}),
+        ("push button", "Messreihe", "Ablauf der Simulation", {}),
         ("push button", "Pause", "Ablauf der Simulation", {}),
         ("scroll bar", "Simulationsgeschwindigkeit", "Ablauf der Simulation", {"value": 50}),
         ("label", "Filter", "Filter", {}),

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program on Wayland, natively: under Weston's headless compositor with Qt's Wayland
 # platform plugin, its window shows (seen in a screenshot of the compositor), it prints no
-# warnings, and "Ende", pressed through the accessibility bus, ends it with status 0.
+# warnings, and "Simulation", then "Ende", pressed through the accessibility bus, ends it with status 0.
 # Usage: wayland_smoke_test.sh <program>
 set -uo pipefail
 exe=$1
@@ -58,6 +58,8 @@ for _ in $(seq 1 40); do
 done
 ((white >= paper)) || fail "the window did not show (white pixels on screen: $white)"
 
+# "Ende" lies under the intro page, out of reach until "Simulation" uncovers it.
+/usr/bin/python3 "$here/press_button.py" quantolux Simulation || fail "could not press \"Simulation\""
 /usr/bin/python3 "$here/press_button.py" quantolux Ende || fail "could not press \"Ende\""
 wait_for_exit "$program" 10
 status=$?

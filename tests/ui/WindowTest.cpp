@@ -334,8 +334,8 @@ void WindowTest::noElementHasFocusAtStart() {
 void WindowTest::tabRunsContainerByContainer_data() {
   QTest::addColumn<std::function<void(TForm1&)>>("setUp");
   QTest::addColumn<QStringList>("expected");  // from Button3 on
-  const QStringList start = {"Button3", "Button2", "ScrollBar2", "Button6", "b1",       "Button4", "hell",
-                             "WolfCaes", "UpDown1", "TrackBar1", "Memo1",  "Edit1", "Button3"};
+  const QStringList start = {"Button3", "Button2", "SeriesButton", "ScrollBar2", "Button6", "b1",    "Button4",
+                             "hell",    "WolfCaes", "UpDown1",   "TrackBar1",  "Memo1",   "Edit1", "Button3"};
   QTest::newRow("start") << std::function<void(TForm1&)>([](TForm1&) {}) << start;
 
   QStringList caesium = start;
@@ -377,7 +377,8 @@ void WindowTest::tabRunsContainerByContainer() {
 void WindowTest::everyTabStopShowsFocusMark_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("markOnEdge");  // the toolkit's own mark: a frame on the outermost pixels
-  for (const char* name : {"Button3", "Button2", "Button6", "b1", "Button4", "hell", "WolfCaes", "TrackBar1", "Edit1"})
+  for (const char* name :
+       {"Button3", "Button2", "SeriesButton", "Button6", "b1", "Button4", "hell", "WolfCaes", "TrackBar1", "Edit1"})
     QTest::newRow(name) << QString::fromLatin1(name) << false;
   for (const char* name : {"ScrollBar2", "UpDown1", "Memo1"}) QTest::newRow(name) << QString::fromLatin1(name) << true;
 }
@@ -434,8 +435,10 @@ void WindowTest::arrowKeysWalkContainerInTabOrder_data() {
 
   QTest::newRow("run strip: Right from INFO to Ende")
       << "Button3" << int(Qt::Key_Right) << "Button2" << QStringList{} << QStringList{};
-  QTest::newRow("run strip: Right from Ende reaches the speed bar")
-      << "Button2" << int(Qt::Key_Right) << "ScrollBar2" << QStringList{} << QStringList{};
+  QTest::newRow("run strip: Right from Ende reaches Messreihe")
+      << "Button2" << int(Qt::Key_Right) << "SeriesButton" << QStringList{} << QStringList{};
+  QTest::newRow("run strip: Right from Messreihe reaches the speed bar")
+      << "SeriesButton" << int(Qt::Key_Right) << "ScrollBar2" << QStringList{} << QStringList{};
   QTest::newRow("run strip: Left from Pause reaches the speed bar")
       << "Button6" << int(Qt::Key_Left) << "ScrollBar2" << QStringList{} << QStringList{};
   QTest::newRow("run strip: Right from Pause skips the hidden Weiter and wraps")

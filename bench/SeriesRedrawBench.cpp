@@ -1,0 +1,63 @@
+// Adding one reading to a series of 1000 and redrawing table, diagrams and results
+// (bar: 16 ms, one display frame). Runs the real evaluation window on the offscreen
+// platform; each iteration's row is taken back, untimed, so the series stays at 1000.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+
+#include "EvaluationWindow.h"
+#include "SeriesCommands.h"
+
+namespace {
+
+constexpr int kRows = 1000;
+
+// A lit apparatus whose readings walk through every cathode, filter and voltage.
+class WalkingExperiment : public evaluation::ExperimentView {
+ public:
+  evaluation::LiveReading Current() const override {
+    ++step_;
+    series::Reading r;
+    r.cathode = static_cast<series::Cathode>(step_ % series::kCathodeCount);
+    r.filter = (step_ / series::kCathodeCount) % series::kFilterCount;
+    r.bright = step_ % 3 != 0;
+    r.voltage = series::FromHundredths(1 + step_ % 200);
+    const long double energy = instruments::MaxEnergyFor(r.filter, r.cathode);
+    r.current = series::AsShown(std::max(0.0L, 7 * (energy - r.voltage) / energy));
+    return {true, r};
+  }
+
+ private:
+  mutable long step_ = 0;
+};
+
+void AddRowTo1000AndRedraw(benchmark::State& state) {
+  WalkingExperiment experiment;
+  evaluation::EvaluationWindow window(experiment);
+  window.resize(900, 900);
+  window.show();
+  for (int i = 0; i < kRows; ++i) window.RecordAction()->trigger();
+  window.repaint();
+  for (auto _ : state) {
+    window.RecordAction()->trigger();  // appends through the undo stack and redraws
+    window.repaint();                  // paints table and the shown diagram now
+    state.PauseTiming();
+    window.UndoStack().undo();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = window.Model().rowCount();
+}
+BENCHMARK(AddRowTo1000AndRedraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,218 @@
+// The evaluation window's files, clipboard and print, and the question before
+// unsaved rows would be lost.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <array>
+
+#include "EvaluationWindow.h"
+#include "ResultsText.h"
+#include "SeriesCommands.h"
+#include "SeriesFiles.h"
+
+namespace evaluation {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Messreihe – Quantolux");
+const QString kCsvFilter = QStringLiteral("CSV-Dateien (*.csv)");
+constexpr int kPrintWidth = 1000;   // px of the page's layout before it is scaled to the paper
+constexpr int kPrintColumns = 4;    // the readings stand in this many blocks side by side
+constexpr QSize kChartPicture{1000, 560};  // px, the diagram on paper and in PDF files
+
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// The readings in kPrintColumns blocks side by side, small and unbroken, so that a
+// full series fits the page beside the diagram and the results.
+QString ReadingsHtml(const std::vector<series::Reading>& readings) {
+  const std::array<QString, series::kColumnCount> titles = {
+      QStringLiteral("Nr"), QStringLiteral("Kathode"), QStringLiteral("Filter"), QStringLiteral("f"),
+      QStringLiteral("Hell."), QStringLiteral("U/V"), QStringLiteral("I/µA")};
+  const std::size_t perBlock = std::max<std::size_t>(1, (readings.size() + kPrintColumns - 1) / kPrintColumns);
+  QString html = QStringLiteral("<table width=\"100%\" style=\"font-size:7pt\"><tr>");
+  for (std::size_t start = 0; start < readings.size(); start += perBlock) {
+    html += QStringLiteral("<td valign=\"top\"><table cellspacing=\"0\" cellpadding=\"1\" border=\"1\"><tr>");
+    for (const QString& title : titles) html += QStringLiteral("<th>%1</th>").arg(title);
+    html += QStringLiteral("</tr>");
+    for (std::size_t i = start; i < std::min(readings.size(), start + perBlock); ++i) {
+      html += QStringLiteral("<tr>");
+      for (const std::string& cell : series::RowCells(readings[i], i, LocalDecimal()))
+        html += QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(Html(cell));
+      html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table></td>");
+  }
+  return html + QStringLiteral("</tr></table>");
+}
+
+void RenderChart(QChartView& view, QPainter& painter, const QRectF& target) {
+  const QSize original = view.size();
+  view.resize(kChartPicture);
+  view.render(&painter, target.toRect());
+  view.resize(original);
+}
+
+}  // namespace
+
+bool EvaluationWindow::ConfirmDiscard() {
+  if (!HasUnsavedRows()) return true;
+  QWidget* parent = isVisible() ? this : QApplication::activeWindow();
+  QMessageBox question(QMessageBox::Question, kTitle, QStringLiteral("Messreihe speichern?"), QMessageBox::NoButton,
+                       parent);
+  question.setInformativeText(
+      QStringLiteral("Die Messreihe hat %1 Messwerte, die noch nicht gespeichert sind.").arg(model_.rowCount()));
+  QPushButton* save = question.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+  QPushButton* discard = question.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  question.setDefaultButton(save);
+  question.setEscapeButton(cancel);
+  question.exec();
+  if (question.clickedButton() == discard) return true;
+  if (question.clickedButton() == save) return Export();
+  return false;
+}
+
+bool EvaluationWindow::Export() {
+  QString path = AskFileName(QStringLiteral("Messreihe exportieren"), kCsvFilter, true);
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  return ExportTo(path).isEmpty();
+}
+
+QString EvaluationWindow::ExportTo(const QString& path) {
+  const std::string text = series::WriteCsv(model_.Readings(), LocalDecimal());
+  const QString error = WriteFileAtomically(path, QByteArray::fromStdString(text));
+  if (!error.isEmpty()) {
+    ShowError(error);
+    return error;
+  }
+  undoStack_.setClean();
+  setWindowModified(false);
+  return {};
+}
+
+void EvaluationWindow::OpenFile() {
+  if (!ConfirmDiscard()) return;
+  const QString path = AskFileName(QStringLiteral("Messreihe öffnen"), kCsvFilter, false);
+  if (!path.isEmpty()) OpenFrom(path);
+}
+
+QString EvaluationWindow::OpenFrom(const QString& path) {
+  const FileRead file = ReadSmallFile(path, series::kMaxCsvBytes);
+  QString error = file.error;
+  if (error.isEmpty()) {
+    series::CsvRead read = series::ReadCsv(file.bytes.toStdString());
+    if (read.Ok()) {
+      undoStack_.push(new ReplaceSeries(model_, std::move(read.readings),
+                                        QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName())));
+      undoStack_.setClean();
+      setWindowModified(false);
+      return {};
+    }
+    error = QStringLiteral("„%1“ ist keine Messreihe dieses Programms.\n%2")
+                .arg(QFileInfo(path).fileName(), QString::fromStdString(read.error));
+  }
+  ShowError(error + QStringLiteral("\nDie Messreihe bleibt, wie sie war."));
+  return error;
+}
+
+void EvaluationWindow::CopyTable() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(series::WriteTabSeparated(model_.Readings(), LocalDecimal())));
+}
+
+void EvaluationWindow::SaveChart() {
+  const QString path = AskFileName(QStringLiteral("Diagramm speichern"),
+                                   QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), true);
+  if (path.isEmpty()) return;
+  SaveChartTo(QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".png") : path);
+}
+
+QString EvaluationWindow::SaveChartTo(const QString& path) {
+  QChartView& view = tabs_->currentIndex() == 1 ? *characteristicView_ : *stopView_;
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  std::function<bool(QIODevice&)> write;
+  if (suffix == QStringLiteral("svg")) {
+    write = [&view](QIODevice& device) {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&device);
+      svg.setSize(kChartPicture);
+      svg.setViewBox(QRect(QPoint(), kChartPicture));
+      svg.setTitle(kTitle);
+      QPainter painter(&svg);
+      RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
+      return painter.end();
+    };
+  } else if (suffix == QStringLiteral("pdf")) {
+    write = [&view](QIODevice& device) {
+      QPdfWriter pdf(&device);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setPageOrientation(QPageLayout::Landscape);
+      pdf.setTitle(kTitle);
+      QPainter painter(&pdf);
+      const QRect page = painter.viewport();
+      const qreal scale = std::min(page.width() / qreal(kChartPicture.width()), page.height() / qreal(kChartPicture.height()));
+      painter.scale(scale, scale);
+      RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
+      return painter.end();
+    };
+  } else {
+    write = [&view](QIODevice& device) {
+      QImage picture(kChartPicture, QImage::Format_ARGB32);
+      picture.fill(Qt::white);
+      QPainter painter(&picture);
+      RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
+      painter.end();
+      return picture.save(&device, "PNG");
+    };
+  }
+  const QString error = WriteFileAtomically(path, write);
+  if (!error.isEmpty()) ShowError(error);
+  return error;
+}
+
+void EvaluationWindow::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(kTitle);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Messreihe drucken"));
+  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+void EvaluationWindow::PrintTo(QPrinter& printer) {
+  QImage chart(kChartPicture, QImage::Format_ARGB32);
+  chart.fill(Qt::white);
+  {
+    QPainter painter(&chart);
+    RenderChart(*stopView_, painter, QRectF(QPointF(), kChartPicture));
+  }
+  QTextDocument page;
+  page.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:stop")), chart);
+  page.setHtml(QStringLiteral("<h2>Messreihe – Quantolux</h2><p><img src=\"chart:stop\" width=\"%1\"></p>")
+                   .arg(kPrintWidth * 3 / 4) +
+               ResultsHtml(evaluation_) + QStringLiteral("<h3>Messwerte</h3>") + ReadingsHtml(model_.Readings()));
+  page.setTextWidth(kPrintWidth);
+
+  QPainter painter(&printer);
+  const QRect area = painter.viewport();
+  // One page: scaled to the paper's width, or further down to its height.
+  const qreal scale = std::min(area.width() / page.size().width(), area.height() / page.size().height());
+  painter.scale(scale, scale);
+  page.drawContents(&painter);
+}
+
+}  // namespace evaluation

@@ -1,0 +1,412 @@
+// The evaluation window's parts, its live reading, recording, undo and redrawing.
+// Files, clipboard and print are in EvaluationSharing.cpp.
+
+#include "EvaluationWindow.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QGridLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+#include <set>
+
+#include "NumberText.h"
+#include "ResultsText.h"
+#include "SeriesCharts.h"
+#include "SeriesCommands.h"
+
+namespace evaluation {
+
+namespace {
+
+constexpr int kLivePollMs = 100;  // the live reading follows the main window this often
+// Room the main window's instruments need on the left, px: the ammeter, the slider and
+// the filter panel stay uncovered on a 1366 px wide screen.
+constexpr int kExperimentWidth = 946;
+constexpr int kNarrowestWidth = 420;  // px
+constexpr int kWidestWidth = 900;     // px
+constexpr int kTitleBarAllowance = 30;  // px
+constexpr int kTableHeight = 240;       // px at first, the splitter moves it
+constexpr int kTabsHeight = 330;        // px
+// Non-modal, but of the dialog type: window managers keep it above the main window, so
+// that a click on the experiment does not bury the series. With the usual title buttons.
+constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+
+QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
+  auto* action = new QAction(text, parent);
+  if (!key.isEmpty()) action->setShortcut(key);
+  return action;
+}
+
+}  // namespace
+
+EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* parent)
+    : QMainWindow(parent, parent == nullptr ? Qt::Window : kAboveParent), experiment_(experiment) {
+  setWindowTitle(QStringLiteral("Messreihe – Quantolux[*]"));
+  undoStack_.setUndoLimit(0);
+  AskFileName = [this](const QString& caption, const QString& filter, bool save) {
+    return save ? QFileDialog::getSaveFileName(this, caption, QString(), filter)
+                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+  };
+  BuildActions();
+  BuildMenus();
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(BuildLiveReading());
+
+  table_ = new QTableView;
+  table_->setModel(&model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+  SizeColumns();
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  table_->addActions({delete_, clear_, copy_});
+
+  stopChart_ = new QChart;
+  stopView_ = new QChartView(stopChart_);
+  stopView_->setRenderHint(QPainter::Antialiasing);
+  results_ = new QTextBrowser;
+
+  tabs_ = new QTabWidget;
+  tabs_->addTab(stopView_, QStringLiteral("U-f-Diagramm"));
+  tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
+  tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
+
+  auto* tablePart = new QWidget;
+  auto* tableLayout = new QVBoxLayout(tablePart);
+  tableLayout->setContentsMargins(0, 0, 0, 0);
+  tableLayout->addWidget(table_, 1);
+  tableLayout->addWidget(BuildButtons());
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->addWidget(tablePart);
+  splitter->addWidget(tabs_);
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
+  splitter->setSizes({kTableHeight, kTabsHeight});
+  layout->addWidget(splitter, 1);
+  setCentralWidget(central);
+
+  connect(&model_, &SeriesModel::SeriesChanged, this, &EvaluationWindow::Redraw);
+  connect(&undoStack_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(HasUnsavedRows()); });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { delete_->setEnabled(table_->selectionModel()->hasSelection()); });
+
+  // Polled only while the window is shown (showEvent, hideEvent).
+  liveTimer_ = new QTimer(this);
+  liveTimer_->setInterval(kLivePollMs);
+  connect(liveTimer_, &QTimer::timeout, this, &EvaluationWindow::RefreshLive);
+  NameControls();
+  Redraw();
+}
+
+void EvaluationWindow::BuildActions() {
+  // Works in the main window too: the experiment's window adds this action as well.
+  record_ = MakeAction(this, QStringLiteral("Messwert übernehmen"), QKeySequence(Qt::CTRL | Qt::Key_M));
+  record_->setShortcutContext(Qt::ApplicationShortcut);
+  connect(record_, &QAction::triggered, this, &EvaluationWindow::Record);
+
+  delete_ = MakeAction(this, QStringLiteral("Zeilen löschen"), QKeySequence::Delete);
+  delete_->setEnabled(false);
+  connect(delete_, &QAction::triggered, this, &EvaluationWindow::DeleteSelected);
+  clear_ = MakeAction(this, QStringLiteral("Alle löschen…"));
+  connect(clear_, &QAction::triggered, this, &EvaluationWindow::ClearAll);
+  copy_ = MakeAction(this, QStringLiteral("Kopieren"), QKeySequence::Copy);
+  connect(copy_, &QAction::triggered, this, &EvaluationWindow::CopyTable);
+
+  // Fixed texts, so that the buttons keep their width; the tip names the step.
+  undo_ = MakeAction(this, QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_ = MakeAction(this, QStringLiteral("Wiederherstellen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(undo_, &QAction::triggered, &undoStack_, &QUndoStack::undo);
+  connect(redo_, &QAction::triggered, &undoStack_, &QUndoStack::redo);
+  connect(&undoStack_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+  connect(&undoStack_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+  connect(&undoStack_, &QUndoStack::undoTextChanged, undo_, [this](const QString& text) { undo_->setToolTip(text); });
+  connect(&undoStack_, &QUndoStack::redoTextChanged, redo_, [this](const QString& text) { redo_->setToolTip(text); });
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
+
+  export_ = MakeAction(this, QStringLiteral("Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(export_, &QAction::triggered, this, &EvaluationWindow::Export);
+  open_ = MakeAction(this, QStringLiteral("Öffnen…"), QKeySequence::Open);
+  connect(open_, &QAction::triggered, this, &EvaluationWindow::OpenFile);
+  saveChart_ = MakeAction(this, QStringLiteral("Diagramm speichern…"));
+  connect(saveChart_, &QAction::triggered, this, &EvaluationWindow::SaveChart);
+  print_ = MakeAction(this, QStringLiteral("Drucken…"), QKeySequence::Print);
+  connect(print_, &QAction::triggered, this, &EvaluationWindow::Print);
+  closeWindow_ = MakeAction(this, QStringLiteral("Fenster schließen"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  connect(closeWindow_, &QAction::triggered, this, &QWidget::close);
+}
+
+void EvaluationWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+  file->addActions({open_, export_, saveChart_, print_});
+  file->addSeparator();
+  file->addAction(closeWindow_);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+  edit->addActions({undo_, redo_});
+  edit->addSeparator();
+  edit->addActions({record_, delete_, clear_, copy_});
+}
+
+// The buttons under the table, in rows that fit the narrow window.
+QWidget* EvaluationWindow::BuildButtons() {
+  auto* buttons = new QWidget;
+  auto* grid = new QGridLayout(buttons);
+  grid->setContentsMargins(0, 0, 0, 0);
+  const QAction* rows[3][3] = {{delete_, clear_, copy_}, {undo_, redo_, print_}, {open_, export_, saveChart_}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      auto* button = new QToolButton;
+      button->setDefaultAction(const_cast<QAction*>(rows[row][column]));
+      button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      grid->addWidget(button, row, column);
+    }
+  }
+  return buttons;
+}
+
+QWidget* EvaluationWindow::BuildLiveReading() {
+  auto* group = new QGroupBox(QStringLiteral("Aktuelle Messung"));
+  auto* grid = new QGridLayout(group);
+  filterValue_ = new QLabel;
+  cathodeValue_ = new QLabel;
+  brightnessValue_ = new QLabel;
+  voltageValue_ = new QLabel;
+  currentValue_ = new QLabel;
+  // Two readings a row, so that the diagrams keep their room.
+  const std::pair<QString, QLabel*> readings[] = {
+      {QStringLiteral("Filter:"), filterValue_},          {QStringLiteral("Kathode:"), cathodeValue_},
+      {QStringLiteral("Helligkeit:"), brightnessValue_},  {QStringLiteral("Spannung:"), voltageValue_},
+      {QStringLiteral("Strom:"), currentValue_},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(readings)); ++i) {
+    auto* label = new QLabel(readings[i].first);
+    label->setBuddy(readings[i].second);
+    grid->addWidget(label, i / 2, (i % 2) * 2);
+    grid->addWidget(readings[i].second, i / 2, (i % 2) * 2 + 1);
+  }
+  auto* button = new QToolButton;
+  button->setDefaultAction(record_);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setObjectName(QStringLiteral("recordButton"));
+  grid->addWidget(button, 2, 2, 1, 2);
+  recordHint_ = new QLabel;
+  recordHint_->setWordWrap(true);
+  grid->addWidget(recordHint_, 3, 0, 1, 4);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  return group;
+}
+
+QWidget* EvaluationWindow::BuildCharacteristicTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* choice = new QFormLayout;
+  cathodeChoice_ = new QComboBox;
+  for (std::string_view name : series::kCathodeNames) cathodeChoice_->addItem(Name(name));
+  filterChoice_ = new QComboBox;
+  for (std::string_view name : series::kFilterNames) filterChoice_->addItem(Name(name));
+  choice->addRow(QStringLiteral("Kathode:"), cathodeChoice_);
+  choice->addRow(QStringLiteral("Filter:"), filterChoice_);
+  layout->addLayout(choice);
+  characteristicChart_ = new QChart;
+  characteristicView_ = new QChartView(characteristicChart_);
+  characteristicView_->setRenderHint(QPainter::Antialiasing);
+  layout->addWidget(characteristicView_, 1);
+  connect(cathodeChoice_, &QComboBox::currentIndexChanged, this, &EvaluationWindow::RedrawCharacteristic);
+  connect(filterChoice_, &QComboBox::currentIndexChanged, this, &EvaluationWindow::RedrawCharacteristic);
+  return page;
+}
+
+// Widths from the widest text a column can hold, set once: measuring every row
+// would cost more the longer the series.
+void EvaluationWindow::SizeColumns() {
+  const QFontMetrics metrics = table_->fontMetrics();
+  constexpr int kPadding = 14;  // px
+  const std::array<QString, series::kColumnCount> widest = {QStringLiteral("0000"), Name(series::kCathodeNames[0]),
+                                                            Name(series::kFilterNames[4]), {}, Name(series::kDarkName),
+                                                            QStringLiteral("0,00"), QStringLiteral("0,00")};
+  for (int column = 0; column < series::kColumnCount; ++column) {
+    int width = metrics.horizontalAdvance(widest[column]);
+    for (const QString& line : model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
+      width = std::max(width, metrics.horizontalAdvance(line));
+    table_->setColumnWidth(column, width + kPadding);
+  }
+}
+
+void EvaluationWindow::NameControls() {
+  const std::pair<QWidget*, QString> names[] = {
+      {filterValue_, QStringLiteral("Filter")},
+      {cathodeValue_, QStringLiteral("Kathode")},
+      {brightnessValue_, QStringLiteral("Helligkeit")},
+      {voltageValue_, QStringLiteral("Gegenspannung")},
+      {currentValue_, QStringLiteral("Photostrom")},
+      {recordHint_, QStringLiteral("Hinweis zur Übernahme")},
+      {table_, QStringLiteral("Tabelle der Messwerte")},
+      {tabs_, QStringLiteral("Diagramme und Ergebnisse")},
+      {stopView_, QStringLiteral("Diagramm Bremsspannung über Frequenz")},
+      {characteristicView_, QStringLiteral("Diagramm Kennlinie I über U")},
+      {cathodeChoice_, QStringLiteral("Kathode der Kennlinie")},
+      {filterChoice_, QStringLiteral("Filter der Kennlinie")},
+      {results_, QStringLiteral("Ergebnisse der Auswertung")},
+      {menuBar(), QStringLiteral("Menüleiste")},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+  tabs_->tabBar()->setAccessibleName(QStringLiteral("Reiter: Diagramme und Ergebnisse"));
+  for (QChartView* view : {stopView_, characteristicView_}) view->viewport()->setAccessibleName(view->accessibleName());
+  // Buttons take their action's text, without its ellipsis.
+  for (QToolButton* button : findChildren<QToolButton*>()) {
+    if (button->defaultAction() != nullptr) {
+      button->setAccessibleName(button->defaultAction()->text().remove(QStringLiteral("…")));
+    }
+  }
+}
+
+void EvaluationWindow::Open() {
+  ShowBesideExperiment();
+  raise();
+  activateWindow();
+}
+
+void EvaluationWindow::ShowBesideExperiment() {
+  const bool first = !placed_;
+  if (first) PlaceBesideExperiment();
+  show();
+  // The contents may ask for more width than planned: keep the right edge on the screen.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (first && screen != nullptr && frameGeometry().right() > screen->availableGeometry().right()) {
+    move(screen->availableGeometry().right() + 1 - frameGeometry().width(), y());
+  }
+}
+
+// On the right of the screen, beside the ammeter and the slider of the maximised main window.
+void EvaluationWindow::PlaceBesideExperiment() {
+  placed_ = true;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const int width = std::clamp(area.width() - kExperimentWidth, kNarrowestWidth, kWidestWidth);
+  // move() places the frame; the title bar takes from the height.
+  resize(width, area.height() - kTitleBarAllowance);
+  move(area.right() + 1 - width, area.top());
+}
+
+void EvaluationWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  RefreshLive();
+  liveTimer_->start();
+}
+
+void EvaluationWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  liveTimer_->stop();
+  // The shortcut keeps working from the main window; Record checks the lamp itself.
+  record_->setEnabled(true);
+}
+
+void EvaluationWindow::RefreshLive() {
+  const LiveReading live = experiment_.Current();
+  const series::Reading& r = live.reading;
+  const auto set = [](QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+  };
+  set(filterValue_, QStringLiteral("%1 (%2·10<sup>14</sup> Hz)").arg(Name(series::FilterName(r.filter)),
+                                                                      Fixed(series::FrequencyOf(r.filter), 2)));
+  set(cathodeValue_, Name(series::CathodeName(r.cathode)));
+  set(brightnessValue_, Name(series::BrightnessName(r.bright)));
+  set(voltageValue_, Fixed(r.voltage, 2) + QStringLiteral(" V"));
+  set(currentValue_, Fixed(r.current, 2) + QStringLiteral(" µA"));
+  if (record_->isEnabled() != live.lampOn) record_->setEnabled(live.lampOn);
+  set(recordHint_, live.lampOn ? QString() : QStringLiteral("Die Lampe ist aus: erst „Einschalten“ drücken."));
+}
+
+void EvaluationWindow::Record() {
+  const LiveReading live = experiment_.Current();
+  if (!live.lampOn) return;
+  undoStack_.push(new AppendReading(model_, live.reading));
+  cathodeChoice_->setCurrentIndex(static_cast<int>(live.reading.cathode));
+  filterChoice_->setCurrentIndex(live.reading.filter);
+  table_->scrollToBottom();
+  if (!isVisible()) {
+    // Recorded from the main window: show the series without taking the keyboard away.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    ShowBesideExperiment();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+}
+
+void EvaluationWindow::DeleteSelected() {
+  std::set<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.insert(index.row());
+  if (rows.empty()) return;
+  undoStack_.push(new RemoveReadings(model_, {rows.begin(), rows.end()}));
+}
+
+void EvaluationWindow::ClearAll() {
+  if (model_.rowCount() == 0) return;
+  QMessageBox question(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
+                       QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount()), QMessageBox::NoButton, this);
+  QPushButton* yes = question.addButton(QStringLiteral("Alle löschen"), QMessageBox::DestructiveRole);
+  question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  question.setInformativeText(QStringLiteral("„Rückgängig“ holt sie zurück."));
+  question.exec();
+  if (question.clickedButton() != static_cast<QAbstractButton*>(yes)) return;
+  undoStack_.push(new ReplaceSeries(model_, {}, QStringLiteral("Alle löschen")));
+}
+
+bool EvaluationWindow::HasUnsavedRows() const { return !undoStack_.isClean() && model_.rowCount() > 0; }
+
+void EvaluationWindow::Redraw() {
+  evaluation_ = series::Evaluate(model_.Readings());
+  stopView_->setAccessibleDescription(FillStopChart(*stopChart_, evaluation_));
+  RedrawCharacteristic();
+  results_->setHtml(ResultsHtml(evaluation_));
+  const bool any = model_.rowCount() > 0;
+  clear_->setEnabled(any);
+  copy_->setEnabled(any);
+  export_->setEnabled(any);
+  print_->setEnabled(any);
+  saveChart_->setEnabled(any);
+  setWindowModified(HasUnsavedRows());
+}
+
+void EvaluationWindow::RedrawCharacteristic() {
+  characteristicView_->setAccessibleDescription(
+      FillCharacteristicChart(*characteristicChart_, model_.Readings(),
+                              static_cast<series::Cathode>(cathodeChoice_->currentIndex()),
+                              filterChoice_->currentIndex()));
+}
+
+void EvaluationWindow::ShowError(const QString& message) {
+  QMessageBox::warning(this, QStringLiteral("Messreihe – Quantolux"), message);
+}
+
+}  // namespace evaluation

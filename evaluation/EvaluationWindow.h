@@ -1,0 +1,140 @@
+#pragma once
+// "Messreihe – Quantolux": the readings recorded from the running experiment, the
+// stopping voltages, both diagrams and the results, with undo, files and print.
+// Beside the main window and non-modal; it only reads the experiment.
+
+#include <QMainWindow>
+#include <QUndoStack>
+#include <functional>
+
+#include "ExperimentView.h"
+#include "PlanckEvaluation.h"
+#include "SeriesModel.h"
+
+class QAction;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QTabWidget;
+class QTableView;
+class QTextBrowser;
+class QTimer;
+
+namespace evaluation {
+
+class EvaluationWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // With the main window as `parent` it stays above it, so that clicks on the
+  // experiment do not hide it.
+  explicit EvaluationWindow(const ExperimentView& experiment, QWidget* parent = nullptr);
+
+  // Shows the window beside the experiment, or raises it when it is open.
+  void Open();
+  // The series holds rows that were not saved.
+  bool HasUnsavedRows() const;
+  // Asks "Messreihe speichern?" when rows are unsaved; false when the user cancels
+  // (or saving failed), so whatever was about to happen must not.
+  bool ConfirmDiscard();
+
+  // Asks for a file name (empty: cancelled). Tests replace it.
+  std::function<QString(const QString& caption, const QString& filter, bool save)> AskFileName;
+
+  // The actions the buttons and menus share.
+  QAction* RecordAction() const { return record_; }
+  QAction* DeleteAction() const { return delete_; }
+  QAction* ClearAction() const { return clear_; }
+  QAction* UndoAction() const { return undo_; }
+  QAction* RedoAction() const { return redo_; }
+  QAction* CopyAction() const { return copy_; }
+  QAction* ExportAction() const { return export_; }
+  QAction* OpenAction() const { return open_; }
+  QAction* SaveChartAction() const { return saveChart_; }
+  QAction* PrintAction() const { return print_; }
+
+  SeriesModel& Model() { return model_; }
+  QUndoStack& UndoStack() { return undoStack_; }
+  QTableView* Table() const { return table_; }
+  QChartView* StopChartView() const { return stopView_; }
+  QChartView* CharacteristicView() const { return characteristicView_; }
+  QTextBrowser* Results() const { return results_; }
+  QLabel* RecordHint() const { return recordHint_; }
+  const series::SeriesEvaluation& Evaluation() const { return evaluation_; }
+
+  // Exports the series as CSV to `path`; empty on success, else the message (also shown).
+  QString ExportTo(const QString& path);
+  // Reads a CSV file into the series (one undoable step); empty on success, else the message (also shown).
+  QString OpenFrom(const QString& path);
+  // Table, diagram and results on one page.
+  void PrintTo(QPrinter& printer);
+  // The diagram of the current tab as PNG, SVG or PDF, by the name's ending.
+  QString SaveChartTo(const QString& path);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void BuildActions();
+  void BuildMenus();
+  QWidget* BuildLiveReading();
+  QWidget* BuildCharacteristicTab();
+  QWidget* BuildButtons();
+  void NameControls();
+  void SizeColumns();
+
+  void RefreshLive();
+  void Record();
+  void DeleteSelected();
+  void ClearAll();
+  void CopyTable();
+  bool Export();
+  void OpenFile();
+  void SaveChart();
+  void Print();
+  void Redraw();
+  void RedrawCharacteristic();
+  void ShowError(const QString& message);
+  void PlaceBesideExperiment();
+  void ShowBesideExperiment();
+
+  const ExperimentView& experiment_;
+  SeriesModel model_;
+  QUndoStack undoStack_;
+  series::SeriesEvaluation evaluation_;
+  bool placed_ = false;
+
+  QAction* record_ = nullptr;
+  QAction* delete_ = nullptr;
+  QAction* clear_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* export_ = nullptr;
+  QAction* open_ = nullptr;
+  QAction* saveChart_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* closeWindow_ = nullptr;
+
+  QLabel* filterValue_ = nullptr;
+  QLabel* cathodeValue_ = nullptr;
+  QLabel* brightnessValue_ = nullptr;
+  QLabel* voltageValue_ = nullptr;
+  QLabel* currentValue_ = nullptr;
+  QLabel* recordHint_ = nullptr;
+  QTableView* table_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QChart* stopChart_ = nullptr;
+  QChartView* stopView_ = nullptr;
+  QChart* characteristicChart_ = nullptr;
+  QChartView* characteristicView_ = nullptr;
+  QComboBox* cathodeChoice_ = nullptr;
+  QComboBox* filterChoice_ = nullptr;
+  QTextBrowser* results_ = nullptr;
+  QTimer* liveTimer_ = nullptr;
+};
+
+}  // namespace evaluation

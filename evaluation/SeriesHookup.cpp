@@ -1,0 +1,26 @@
+#include "SeriesHookup.h"
+
+#include "Form1.h"
+
+namespace evaluation {
+
+SeriesHookup::SeriesHookup(TForm1& form)
+    : form_(form), view_(form), window_(new EvaluationWindow(view_, &form)) {
+  form.OpenSeries = [this] { window_->Open(); };
+  form.ConfirmClose = [this] { return ConfirmClose(); };
+  form.addAction(window_->RecordAction());
+}
+
+SeriesHookup::~SeriesHookup() {
+  form_.OpenSeries = nullptr;
+  form_.ConfirmClose = nullptr;
+  form_.removeAction(window_->RecordAction());
+  delete window_;
+}
+
+bool SeriesHookup::ConfirmClose() {
+  if (!closeConfirmed_) closeConfirmed_ = window_->ConfirmDiscard();
+  return closeConfirmed_;
+}
+
+}  // namespace evaluation

@@ -1,0 +1,84 @@
+#include "SeriesModel.h"
+
+#include "MeterReadouts.h"
+
+namespace evaluation {
+
+series::Decimal LocalDecimal() { return DecimalSeparator() == ',' ? series::Decimal::Comma : series::Decimal::Point; }
+
+SeriesModel::SeriesModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void SeriesModel::Append(const series::Reading& reading) {
+  const int row = static_cast<int>(readings_.size());
+  beginInsertRows({}, row, row);
+  readings_.push_back(reading);
+  endInsertRows();
+  emit SeriesChanged();
+}
+
+void SeriesModel::RemoveLast() {
+  const int row = static_cast<int>(readings_.size()) - 1;
+  beginRemoveRows({}, row, row);
+  readings_.pop_back();
+  endRemoveRows();
+  emit SeriesChanged();
+}
+
+void SeriesModel::Insert(const Rows& rows) {
+  for (const auto& [row, reading] : rows) {
+    beginInsertRows({}, row, row);
+    readings_.insert(readings_.begin() + row, reading);
+    endInsertRows();
+  }
+  // The numbers of the rows below changed.
+  if (!readings_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+  emit SeriesChanged();
+}
+
+void SeriesModel::Remove(const Rows& rows) {
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    beginRemoveRows({}, it->first, it->first);
+    readings_.erase(readings_.begin() + it->first);
+    endRemoveRows();
+  }
+  if (!readings_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+  emit SeriesChanged();
+}
+
+void SeriesModel::Replace(std::vector<series::Reading> readings) {
+  beginResetModel();
+  readings_ = std::move(readings);
+  endResetModel();
+  emit SeriesChanged();
+}
+
+int SeriesModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(readings_.size());
+}
+
+int SeriesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : series::kColumnCount; }
+
+QVariant SeriesModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role == Qt::TextAlignmentRole) {
+    const bool text = index.column() == series::kCathodeColumn || index.column() == series::kFilterColumn ||
+                      index.column() == series::kBrightnessColumn;
+    return QVariant::fromValue(Qt::AlignVCenter | (text ? Qt::AlignLeft : Qt::AlignRight));
+  }
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+  const auto cells = series::RowCells(readings_[static_cast<std::size_t>(index.row())],
+                                      static_cast<std::size_t>(index.row()), LocalDecimal());
+  return QString::fromStdString(cells[static_cast<std::size_t>(index.column())]);
+}
+
+QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= series::kColumnCount)
+    return {};
+  const std::string_view title = series::kColumnTitles[static_cast<std::size_t>(section)];
+  // The unit on a line of its own keeps the narrow window's columns narrow.
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))
+      .replace(QStringLiteral(" in "), QStringLiteral("\nin "))
+      .replace(QStringLiteral("10^14"), QStringLiteral("10¹⁴"));
+}
+
+}  // namespace evaluation

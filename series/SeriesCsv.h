@@ -1,0 +1,47 @@
+#pragma once
+// The series as text: CSV files (header with units) and the tab-separated table
+// for the clipboard. German settings write semicolons and decimal commas, others
+// commas and points; reading accepts either and names the line of any fault.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Reading.h"
+
+namespace series {
+
+enum class Decimal { Comma, Point };
+
+inline constexpr int kColumnCount = 7;
+inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
+    "Nr", "Kathode", "Filter", "f in 10^14 Hz", "Helligkeit", "U in V", "I in µA"};
+enum Column { kNumberColumn, kCathodeColumn, kFilterColumn, kFrequencyColumn, kBrightnessColumn, kVoltageColumn,
+              kCurrentColumn };
+
+// Largest file read back, bytes; a series of thousands of rows stays far below it.
+inline constexpr std::size_t kMaxCsvBytes = 1024 * 1024;
+
+// The cells of row `index` (0-based; numbered from 1) as the table shows them.
+std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size_t index, Decimal decimal);
+// A number with two decimals.
+std::string FormatHundredths(long double value, Decimal decimal);
+
+// Header and rows, each line ended by CR LF, UTF-8 with a byte-order mark so that
+// spreadsheets read the umlauts.
+std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal);
+// Header and rows separated by tabs, lines ended by LF.
+std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal decimal);
+
+struct CsvRead {
+  std::vector<Reading> readings;
+  std::string error;  // German, naming the line; empty when the file was read
+  bool Ok() const { return error.empty(); }
+};
+CsvRead ReadCsv(std::string_view bytes);
+// The message for a file of `bytes` bytes beyond kMaxCsvBytes.
+std::string TooLargeMessage(std::size_t bytes);
+
+}  // namespace series

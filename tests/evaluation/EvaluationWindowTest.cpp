@@ -1,0 +1,489 @@
+// The measurement series through the real windows: recording what the main window
+// shows, a full series to Planck's constant, undo, files, and the question before the
+// program ends with unsaved rows.
+
+#include <QtTest>
+
+#include <QChartView>
+#include <QClipboard>
+#include <QLabel>
+#include <QPrinter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <unistd.h>
+
+#include "SeriesCommands.h"
+#include "SeriesCsv.h"
+#include "SeriesWindowHarness.h"
+
+namespace {
+
+using Steps = std::vector<FormHarness::Step>;
+using series::Cathode;
+using series::Reading;
+
+QLabel* LabelNamed(QWidget& window, const QString& accessibleName) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->accessibleName() == accessibleName) return label;
+  }
+  qFatal("no label named %s", qPrintable(accessibleName));
+}
+
+QString Cell(evaluation::EvaluationWindow& w, int row, int column) {
+  return w.Model().index(row, column).data().toString();
+}
+
+void Fill(evaluation::EvaluationWindow& w, const std::vector<Reading>& readings) {
+  for (const Reading& r : readings) w.UndoStack().push(new evaluation::AppendReading(w.Model(), r));
+}
+
+const std::vector<Reading> kThreeRows = {{Cathode::Kalium, 3, true, 0.10L, 6.33L},
+                                         {Cathode::Kalium, 3, true, 1.04L, 0.01L},
+                                         {Cathode::Kalium, 3, false, 1.05L, 0.0L}};
+
+// What a careful user does for the checked cathode and filter: the voltage in steps of
+// 0,2 V while current flows, then in hundredths from the last reading with current,
+// recording each setting with Ctrl+M in the main window.
+void SweepToStoppingVoltage(SeriesWindowHarness& h) {
+  const auto recordAt = [&h](int position) {
+    h->TrackBar1->SetPosition(position);
+    h.RecordFromMainWindow();
+    return h.Readings().back().current > 0;
+  };
+  if (!recordAt(1)) return;  // no photocurrent
+  int lastLit = 1;
+  for (int p = 20; p <= 200 && recordAt(p); p += 20) lastLit = p;
+  for (int p = lastLit + 1; p <= 200 && recordAt(p); ++p) {
+  }
+}
+
+QByteArray FileStart(const QString& path, int bytes) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+}  // namespace
+
+class EvaluationWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messreiheButtonSitsAfterEndeAndOpensTheWindow();
+  void recordTakesWhatTheMainWindowShows();
+  void recordingNeedsTheLamp();
+  void fullSeriesGivesPlanckWithinOnePercent();
+  void deleteUndoRedoAndClearAll();
+  void closeWithUnsavedRowsAsksFirst_data();
+  void closeWithUnsavedRowsAsksFirst();
+  void cancellingTheCloseQuestionKeepsEverything_data();
+  void cancellingTheCloseQuestionKeepsEverything();
+  void refusedExportLeavesNothingBehind_data();
+  void refusedExportLeavesNothingBehind();
+  void damagedFileLeavesTheSeriesUntouched_data();
+  void damagedFileLeavesTheSeriesUntouched();
+  void everyControlHasAnAccessibleName();
+};
+
+void EvaluationWindowTest::messreiheButtonSitsAfterEndeAndOpensTheWindow() {
+  SeriesWindowHarness h;
+  tk::Button* button = h->SeriesButton;
+  QCOMPARE(button->parentWidget(), static_cast<QWidget*>(h->Panel1));
+  QCOMPARE(button->geometry(), QRect(648, 24, 105, 33));
+  QCOMPARE(button->text(), QStringLiteral("Messreihe"));
+  QCOMPARE(button->font().bold(), h->Button2->font().bold());
+  QCOMPARE(button->font().pixelSize(), h->Button2->font().pixelSize());
+  QCOMPARE(h->Button2->nextInFocusChain(), static_cast<QWidget*>(button));
+
+  h->Panel5->SetVisible(false);
+  QVERIFY(!h.Series().isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(h.Series().isVisible());
+  QCOMPARE(h.Series().windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Messreihe – Quantolux"));
+  QVERIFY(!h.Series().isModal());
+  h.Series().close();
+  QVERIFY(!h.Series().isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(h.Series().isVisible());
+}
+
+void EvaluationWindowTest::recordTakesWhatTheMainWindowShows() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  h.Run(h.LampOn() + Steps{
+                         [&] {
+                           h->Kalium->click();  // enters a nested loop
+                         },
+                         [&] {
+                           h->b4->click();
+                         },
+                         [&] {
+                           h->dunkel->click();
+                         },
+                         [&] {
+                           h->TrackBar1->SetPosition(74);
+                           h.RecordFromMainWindow();
+                           QCOMPARE(w.Model().rowCount(), 1);
+                           const Reading r = h.Readings()[0];
+                           QCOMPARE(r.cathode, Cathode::Kalium);
+                           QCOMPARE(r.filter, 3);
+                           QCOMPARE(r.bright, false);
+                           // The row reads as the main window's readouts, German decimal comma.
+                           QCOMPARE(Cell(w, 0, series::kVoltageColumn) + QStringLiteral(" V"), h->Memo1->Text());
+                           QCOMPARE(Cell(w, 0, series::kCurrentColumn), h->Edit1->text());
+                           QCOMPARE(Cell(w, 0, series::kFrequencyColumn), QStringLiteral("6,88"));
+                           QCOMPARE(Cell(w, 0, series::kCathodeColumn), QStringLiteral("Kalium"));
+                           QCOMPARE(Cell(w, 0, series::kBrightnessColumn), QStringLiteral("dunkler"));
+                           QCOMPARE(Cell(w, 0, series::kNumberColumn), QStringLiteral("1"));
+                         },
+                         FormHarness::Wait(250),  // the live reading follows within its poll
+                         [&] {
+                           QCOMPARE(LabelNamed(w, QStringLiteral("Gegenspannung"))->text(), h->Memo1->Text());
+                           QCOMPARE(LabelNamed(w, QStringLiteral("Photostrom"))->text(),
+                                    h->Edit1->text() + QStringLiteral(" µA"));
+                           QCOMPARE(LabelNamed(w, QStringLiteral("Kathode"))->text(), QStringLiteral("Kalium"));
+                           // The window's own button records too, and the table shows the new row.
+                           w.Open();
+                           h->TrackBar1->SetPosition(140);
+                           w.findChild<QToolButton*>(QStringLiteral("recordButton"))->click();
+                           QCOMPARE(w.Model().rowCount(), 2);
+                           QCOMPARE(Cell(w, 1, series::kVoltageColumn), QStringLiteral("1,40"));
+                           QCOMPARE(Cell(w, 1, series::kCurrentColumn), QStringLiteral("0,00"));
+                           QVERIFY(w.HasUnsavedRows());
+                           h->Button3->click();
+                         },
+                     });
+}
+
+void EvaluationWindowTest::recordingNeedsTheLamp() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  h.Run(h.LampOn() + Steps{
+                         [&] {
+                           w.Open();
+                           QVERIFY(w.RecordAction()->isEnabled());
+                           QVERIFY(w.RecordHint()->text().isEmpty());
+                         },
+                         [&] {
+                           h->Button5->click();  // "Ausschalten"
+                         },
+                         FormHarness::Wait(250),
+                         [&] {
+                           QVERIFY(!w.RecordAction()->isEnabled());
+                           QVERIFY2(w.RecordHint()->text().contains(QStringLiteral("Lampe ist aus")),
+                                    qPrintable(w.RecordHint()->text()));
+                           h.RecordFromMainWindow();
+                           QCOMPARE(w.Model().rowCount(), 0);
+                           // Closed, the window leaves the shortcut on, and recording still needs the lamp.
+                           w.close();
+                           h.RecordFromMainWindow();
+                           QCOMPARE(w.Model().rowCount(), 0);
+                           QVERIFY(!w.isVisible());
+                           h->Button3->click();
+                         },
+                     });
+}
+
+void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  const std::array<tk::RadioButton*, 4> cathodes{h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
+  const std::array<tk::RadioButton*, 5> filters{h->b1, h->b2, h->b3, h->b4, h->b5};
+  Steps steps = h.LampOn();
+  steps.push_back([&] { w.Open(); });
+  for (tk::RadioButton* cathode : cathodes) {
+    steps.push_back([cathode] { cathode->click(); });
+    for (tk::RadioButton* filter : filters) {
+      steps.push_back([filter] { filter->click(); });
+      steps.push_back([&] { SweepToStoppingVoltage(h); });
+    }
+  }
+  steps.push_back(h.Click(h->Button3));
+  h.Run(steps);
+
+  const series::SeriesEvaluation& e = w.Evaluation();
+  QCOMPARE(e.stops.size(), std::size_t{20});
+  QCOMPARE(e.cathodes.size(), std::size_t{4});
+  for (const series::CathodeResult& c : e.cathodes) {
+    QVERIFY(c.figures.has_value());
+    QVERIFY2(std::fabs(static_cast<double>(c.figures->deviationPercent)) < 1.0,
+             qPrintable(QString::number(static_cast<double>(c.figures->deviationPercent))));
+  }
+  const auto unlit = std::ranges::count(e.stops, series::StopKind::NoPhotocurrent, &series::StopVoltage::kind);
+  QCOMPARE(unlit, 2);
+  QVERIFY(std::ranges::all_of(e.stops, [](const series::StopVoltage& s) {
+    return s.kind == series::StopKind::Bracketed || s.kind == series::StopKind::NoPhotocurrent;
+  }));
+  const QString results = w.Results()->toPlainText();
+  QVERIFY2(results.contains(QStringLiteral("kein Photostrom")) && results.contains(QStringLiteral("gemeinsamer Steigung")),
+           qPrintable(results));
+  // The diagram tells screen readers its points and lines.
+  const QString summary = w.StopChartView()->accessibleDescription();
+  QVERIFY2(summary.contains(QStringLiteral("Wolfram-Cäsium: Punkte (5,19 | 0,75)")), qPrintable(summary));
+  QVERIFY2(summary.contains(QStringLiteral("Ausgleichsgerade")), qPrintable(summary));
+  QVERIFY2(w.CharacteristicView()->accessibleDescription().contains(QStringLiteral("Kalium, violett. hell: (0,00 | 6,94)")),
+           qPrintable(w.CharacteristicView()->accessibleDescription()));
+
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("reihe.csv"));
+  QVERIFY(w.ExportTo(csv).isEmpty());
+  QVERIFY(!w.HasUnsavedRows());
+  QVERIFY(FileStart(csv, 80).contains("Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA"));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+  w.PrintTo(printer);
+  QFile pdf(printer.outputFileName());
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  const QByteArray pdfBytes = pdf.readAll();
+  QVERIFY(pdfBytes.startsWith("%PDF"));
+  QCOMPARE(pdfBytes.count("/Type /Page\n") + pdfBytes.count("/Type /Page "), 1);  // one A4 page
+
+  for (const char* name : {"diagramm.png", "diagramm.svg", "diagramm.pdf"}) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QVERIFY(w.SaveChartTo(path).isEmpty());
+    const QByteArray start = FileStart(path, 200);
+    QVERIFY2(start.startsWith("\x89PNG") || start.contains("<svg") || start.startsWith("%PDF"), name);
+  }
+
+  w.CopyAction()->trigger();
+  const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+  QCOMPARE(copied.size(), w.Model().rowCount() + 1);
+  QVERIFY(copied[1].startsWith(QStringLiteral("1\tWolfram-Cäsium\tgelb\t5,19\thell\t0,00\t")));
+
+  // Reopened after clearing, the series and its results are as before.
+  const std::vector<Reading> before = h.Readings();
+  h.AnswerNextQuestion(QStringLiteral("Alle löschen"));
+  w.ClearAction()->trigger();
+  QCOMPARE(w.Model().rowCount(), 0);
+  QVERIFY(w.OpenFrom(csv).isEmpty());
+  QVERIFY(h.Readings() == before);
+  QVERIFY(!w.HasUnsavedRows());
+  QCOMPARE(static_cast<double>(w.Evaluation().cathodes[0].figures->planckJs),
+           static_cast<double>(e.cathodes[0].figures->planckJs));
+}
+
+void EvaluationWindowTest::deleteUndoRedoAndClearAll() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  w.Open();
+  QApplication::setActiveWindow(&w);
+  QTRY_VERIFY(w.isActiveWindow());
+  Fill(w, kThreeRows);
+  const auto voltages = [&] {
+    QStringList v;
+    for (int row = 0; row < w.Model().rowCount(); ++row) v << Cell(w, row, series::kVoltageColumn);
+    return v.join(u' ');
+  };
+  w.Table()->setFocus();
+  w.Table()->selectRow(1);
+  QTest::keyClick(w.Table(), Qt::Key_Delete);
+  QCOMPARE(voltages(), QStringLiteral("0,10 1,05"));
+  QCOMPARE(Cell(w, 1, series::kNumberColumn), QStringLiteral("2"));
+  QTest::keyClick(w.Table(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(voltages(), QStringLiteral("0,10 1,04 1,05"));
+  QTest::keyClick(w.Table(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(voltages(), QStringLiteral("0,10 1,05"));
+  QTest::keyClick(w.Table(), Qt::Key_Z, Qt::ControlModifier);
+
+  // Two rows at once, from the context menu's action.
+  w.Table()->selectRow(0);
+  w.Table()->selectionModel()->select(w.Model().index(2, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QVERIFY(w.Table()->actions().contains(w.DeleteAction()));
+  w.DeleteAction()->trigger();
+  QCOMPARE(voltages(), QStringLiteral("1,04"));
+  QTest::keyClick(w.Table(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(voltages(), QStringLiteral("0,10 1,04 1,05"));
+
+  h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+  w.ClearAction()->trigger();
+  QVERIFY(h.Asked().startsWith(QStringLiteral("Alle 3 Messwerte löschen?")));
+  QCOMPARE(w.Model().rowCount(), 3);
+  h.AnswerNextQuestion(QStringLiteral("Alle löschen"));
+  w.ClearAction()->trigger();
+  QCOMPARE(w.Model().rowCount(), 0);
+  QApplication::setActiveWindow(&w);  // back from the question
+  QTest::keyClick(w.Table(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(voltages(), QStringLiteral("0,10 1,04 1,05"));
+}
+
+void EvaluationWindowTest::closeWithUnsavedRowsAsksFirst_data() {
+  QTest::addColumn<bool>("byEnde");  // "Ende", or the close box
+  QTest::addColumn<QString>("answer");
+  for (bool byEnde : {true, false}) {
+    const char* how = byEnde ? "Ende" : "close box";
+    QTest::addRow("%s, Verwerfen", how) << byEnde << QStringLiteral("Verwerfen");
+    QTest::addRow("%s, Speichern", how) << byEnde << QStringLiteral("Speichern");
+  }
+}
+
+void EvaluationWindowTest::closeWithUnsavedRowsAsksFirst() {
+  QFETCH(bool, byEnde);
+  QFETCH(QString, answer);
+  SeriesWindowHarness h;
+  QTemporaryDir dir;
+  const QString saved = dir.filePath(QStringLiteral("gerettet.csv"));
+  h.Series().AskFileName = [&](const QString&, const QString&, bool) { return saved; };
+  Steps steps = h.LampOn() + Steps{
+                                 [&] { h.RecordFromMainWindow(); },
+                                 [&] {
+                                   h.AnswerNextQuestion(answer);
+                                   if (byEnde) {
+                                     h->Button2->click();
+                                   } else {
+                                     h->Close();
+                                   }
+                                 },
+                             };
+  QTimer::singleShot(0, &h.form(), [&] { h.Run(steps); });
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(h.Asked().startsWith(QStringLiteral("Messreihe speichern?")));
+  QCOMPARE(h->State.RunningLoops, 0);
+  QCOMPARE(QFile::exists(saved), answer == QStringLiteral("Speichern"));
+  if (answer == QStringLiteral("Speichern")) QVERIFY(FileStart(saved, 200).contains("\r\n1;Wolfram-Cäsium;gelb;5,19;hell"));
+}
+
+void EvaluationWindowTest::cancellingTheCloseQuestionKeepsEverything_data() {
+  QTest::addColumn<bool>("byEnde");
+  QTest::addColumn<bool>("paused");
+  QTest::newRow("Ende while running") << true << false;
+  QTest::newRow("close box while running") << false << false;
+  QTest::newRow("Ende while paused") << true << true;
+  QTest::newRow("close box while paused") << false << true;
+}
+
+void EvaluationWindowTest::cancellingTheCloseQuestionKeepsEverything() {
+  QFETCH(bool, byEnde);
+  QFETCH(bool, paused);
+  SeriesWindowHarness h;
+  std::uint64_t frames = 0;
+  Steps steps = h.LampOn() + Steps{[&] { h.RecordFromMainWindow(); }};
+  if (paused) steps.push_back(h.Click(h->Button6));
+  steps.push_back([&] {
+    h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+    if (byEnde) {
+      h->Button2->click();
+    } else {
+      h->Close();
+    }
+    QVERIFY(h.Asked().startsWith(QStringLiteral("Messreihe speichern?")));
+    QCOMPARE(h->State.LampOn, true);
+    QCOMPARE(h->State.StopRequested, false);
+    QCOMPARE(h->State.Paused, paused);
+    QCOMPARE(h->State.RunningLoops, 1);
+    QCOMPARE(h->Button6->isVisible(), !paused);
+    QVERIFY(h.Series().HasUnsavedRows());
+    frames = h->State.FramesRun;
+  });
+  steps.push_back(FormHarness::Wait(200));
+  steps.push_back([&] {
+    if (paused) {
+      QCOMPARE(h->State.FramesRun, frames);
+      h->Button7->click();  // "Weiter"
+    } else {
+      QVERIFY(h->State.FramesRun > frames);
+    }
+  });
+  steps.push_back(FormHarness::Wait(100));
+  steps.push_back([&] {
+    QVERIFY(h->State.FramesRun > frames);
+    h->Button3->click();
+  });
+  h.Run(steps);
+  QVERIFY(h->isVisible());
+}
+
+void EvaluationWindowTest::refusedExportLeavesNothingBehind_data() {
+  QTest::addColumn<bool>("readOnlyFolder");  // else a file stands where the folder should be
+  QTest::newRow("folder without write permission") << true;
+  QTest::newRow("folder that is a file") << false;
+}
+
+void EvaluationWindowTest::refusedExportLeavesNothingBehind() {
+  QFETCH(bool, readOnlyFolder);
+  if (readOnlyFolder && geteuid() == 0) QSKIP("the superuser may write into any folder");
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  QTemporaryDir dir;
+  QString folder = dir.filePath(QStringLiteral("ziel"));
+  if (readOnlyFolder) {
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ziel")));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  } else {
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+  }
+  const QString path = folder + QStringLiteral("/reihe.csv");
+  w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+  h.AnswerNextQuestion(QStringLiteral("OK"));
+  w.ExportAction()->trigger();
+  QVERIFY2(h.Asked().contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(h.Asked()));
+  QVERIFY(h.Asked().contains(QStringLiteral("reihe.csv")));
+  QVERIFY(!QFile::exists(path));
+  if (readOnlyFolder) {
+    QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+           QStringList{QStringLiteral("ziel")});
+  QVERIFY(w.HasUnsavedRows());
+  QCOMPARE(w.Model().rowCount(), 3);
+}
+
+void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("message");
+  const QByteArray header = "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\n";
+  QTest::newRow("text where a number belongs")
+      << header + "1;Kalium;blau;6,88;hell;1,05;0,00\n2;Kalium;blau;6,88;hell;viel;0,00\n"
+      << QStringLiteral("Zeile 3: „viel“ ist keine Zahl (Spalte U in V).");
+  QTest::newRow("other columns") << QByteArray("a,b,c\n1,2,3\n") << QStringLiteral("Zeile 1: Die Kopfzeile");
+  QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                          << QStringLiteral("Zeile 1: Die Datei ist keine Textdatei");
+  QTest::newRow("many megabytes") << QByteArray(5 * 1024 * 1024, 'x') << QStringLiteral("Die Datei ist zu groß (5,0 MB)");
+}
+
+void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, message);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  const int steps = w.UndoStack().count();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("kaputt.csv"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+  h.AnswerNextQuestion(QStringLiteral("Verwerfen"));  // the unsaved rows: asked before opening
+  QTimer::singleShot(300, &h.form(), [&] { h.AnswerNextQuestion(QStringLiteral("OK")); });
+  w.OpenAction()->trigger();
+  QVERIFY2(h.Asked().contains(message), qPrintable(h.Asked()));
+  QVERIFY(h.Readings() == kThreeRows);
+  QCOMPARE(w.UndoStack().count(), steps);
+  QVERIFY(w.HasUnsavedRows());
+}
+
+void EvaluationWindowTest::everyControlHasAnAccessibleName() {
+  SeriesWindowHarness h;
+  h.Series().Open();
+  QStringList unnamed;
+  for (QWidget* widget : h.Series().findChildren<QWidget*>()) {
+    const bool control = widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(widget) != nullptr;
+    const bool labelled = widget->accessibleName().isEmpty() && qobject_cast<QLabel*>(widget) != nullptr &&
+                          !qobject_cast<QLabel*>(widget)->text().isEmpty();
+    if (control && widget->isVisibleTo(&h.Series()) && widget->accessibleName().isEmpty() && !labelled) {
+      unnamed << QStringLiteral("%1 %2 in %3").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), QString::fromLatin1(widget->parentWidget()->metaObject()->className()));
+    }
+  }
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(EvaluationWindowTest)
+#include "EvaluationWindowTest.moc"
