@@ -17,12 +17,14 @@ void ApplyAndRunIfLit(TForm1& form) {
   if (form.State.LampOn) form.RunSimulation();
 }
 
-// A new brightness starts a fresh swarm and shows the matching lamp picture.
+// A new brightness starts a fresh swarm and shows the matching lamp picture; with the
+// lamp on the meter follows the new emission rate at once.
 void ChangeBrightness(TForm1& form, bool bright) {
   core::ClearElectrons(form.State);
   core::SeedElectrons(form.State, form.Random);
   form.State.BrightLamp = bright;
   form.ApplyApparatus();
+  if (form.State.LampOn) form.UpdateMeter();
 }
 
 }  // namespace

@@ -7,16 +7,19 @@
 
 namespace instruments {
 
-double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn) {
+double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn, bool brightLamp) {
   const long double excess = maxEnergy - counterVoltage;
   if (excess <= kCurrentThreshold || !lampOn) return 0.0;
-  return static_cast<double>(excess * kFullCurrent / maxEnergy);
+  const long double bright = excess * kFullCurrent / maxEnergy;
+  return static_cast<double>(brightLamp ? bright : bright * kDarkCurrentShare);
 }
 
 SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVoltage) {
   if (!lampOn) return SceneState::LampOff;
   if (maxEnergy <= core::kNoEmissionEnergy) return SceneState::NoEmission;
-  return MeterCurrentFor(maxEnergy, counterVoltage, lampOn) > 0.0 ? SceneState::ReachAnode : SceneState::AllTurnBack;
+  // The brightness scales the current, not whether it flows.
+  const bool flows = MeterCurrentFor(maxEnergy, counterVoltage, lampOn, true) > 0.0;
+  return flows ? SceneState::ReachAnode : SceneState::AllTurnBack;
 }
 
 PixelPoint NeedleEndPoint(double meterCurrent) {

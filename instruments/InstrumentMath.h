@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "Constants.h"
+
 namespace instruments {
 
 // --- Ammeter ----------------------------------------------------------------------
 inline constexpr long double kCurrentThreshold = 0.0002L;  // V: at or below this excess, no current
-inline constexpr long double kFullCurrent = 7.0L;          // µA at counter voltage zero
+inline constexpr long double kFullCurrent = 7.0L;          // µA at counter voltage zero, "hell"
+// The current follows the emission rate: "dunkler" waits four times as long between two
+// electrons, so the meter shows a quarter of the "hell" reading.
+inline constexpr long double kDarkCurrentShare = core::kBrightIntervalFactor / core::kDarkIntervalFactor;
 inline constexpr int kNeedlePivotX = 70;                   // px in PaintBox3
 inline constexpr int kNeedlePivotY = 73;                   // px
 inline constexpr long double kNeedleLength = 57.0L;        // px
@@ -37,8 +42,9 @@ struct PixelPoint {
   bool operator==(const PixelPoint&) const = default;
 };
 
-// Photocurrent in µA: 7 × (MaxEnergy − U) / MaxEnergy above the threshold, else 0.
-double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn);
+// Photocurrent in µA: 7 × (MaxEnergy − U) / MaxEnergy above the threshold, else 0; with the
+// dark lamp (brightLamp false) the share of it that the lower emission rate carries.
+double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn, bool brightLamp);
 
 // What the electrons in the photocell do, as a screen reader describes the scene.
 enum class SceneState {

@@ -25,7 +25,7 @@ void TForm1::ShowCounterVoltage() {
 
 void WriteMeterReading(TForm1& form, bool lampOn) {
   core::SimulationState& s = form.State;
-  s.MeterCurrent = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, lampOn);
+  s.MeterCurrent = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, lampOn, s.BrightLamp);
   form.Edit1->SetText(MeterTextFor(s.MeterCurrent));
   form.DrawMeterNeedle();
   form.DescribeScene();

@@ -95,9 +95,11 @@ constexpr tk::FontSpec kFonts[] = {
     {"Calibri", 21, true, clBlack},
     {"Tw Cen MT", 11, false, clWindowText},
     {"Arial", 15, true, clWindowText},
-    // The micro sign is written directly; a symbol face would show it for "m".
-    {"Arial", 21, true, clWhite},
-    {"Calibri", 21, true, clWhite},
+    // The micro sign is written directly; a symbol face would show it for "m". The faces
+    // of the design set it 22 px and the "A" 20 px below their labels' tops, which stand
+    // 2 px apart: the unit sits on one baseline.
+    {"Arial", 21, true, clWhite, 22},
+    {"Calibri", 21, true, clWhite, 20},
     {"MS Sans Serif", 11, false, clBlack},
 };
 

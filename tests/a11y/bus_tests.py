@@ -31,9 +31,11 @@ ALL_TURN_BACK = "Alle Elektronen kehren vor der Anode um."
 NO_EMISSION = "Die Frequenz liegt unter der Grenzfrequenz: Die Kathode gibt keine Elektronen ab."
 
 
-def current(energy, volts):
+def current(energy, volts, bright=True):
+    """The meter's reading; "dunkler" sends a quarter of the electrons, so a quarter of it."""
     excess = energy - volts
-    return 0.0 if excess <= THRESHOLD else FULL_CURRENT * excess / energy
+    full = FULL_CURRENT if bright else FULL_CURRENT / 4
+    return 0.0 if excess <= THRESHOLD else full * excess / energy
 
 
 def german(value, unit):
@@ -332,7 +334,7 @@ class ActionTest(ProgramTest):
          lambda p: (act(p.get("radio button", FILTERS[0]), "Press"), act(p.get("radio button", BRIGHTNESS[1]), "Press"),
                     wait_until("dunkler", lambda: p.checked(BRIGHTNESS) == ["dunkler"])),
          lambda t, p: (t.assertEqual(p.checked(FILTERS), [FILTERS[0]]),
-                       t.assertAlmostEqual(p.meter(), current(ENERGY["gelb"], 0.10), places=6))),
+                       t.assertAlmostEqual(p.meter(), current(ENERGY["gelb"], 0.10, bright=False), places=6))),
         ("cathode below threshold: no electrons", lamp_on,
          lambda p: act(p.get("radio button", "Natrium"), "Press"),
          lambda t, p: (wait_until("Natrium alone", lambda: p.checked(CATHODES) == ["Natrium"]),

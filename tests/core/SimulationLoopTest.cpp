@@ -210,6 +210,111 @@ TEST_F(LoopTest, NestedLoopsEndTogetherTheOuterAfterOneMoreFrame) {
   EXPECT_EQ(s.RunningLoops, 0);
 }
 
+// A nested entry (a filter change with the lamp on) counts the frames to its first
+// emission from its own set-up, not from the outer loop's last emission.
+TEST_F(LoopTest, NestedEntryCountsTheFramesToItsFirstEmissionAfresh) {
+  s.LampOn = true;
+  s.BrightLamp = true;
+  s.MaxEnergy = 0.7464;
+  host.speedPosition = 50;  // 320 frames, 160 with "hell"
+  constexpr int kOuterFrames = 100;
+  int entryPump = 0;
+  int innerFramesToEmission = -1;
+  host.onPump = [&] {
+    if (entryPump == 0 && host.pumps == kOuterFrames + 1) {
+      ASSERT_EQ(s.ElectronCount, 0) << "the outer loop emitted before its interval";
+      entryPump = host.pumps;
+      core::RunSimulation(s, host, random);
+      return;
+    }
+    // The pump of a frame sees what the frames before it did.
+    if (entryPump != 0 && innerFramesToEmission < 0 && s.ElectronCount > 0) {
+      innerFramesToEmission = host.pumps - entryPump - 1;
+    }
+    if (innerFramesToEmission >= 0 || host.pumps > 1000) s.StopRequested = true;
+  };
+  Run();
+  EXPECT_EQ(innerFramesToEmission, 160);
+}
+
+// Paints the scene as a new lamp picture does, keeping the canvas and its pen mode.
+void PaintBackground(core::Bitmap& scene, std::uint32_t color) {
+  for (int y = 0; y < scene.Height(); ++y)
+    for (int x = 0; x < scene.Width(); ++x) scene.SetPixel(x, y, color);
+}
+
+// After a filter change with the lamp on, the nested set-up draws the swarm over the new
+// picture with inverting boxes, as the frames then take them away again: a box drawn in
+// copy mode would be inverted to white by the next frame and stay in the view.
+TEST_F(LoopTest, NestedSetUpInvertsTheSwarmOverTheNewPicture) {
+  constexpr std::uint32_t kOldPicture = 0x373737;
+  constexpr std::uint32_t kNewPicture = 0x00FFFF;  // yellow
+  PaintBackground(s.SceneBitmap, kOldPicture);
+  s.LampOn = true;
+  s.MaxEnergy = 0.7464;
+  core::SeedElectrons(s, random);
+  host.speedPosition = 200;  // 0.025 px a frame at 0.7464 eV: the swarm reaches the view
+  bool changed = false;
+  host.onPump = [&] {
+    if (!changed && host.pumps == 3000) {
+      changed = true;
+      PaintBackground(s.SceneBitmap, kNewPicture);
+      core::RunSimulation(s, host, random);
+      return;
+    }
+    if (host.pumps == 3200) s.StopRequested = true;
+  };
+  Run();
+  ASSERT_TRUE(changed);
+  int inView = 0;
+  for (int i = 1; i <= s.ElectronCount; ++i) inView += s.Electrons[i].PixX >= -core::kSceneViewOffsetX;
+  ASSERT_GT(inView, 20) << "too few electrons in the view to tell";
+
+  // Taking every live box away once more must leave the plain new picture in the view.
+  core::Bitmap scene = s.SceneBitmap;
+  scene.CanvasPen() = {core::kBlack, 1, core::PenMode::NotXor};
+  for (int i = 1; i <= s.ElectronCount; ++i) {
+    const core::TElectron& e = s.Electrons[i];
+    scene.Rectangle(e.PixX, e.PixY, e.PixX + core::kBoxSize, e.PixY + core::kBoxSize);
+  }
+  constexpr int kViewWidth = 181;   // px, the scene view
+  constexpr int kViewHeight = 276;  // px
+  int strayPixels = 0;
+  for (int y = -core::kSceneViewOffsetY; y < -core::kSceneViewOffsetY + kViewHeight; ++y)
+    for (int x = -core::kSceneViewOffsetX; x < -core::kSceneViewOffsetX + kViewWidth; ++x)
+      strayPixels += scene.Pixel(x, y) != kNewPicture;
+  EXPECT_EQ(strayPixels, 0) << "boxes left in the scene view";
+}
+
+// The speed bar's handler runs in a frame's pump: that frame still steps with the old time
+// step, the next ones with the new; the new emission interval counts at once.
+TEST_F(LoopTest, SpeedChangeActsFromTheEndOfTheFrameItArrivesIn) {
+  constexpr long double kVy = 1000;  // m/s, across the field: Y moves by VY × the frame's step
+  core::AppendElectron(s, 0.01L, 0.01L, 0, kVy, 1, 1);
+  s.BrightLamp = true;
+  host.speedPosition = 50;
+  constexpr int kChangeAt = 50;  // pump
+  std::vector<long double> ys;  // Y as each pump finds it
+  int countAfterChangeFrame = -1;
+  host.onPump = [&] {
+    ys.push_back(s.Electrons[1].Y);
+    if (host.pumps == kChangeAt) {
+      s.TimeStep = core::TimeStepFor(200);  // as ScrollBar2Change sets them
+      s.EmissionInterval = core::EmissionIntervalFor(s.TimeStep);
+    }
+    if (host.pumps == kChangeAt + 1) countAfterChangeFrame = s.ElectronCount;
+    if (host.pumps == kChangeAt + 2) s.StopRequested = true;
+  };
+  Run();
+  ASSERT_EQ(ys.size(), static_cast<std::size_t>(kChangeAt + 2));
+  const long double inChangeFrame = ys[kChangeAt] - ys[kChangeAt - 1];
+  const long double afterIt = ys[kChangeAt + 1] - ys[kChangeAt];
+  EXPECT_NEAR(static_cast<double>(inChangeFrame), static_cast<double>(kVy * 1.25e-12L), 1e-18);
+  EXPECT_NEAR(static_cast<double>(afterIt), static_cast<double>(kVy * 5e-12L), 1e-18);
+  // 50 frames since the set-up: not due under 160 frames, due under the new 40.
+  EXPECT_EQ(countAfterChangeFrame, 2);
+}
+
 TEST_F(LoopTest, HeldLoopIgnoresTheStopRequestUntilReleased) {
   int copiesWhenHeld = -1;
   host.onPump = [&] {

@@ -22,30 +22,19 @@ std::unique_ptr<SimulationState> StartedState(core::RandomSource& random) {
   return s;
 }
 
-TEST(SimulationStateTest, StartValues) {
-  core::SeededRandom random(1);
-  auto s = StartedState(random);
-  EXPECT_EQ(s->ElectronCount, 50);
-  EXPECT_FALSE(s->LampOn);
-  EXPECT_TRUE(s->BrightLamp);
-  EXPECT_FALSE(s->Paused);
-  EXPECT_FALSE(s->StopRequested);
-  EXPECT_EQ(s->MaxEnergy, 0.0001);
-  EXPECT_EQ(s->CounterVoltage, 0.0L);
-  EXPECT_EQ(s->TimeStep, 0.0L);
-  EXPECT_EQ(s->EmissionInterval, 0);
-  EXPECT_EQ(s->PlateGap, 0.02);
-  EXPECT_NEAR(s->EmissionSpeed, 5931, 1);
-  for (int k = 51; k <= 1000; ++k) {
-    const core::TElectron& e = s->Electrons[k];
-    ASSERT_TRUE(e.X == 0 && e.Y == -0.0009L && e.VX == 0 && e.VY == 0 && e.PixX == 0 && e.PixY == 0)
-        << "slot " << k << " is not at rest";
+TEST(SwarmTest, SeedDrawsEachElectronsAngleThenHeightFromTheirRanges) {
+  SimulationState s;
+  ScriptedRandom random({79, 119, 0, 0});
+  core::SeedElectrons(s, random);
+  ASSERT_EQ(random.bounds.size(), 100u);
+  for (std::size_t k = 0; k < random.bounds.size(); k += 2) {
+    EXPECT_EQ(random.bounds[k], 80) << "angle of electron " << k / 2 + 1;
+    EXPECT_EQ(random.bounds[k + 1], 120) << "height of electron " << k / 2 + 1;
   }
-  for (int k = 1001; k <= 2000; ++k) {
-    const core::TElectron& e = s->Electrons[k];
-    ASSERT_TRUE(e.X == 0 && e.Y == 0 && e.VX == 0 && e.VY == 0 && e.PixX == 0 && e.PixY == 0)
-        << "slot " << k << " is not zero";
-  }
+  EXPECT_GT(s.Electrons[1].VY, 0) << "+39 degrees";
+  EXPECT_EQ(core::BoxRow(s.Electrons[1].Y), 199);
+  EXPECT_LT(s.Electrons[2].VY, 0) << "-40 degrees";
+  EXPECT_EQ(core::BoxRow(s.Electrons[2].Y), 80);
 }
 
 TEST(SwarmTest, SeedReplacesTheSwarmWithFiftyElectronsOnTheCathodeStrip) {
@@ -85,6 +74,7 @@ TEST_P(EmissionRecipeTest, BuildsTheElectronFromSpeedAngleAndHeight) {
   ScriptedRandom random({c.angleDraw, c.heightDraw});
   core::BuildNewElectron(s, random);
 
+  EXPECT_EQ(random.bounds, (std::vector<int>{80, 120})) << "the angle first, from 80 values, then the height";
   EXPECT_NEAR(s.EmissionSpeed, c.speed, 1.0);
   EXPECT_EQ(s.EmissionAngle, c.angle);
   EXPECT_EQ(s.NewElectron.X, 0.0L);

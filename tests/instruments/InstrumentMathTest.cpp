@@ -2,48 +2,72 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "InstrumentMath.h"
+#include "PhotoelectricPhysics.h"
 
 namespace {
 
 using instruments::Cathode;
 
+// Half a unit of the last decimal the value is written with (shortest exact form).
+long double HalfOfLastDecimal(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const std::string written(text, end);
+  const auto point = written.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(written.size() - point - 1);
+  return 0.5L * std::pow(10.0L, -decimals);
+}
+
 struct MeterCase {
   const char* name;
   double maxEnergy;  // eV
   int slider;        // hundredths of a volt
-  const char* german;
-  const char* english;
+  const char* hellGerman;
+  const char* hellEnglish;
+  const char* dunklerGerman;
 };
 
 class MeterReadingTest : public ::testing::TestWithParam<MeterCase> {};
 
-TEST_P(MeterReadingTest, CurrentTextUnderGermanAndEnglishSettings) {
+// "dunkler" emits a quarter as many electrons: a quarter of the current, which falls to
+// zero at the same counter voltage as with "hell".
+TEST_P(MeterReadingTest, CurrentTextForBothBrightnesses) {
   const MeterCase& c = GetParam();
-  const double current = instruments::MeterCurrentFor(c.maxEnergy, c.slider / 100.0L, true);
-  EXPECT_EQ(instruments::MeterText(current, ','), c.german);
-  EXPECT_EQ(instruments::MeterText(current, '.'), c.english);
-  EXPECT_GE(current, 0.0);
-  EXPECT_LT(current, 7.0);
+  const long double volts = c.slider / 100.0L;
+  const double hell = instruments::MeterCurrentFor(c.maxEnergy, volts, true, true);
+  const double dunkler = instruments::MeterCurrentFor(c.maxEnergy, volts, true, false);
+  EXPECT_EQ(instruments::MeterText(hell, ','), c.hellGerman);
+  EXPECT_EQ(instruments::MeterText(hell, '.'), c.hellEnglish);
+  EXPECT_EQ(instruments::MeterText(dunkler, ','), c.dunklerGerman);
+  EXPECT_EQ(dunkler, hell / 4);
+  EXPECT_EQ(dunkler > 0, hell > 0);
+  EXPECT_GE(hell, 0.0);
+  EXPECT_LT(hell, 7.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MeterReadingTest,
-    ::testing::Values(MeterCase{"WolfCaesGelbAt1", 0.7464, 1, "6,91", "6.91"},
-                      MeterCase{"WolfCaesGelbAt10", 0.7464, 10, "6,06", "6.06"},
-                      MeterCase{"WolfCaesGelbAt74", 0.7464, 74, "0,06", "0.06"},
-                      MeterCase{"WolfCaesGelbAt75", 0.7464, 75, "0,00", "0.00"},
-                      MeterCase{"WolfCaesViolettAt166", 1.6645, 166, "0,02", "0.02"},
-                      MeterCase{"WolfCaesViolettAt167", 1.6645, 167, "0,00", "0.00"},
-                      MeterCase{"NoEmissionAt1", 0.0001, 1, "0,00", "0.00"}),
+    ::testing::Values(MeterCase{"WolfCaesGelbAt1", 0.7464, 1, "6,91", "6.91", "1,73"},
+                      MeterCase{"WolfCaesGelbAt10", 0.7464, 10, "6,06", "6.06", "1,52"},
+                      MeterCase{"WolfCaesGelbAt74", 0.7464, 74, "0,06", "0.06", "0,02"},
+                      MeterCase{"WolfCaesGelbAt75", 0.7464, 75, "0,00", "0.00", "0,00"},
+                      MeterCase{"WolfCaesViolettAt166", 1.6645, 166, "0,02", "0.02", "0,00"},
+                      MeterCase{"WolfCaesViolettAt167", 1.6645, 167, "0,00", "0.00", "0,00"},
+                      MeterCase{"NoEmissionAt1", 0.0001, 1, "0,00", "0.00", "0,00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MeterCurrentTest, LampOffOrThresholdGivesZero) {
-  EXPECT_EQ(instruments::MeterCurrentFor(0.7464, 0.01L, false), 0.0) << "lamp off";
-  EXPECT_EQ(instruments::MeterCurrentFor(0.7464, 0.7464L - 0.0002L, true), 0.0) << "at the threshold";
-  EXPECT_GT(instruments::MeterCurrentFor(0.7464, 0.7464L - 0.0003L, true), 0.0) << "above it";
+TEST(MeterCurrentTest, LampOffOrThresholdGivesZeroForBothBrightnesses) {
+  for (const bool bright : {true, false}) {
+    SCOPED_TRACE(bright ? "hell" : "dunkler");
+    EXPECT_EQ(instruments::MeterCurrentFor(0.7464, 0.01L, false, bright), 0.0) << "lamp off";
+    EXPECT_EQ(instruments::MeterCurrentFor(0.7464, 0.7464L - 0.0002L, true, bright), 0.0) << "at the threshold";
+    EXPECT_GT(instruments::MeterCurrentFor(0.7464, 0.7464L - 0.0003L, true, bright), 0.0) << "above it";
+  }
 }
 
 struct SceneCase {
@@ -143,35 +167,21 @@ TEST(VoltageTextTest, ActivationTextOfZero) {
   EXPECT_EQ(instruments::CounterVoltageText(0.0L, 10, 1, ','), "0,0 V");
 }
 
-struct EnergyCase {
-  const char* name;
-  int filter;
-  Cathode cathode;
-  const char* decimal;  // as printed in the table
-};
-
-class EnergyTableTest : public ::testing::TestWithParam<EnergyCase> {};
-
-TEST_P(EnergyTableTest, CellIsTheDoubleNearestToTheDecimal) {
-  const EnergyCase& c = GetParam();
-  EXPECT_EQ(instruments::MaxEnergyFor(c.filter, c.cathode), std::stod(c.decimal));
+// Every cell is h·f − W_A for its filter and cathode, rounded to the decimals it is written
+// with, or the no-emission value where the light frees no electron.
+TEST(EnergyTableTest, EveryCellIsPhotonEnergyLessWorkFunction) {
+  for (int filter = 0; filter < instruments::kFilterCount; ++filter) {
+    for (int cathode = 0; cathode < instruments::kCathodeCount; ++cathode) {
+      const double cell = instruments::MaxEnergyFor(filter, static_cast<Cathode>(cathode));
+      const long double excess = physics::PhotonExcess(filter, cathode);
+      SCOPED_TRACE(::testing::Message() << "filter " << filter << ", cathode " << cathode << ", cell " << cell);
+      if (excess <= 0) {
+        EXPECT_EQ(cell, core::kNoEmissionEnergy);
+        continue;
+      }
+      EXPECT_LE(std::fabs(cell - excess), HalfOfLastDecimal(cell)) << "h·f − W_A = " << static_cast<double>(excess);
+    }
+  }
 }
-
-constexpr Cathode W = Cathode::WolfCaes, C = Cathode::Caesium, N = Cathode::Natrium, K = Cathode::Kalium;
-
-INSTANTIATE_TEST_SUITE_P(
-    Cells, EnergyTableTest,
-    ::testing::Values(
-        EnergyCase{"GelbWolfCaes", 0, W, "0.7464"}, EnergyCase{"GelbCaesium", 0, C, "0.2064"},
-        EnergyCase{"GelbNatrium", 0, N, "0.0001"}, EnergyCase{"GelbKalium", 0, K, "0.34641"},
-        EnergyCase{"GruenWolfCaes", 1, W, "0.8705"}, EnergyCase{"GruenCaesium", 1, C, "0.3305"},
-        EnergyCase{"GruenNatrium", 1, N, "0.0001"}, EnergyCase{"GruenKalium", 1, K, "0.4705"},
-        EnergyCase{"TuerkisWolfCaes", 2, W, "1.1145"}, EnergyCase{"TuerkisCaesium", 2, C, "0.5745"},
-        EnergyCase{"TuerkisNatrium", 2, N, "0.2345"}, EnergyCase{"TuerkisKalium", 2, K, "0.7145"},
-        EnergyCase{"BlauWolfCaes", 3, W, "1.4453"}, EnergyCase{"BlauCaesium", 3, C, "0.9053"},
-        EnergyCase{"BlauNatrium", 3, N, "0.5653"}, EnergyCase{"BlauKalium", 3, K, "1.045"},
-        EnergyCase{"ViolettWolfCaes", 4, W, "1.6645"}, EnergyCase{"ViolettCaesium", 4, C, "1.1245"},
-        EnergyCase{"ViolettNatrium", 4, N, "0.7845"}, EnergyCase{"ViolettKalium", 4, K, "1.2645"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

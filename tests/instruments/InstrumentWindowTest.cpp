@@ -2,10 +2,13 @@
 // Runs under German regional settings, so readouts use a decimal comma.
 
 #include <QtTest>
+#include <QProcess>
 #include <QToolButton>
+#include <algorithm>
 
 #include "FormHarness.h"
 #include "InstrumentMath.h"
+#include "PhotoelectricPhysics.h"
 #include "Pictures.h"
 
 namespace {
@@ -13,6 +16,7 @@ namespace {
 constexpr QRgb kNeedle = qRgb(43, 43, 43);
 constexpr QRgb kWiper = qRgb(0, 0, 255);
 constexpr QRgb kElectronInYellowBeam = qRgb(0, 0, 255);
+constexpr int kRadioCircleWidth = 18;  // px at a radio button's left, before its caption
 
 // Electrons as the scene view shows them: boxes inverted out of the yellow beam.
 int ElectronPixelsInSceneView(const QImage& shot, const TForm1& form) {
@@ -24,12 +28,34 @@ int ElectronPixelsInSceneView(const QImage& shot, const TForm1& form) {
   return count;
 }
 
-// Halfway along the needle for the present current, as the meter shows it.
-QRgb PixelOnNeedle(FormHarness& h) {
-  const instruments::PixelPoint end = instruments::NeedleEndPoint(h->State.MeterCurrent);
+// Halfway along the needle for a current in µA, as the meter shows it.
+QRgb PixelOnNeedleFor(FormHarness& h, double current) {
+  const instruments::PixelPoint end = instruments::NeedleEndPoint(current);
   const QPoint halfway = (QPoint(end.X, end.Y) + QPoint(70, 73)) / 2;
   return h.PixelAt(h->PaintBox3->x() + halfway.x(), h->PaintBox3->y() + halfway.y());
 }
+
+QRgb PixelOnNeedle(FormHarness& h) { return PixelOnNeedleFor(h, h->State.MeterCurrent); }
+
+// The darkest grey among the pixels of each text of the filter panel: the heading, the
+// frequencies, the exponents and the radio buttons' captions (right of their circles).
+QMap<QString, int> DarkestTextIn(const QImage& shot, const tk::Panel& panel) {
+  QMap<QString, int> darkest;
+  for (QWidget* element : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QRect area(element->mapTo(panel.window(), QPoint(0, 0)), element->size());
+    if (dynamic_cast<tk::RadioButton*>(element) != nullptr) area.setLeft(area.left() + kRadioCircleWidth);
+    int least = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) least = std::min(least, qGray(shot.pixel(x, y)));
+    darkest[element->objectName()] = least;
+  }
+  return darkest;
+}
+
+struct Reading {
+  const char* text;  // Edit1, German settings
+  double current;    // µA
+};
 
 QAbstractButton* Arrow(tk::UpDown* pair, bool up) {
   return qobject_cast<QAbstractButton*>(pair->childAt(up ? pair->width() - 4 : 4, pair->height() / 2));
@@ -53,6 +79,13 @@ class InstrumentWindowTest : public QObject {
   void focusGoesToTheArrowsAfterASliderChange();
   void speedChangeWhilePausedWaitsForWeiter();
   void brightnessReseedsWithoutANewLoop();
+  void filterPanelGreysAsAWholeWithTheLampOff();
+  void everyCellOfTheEnergyTableThroughTheButtons_data();
+  void everyCellOfTheEnergyTableThroughTheButtons();
+  void decimalSeparatorComesFromTheEnvironment_data();
+  void decimalSeparatorComesFromTheEnvironment();
+  void meterFollowsTheBrightness_data();
+  void meterFollowsTheBrightness();
 };
 
 void InstrumentWindowTest::einschaltenRunsTheExperiment() {
@@ -253,6 +286,127 @@ void InstrumentWindowTest::brightnessReseedsWithoutANewLoop() {
                            QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::GelbDunkel)));
                          },
                          h.Click(h->Button3)});
+}
+
+// "Ausschalten" disables the filter panel: every text in it turns grey, not only the
+// buttons' captions; "Einschalten" makes it whole again.
+void InstrumentWindowTest::filterPanelGreysAsAWholeWithTheLampOff() {
+  FormHarness h;
+  const auto texts = [&h](bool enabled) {
+    return FormHarness::Step([&h, enabled] {
+      QCOMPARE(h->Panel2->isEnabled(), enabled);
+      const QMap<QString, int> darkest = DarkestTextIn(h.Shot(), *h->Panel2);
+      QCOMPARE(darkest.size(), 16);  // heading, five frequencies, five exponents, five buttons
+      for (auto it = darkest.begin(); it != darkest.end(); ++it) {
+        const QString what = QStringLiteral("%1: darkest grey %2").arg(it.key()).arg(it.value());
+        // Black text when enabled; when disabled, nothing darker than the disabled grey
+        // (128), yet still readable.
+        if (enabled) QVERIFY2(it.value() < 64, qPrintable(what));
+        if (!enabled) QVERIFY2(it.value() >= 120 && it.value() <= 140, qPrintable(what));
+      }
+    });
+  };
+  h.Run(h.LampOn() + std::vector<FormHarness::Step>{texts(true), h.Click(h->Button5), texts(false),
+                                                    h.Click(h->Button4), texts(true), h.Click(h->Button3)});
+}
+
+void InstrumentWindowTest::everyCellOfTheEnergyTableThroughTheButtons_data() {
+  QTest::addColumn<int>("filter");   // gelb .. violett
+  QTest::addColumn<int>("cathode");  // Wolfram-Cäsium, Cäsium, Natrium, Kalium
+  const char* const filters[] = {"gelb", "grün", "türkis", "blau", "violett"};
+  const char* const cathodes[] = {"Wolfram-Cäsium", "Cäsium", "Natrium", "Kalium"};
+  for (int f = 0; f < 5; ++f)
+    for (int k = 0; k < 4; ++k) QTest::addRow("%s, %s", filters[f], cathodes[k]) << f << k;
+}
+
+// The buttons as a user picks them: the energy is h·f − W_A within the table's rounding
+// (none where the light frees no electron), the lamp shows the filter's colour, "hell"
+// and "dunkler".
+void InstrumentWindowTest::everyCellOfTheEnergyTableThroughTheButtons() {
+  QFETCH(int, filter);
+  QFETCH(int, cathode);
+  using assets::SceneId;
+  constexpr SceneId kHell[] = {SceneId::GelbHell, SceneId::GruenHell, SceneId::TuerkisHell, SceneId::BlauHell,
+                               SceneId::ViolettHell};
+  constexpr SceneId kDunkler[] = {SceneId::GelbDunkel, SceneId::GruenDunkel, SceneId::TuerkisDunkel,
+                                  SceneId::BlauDunkel, SceneId::ViolettDunkel};
+  FormHarness h;
+  tk::RadioButton* const filterButtons[] = {h->b1, h->b2, h->b3, h->b4, h->b5};
+  tk::RadioButton* const cathodeButtons[] = {h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
+  const long double excess = physics::PhotonExcess(filter, cathode);
+  const auto energyAndPicture = [&](SceneId scene) {
+    return FormHarness::Step([&h, excess, scene] {
+      if (excess <= 0) {
+        QCOMPARE(h->State.MaxEnergy, 0.0001);
+      } else {
+        QVERIFY2(std::abs(h->State.MaxEnergy - excess) <= 0.0005L,
+                 qPrintable(QStringLiteral("%1 eV against h·f − W_A = %2 eV")
+                                .arg(h->State.MaxEnergy)
+                                .arg(static_cast<double>(excess))));
+      }
+      QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(scene)));
+    });
+  };
+  h.Run({h.Click(h->Button1), h.Click(filterButtons[filter]), h.Click(cathodeButtons[cathode]),
+         h.Click(h->Button4), energyAndPicture(kHell[filter]), h.Click(h->dunkel),
+         energyAndPicture(kDunkler[filter]), h.Click(h->Button3)});
+  QCOMPARE(h->State.RunningLoops, 0);
+}
+
+void InstrumentWindowTest::decimalSeparatorComesFromTheEnvironment_data() {
+  QTest::addColumn<QString>("locale");  // LC_ALL
+  QTest::addColumn<QString>("readouts");
+  QTest::newRow("German") << "de_DE.UTF-8" << "1,57 V|0,00";
+  QTest::newRow("English") << "en_US.UTF-8" << "1.57 V|0.00";
+}
+
+// The separator as the program finds it in the user's environment, in a program of its own.
+void InstrumentWindowTest::decimalSeparatorComesFromTheEnvironment() {
+  QFETCH(QString, locale);
+  QFETCH(QString, readouts);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), locale);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(READOUTS_IN_LOCALE), {});
+  QVERIFY(program.waitForFinished(30000));
+  QCOMPARE(program.exitCode(), 0);
+  QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), readouts);
+}
+
+void InstrumentWindowTest::meterFollowsTheBrightness_data() {
+  QTest::addColumn<bool>("darkFirst");
+  QTest::newRow("dunkler picked before Einschalten, then hell") << true;
+  QTest::newRow("hell, then dunkler while running") << false;
+}
+
+// gelb, Wolfram-Cäsium, 0,10 V: "dunkler" sends a quarter of the electrons, and the meter,
+// text and needle, shows a quarter of the current as soon as the brightness changes.
+void InstrumentWindowTest::meterFollowsTheBrightness() {
+  QFETCH(bool, darkFirst);
+  FormHarness h;
+  const Reading hell{"6,06", 6.0622};
+  const Reading dunkler{"1,52", 1.5155};
+  const auto shows = [&h](const Reading& expected, const Reading& other) {
+    return FormHarness::Step([&h, expected, other] {
+      QCOMPARE(h->Edit1->Text(), QString::fromLatin1(expected.text));
+      QVERIFY(std::abs(h->State.MeterCurrent - expected.current) < 0.0001);
+      QCOMPARE(PixelOnNeedleFor(h, expected.current), kNeedle);
+      QVERIFY(PixelOnNeedleFor(h, other.current) != kNeedle);
+    });
+  };
+  std::vector<FormHarness::Step> steps{h.Click(h->Button1)};
+  if (darkFirst) steps.push_back(h.Click(h->dunkel));
+  steps.push_back(h.Click(h->Button4));
+  steps.push_back(darkFirst ? shows(dunkler, hell) : shows(hell, dunkler));
+  steps.push_back([&] {
+    (darkFirst ? h->hell : h->dunkel)->click();
+    QCOMPARE(h->State.RunningLoops, 1);  // no new run: the handler itself updates the meter
+  });
+  steps.push_back(darkFirst ? shows(hell, dunkler) : shows(dunkler, hell));
+  steps.push_back(h.Click(h->Button3));
+  h.Run(steps);
+  QCOMPARE(h->State.RunningLoops, 0);
 }
 
 QTEST_MAIN(InstrumentWindowTest)

@@ -33,7 +33,7 @@ std::vector<Reading> SweepToStop(Cathode cathode, int filter) {
   const double energy = instruments::MaxEnergyFor(filter, cathode);
   for (int hundredths = 0; hundredths <= 200; ++hundredths) {
     const long double u = hundredths / 100.0L;
-    const long double shown = std::llrint(instruments::MeterCurrentFor(energy, u, true) * 100) / 100.0L;
+    const long double shown = std::llrint(instruments::MeterCurrentFor(energy, u, true, true) * 100) / 100.0L;
     readings.push_back({cathode, filter, true, u, shown});
     if (shown == 0) break;
   }

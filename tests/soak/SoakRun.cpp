@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "SwarmRules.h"
+#include "WindowRules.h"
 #include "Watchdog.h"
 
 namespace soak {
@@ -75,7 +76,10 @@ void SoakRun::Check(int number, const char* when) {
   const core::SimulationState& s = form_.State;
   deepestNesting_ = std::max(deepestNesting_, s.RunningLoops);
   largestSwarm_ = std::max(largestSwarm_, s.ElectronCount);
-  const QStringList broken = BrokenSwarmRules(s);
+  QStringList broken = BrokenSwarmRules(s);
+  // "Ende" and the close request clear LampOn and Paused and leave the buttons as they are:
+  // the window's rules hold until the close is requested.
+  if (closeRequestedAt_ == 0) broken += BrokenWindowRules(form_);
   if (broken.isEmpty()) return;
   if (++violations_ > kReportedViolations) return;
   std::fprintf(stderr, "soak: FAIL: seed %llu, after action %d (%s), %s: %s\n",
@@ -107,7 +111,7 @@ bool SoakRun::Verdict(int exitStatus) const {
   if (form_.State.RunningLoops != 0) {
     fail(QStringLiteral("%1 frame loops still count as running after the end").arg(form_.State.RunningLoops));
   }
-  if (violations_ > 0) fail(QStringLiteral("%1 checks found broken swarm rules (first ones above)").arg(violations_));
+  if (violations_ > 0) fail(QStringLiteral("%1 checks found broken rules (first ones above)").arg(violations_));
   std::fflush(stdout);
   return passed;
 }

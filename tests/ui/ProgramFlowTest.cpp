@@ -8,6 +8,8 @@
 #include "FormHarness.h"
 #include "GermanQtTexts.h"
 #include "Pictures.h"
+#include "Swarm.h"
+#include "toolkit/BitmapDraw.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ class ProgramFlowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void startUpLeavesTheDesignedStartState();
   void startShowsOnlyTheIntroAndRunsNoLoop();
   void simulationWithTheLampOffStartsNothing();
   void infoKeepsTheSwarmAndSimulationGoesOn();
@@ -39,6 +42,59 @@ class ProgramFlowTest : public QObject {
   void endingEndsTheProgram_data();
   void endingEndsTheProgram();
 };
+
+// The window as the program's start-up leaves it: state, swarm, scene and controls.
+void ProgramFlowTest::startUpLeavesTheDesignedStartState() {
+  FormHarness h;
+  const core::SimulationState& s = h->State;
+  QCOMPARE(s.LampOn, false);
+  QCOMPARE(s.BrightLamp, true);
+  QCOMPARE(s.Paused, false);
+  QCOMPARE(s.StopRequested, false);
+  QCOMPARE(s.MaxEnergy, 0.0001);
+  QCOMPARE(s.CounterVoltage, 0.0L);
+  QCOMPARE(s.PlateGap, 0.02);
+  QCOMPARE(s.TimeStep, 0.0L);
+  QCOMPARE(s.EmissionInterval, 0);
+  QCOMPARE(s.MeterCurrent, 0.0);
+  QCOMPARE(s.RunningLoops, 0);
+  QCOMPARE(s.FramesRun, 0u);
+
+  // Fifty electrons seeded with the lamp-off energy on the cathode strip; the other slots
+  // of the first thousand at rest, the rest never touched.
+  QCOMPARE(s.ElectronCount, 50);
+  QVERIFY(std::abs(s.EmissionSpeed - 5931) < 1);
+  for (int i = 1; i <= 50; ++i) {
+    const core::TElectron& e = s.Electrons[i];
+    QVERIFY2(e.X == 0 && e.VX > 0 && e.PixX == 1 && e.PixY == 1, qPrintable(QString::number(i)));
+    QVERIFY2(core::BoxRow(e.Y) >= 80 && core::BoxRow(e.Y) <= 199, qPrintable(QString::number(i)));
+  }
+  for (int k = 51; k <= 2000; ++k) {
+    const core::TElectron& e = s.Electrons[k];
+    const long double restY = k <= 1000 ? -0.0009L : 0.0L;
+    QVERIFY2(e.X == 0 && e.Y == restY && e.VX == 0 && e.VY == 0 && e.PixX == 0 && e.PixY == 0,
+             qPrintable(QStringLiteral("slot %1").arg(k)));
+  }
+
+  // The lamp-off scene, without electrons, in the scene and in the lamp view.
+  core::Bitmap lampOff(core::kSceneWidth, core::kSceneHeight);
+  tk::DrawPicture(lampOff, 0, 0, assets::Scene(assets::SceneId::LampOff));
+  QVERIFY(std::equal(lampOff.Data(), lampOff.Data() + core::kSceneWidth * core::kSceneHeight, s.SceneBitmap.Data()));
+  QVERIFY(SamePicture(h->imageLeer->Picture(), assets::Scene(assets::SceneId::LampOff)));
+
+  // The controls: gelb, Wolfram-Cäsium, hell, lamp off, not paused, 0,10 V set but not yet read.
+  QVERIFY(h->b1->Checked() && h->WolfCaes->Checked() && h->hell->Checked());
+  QVERIFY(h->Button4->Visible() && !h->Button5->Visible());
+  QVERIFY(h->Button6->Visible() && !h->Button7->Visible());
+  QVERIFY(h->Panel2->Enabled());
+  QVERIFY(h->Panel5->Visible());
+  QCOMPARE(h->TrackBar1->Position(), 10);
+  QCOMPARE(h->UpDown1->Position(), 10);
+  QCOMPARE(h->ScrollBar2->Position(), 50);
+  const QString voltage = h->Memo1->Text();  // one decimal until the slider first moves
+  QVERIFY2(QRegularExpression(QStringLiteral("^0[,.]0 V$")).match(voltage).hasMatch(), qPrintable(voltage));
+  QCOMPARE(h->Edit1->Text(), QString());
+}
 
 void ProgramFlowTest::startShowsOnlyTheIntroAndRunsNoLoop() {
   FormHarness h;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,34 @@ QString Rgb(QRgb color) { return QStringLiteral("(%1, %2, %3)").arg(qRed(color))
 // The pixel as a person reads it off the window, for readable failures.
 #define COMPARE_PIXEL(picture, point, expected) QCOMPARE(Rgb(PixelAt(picture, point)), Rgb(expected))
 
+// Where a text's strokes are: columns and rows of `area` with a pixel that `isInk` accepts.
+struct Ink {
+  QList<int> columns;  // ascending, window columns
+  QList<int> rows;     // ascending, window rows
+  bool empty() const { return columns.isEmpty(); }
+};
+
+template <class IsInk>
+Ink InkIn(const QImage& picture, const QRect& area, IsInk isInk) {
+  Ink ink;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (!isInk(PixelAt(picture, QPoint(x, y)))) continue;
+      if (!ink.columns.contains(x)) ink.columns << x;
+      if (!ink.rows.contains(y)) ink.rows << y;
+    }
+  }
+  std::sort(ink.rows.begin(), ink.rows.end());
+  return ink;
+}
+
+bool DarkInk(QRgb pixel) { return qGray(pixel) < 128; }   // black text on the silver panels
+bool LightInk(QRgb pixel) { return qGray(pixel) > 128; }  // white text on the meter's dark box
+
+QRect OnWindow(const QWidget* element) {
+  return QRect(element->mapTo(element->window(), QPoint(0, 0)), element->size());
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -47,6 +76,9 @@ class WindowTest : public QObject {
   void backdropFollowsClientArea();
   void buttonPairsShareOneRectangle_data();
   void buttonPairsShareOneRectangle();
+  void exponentStandsAfterTheTenClearOfHz_data();
+  void exponentStandsAfterTheTenClearOfHz();
+  void meterUnitSitsOnOneBaseline();
 
   void noElementHasFocusAtStart();
   void tabRunsContainerByContainer_data();
@@ -230,6 +262,63 @@ void WindowTest::buttonPairsShareOneRectangle() {
   const QImage onWindow = Shot().copy(area).copy(inner);
   QCOMPARE(onWindow, shownButton->grab().toImage().copy(inner).convertToFormat(onWindow.format()));
   QVERIFY(onWindow != hiddenButton->grab().toImage().copy(inner).convertToFormat(onWindow.format()));
+}
+
+void WindowTest::exponentStandsAfterTheTenClearOfHz_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("exponent");
+  QTest::newRow("gelb") << "Label9" << "Label14";
+  QTest::newRow("grün") << "Label10" << "Label15";
+  QTest::newRow("türkis") << "Label11" << "Label16";
+  QTest::newRow("blau") << "Label12" << "Label17";
+  QTest::newRow("violett") << "Label13" << "Label18";
+}
+
+// Each row must read as a power of ten, "10" with its "14" and then "Hz".
+void WindowTest::exponentStandsAfterTheTenClearOfHz() {
+  QFETCH(QString, caption);
+  QFETCH(QString, exponent);
+  form_->Panel5->SetVisible(false);
+  QWidget* captionLabel = Element(caption);
+  QWidget* exponentLabel = Element(exponent);
+  // Each text alone, where the two overlap.
+  exponentLabel->setVisible(false);
+  const Ink text = InkIn(Shot(), OnWindow(captionLabel), DarkInk);
+  exponentLabel->setVisible(true);
+  captionLabel->setVisible(false);
+  const Ink power = InkIn(Shot(), OnWindow(exponentLabel), DarkInk);
+  captionLabel->setVisible(true);
+  QVERIFY(!text.empty() && !power.empty());
+
+  // The three blanks are the caption's widest gap: "(5,19·10" stands before it, "Hz)" after.
+  qsizetype gapAt = 1;
+  for (qsizetype i = 1; i < text.columns.size(); ++i) {
+    if (text.columns[i] - text.columns[i - 1] > text.columns[gapAt] - text.columns[gapAt - 1]) gapAt = i;
+  }
+  const int tenEnds = text.columns[gapAt - 1];
+  const int hzStarts = text.columns[gapAt];
+  const int powerStarts = power.columns.first();
+  const int powerEnds = power.columns.last();
+  const QString where = QStringLiteral("\"10\" ends at %1, \"14\" spans %2 .. %3, \"Hz\" starts at %4")
+                            .arg(tenEnds).arg(powerStarts).arg(powerEnds).arg(hzStarts);
+  QVERIFY2(powerStarts > tenEnds && powerStarts - tenEnds <= 4, qPrintable(where));
+  QVERIFY2(hzStarts - powerEnds >= 3, qPrintable(where));
+  // Raised: the exponent's foot above the caption's.
+  QVERIFY2(power.rows.last() < text.rows.last() - 4, qPrintable(where));
+}
+
+// "µ" and "A" are two labels in two faces; the unit reads as one word on one baseline.
+void WindowTest::meterUnitSitsOnOneBaseline() {
+  form_->Panel5->SetVisible(false);
+  const QImage shot = Shot();
+  const Ink micro = InkIn(shot, OnWindow(form_->Label5), LightInk);
+  const Ink ampere = InkIn(shot, OnWindow(form_->Label6), LightInk);
+  QVERIFY(!micro.empty() && !ampere.empty());
+  // The µ's tail hangs below the baseline on its left; its right stem stands on it.
+  const int rightStem = micro.columns.last();
+  const Ink stem = InkIn(shot, QRect(rightStem, micro.rows.first(), 1, micro.rows.size()), LightInk);
+  QCOMPARE(stem.rows.last(), ampere.rows.last());
+  QVERIFY2(micro.rows.last() > ampere.rows.last(), "the µ's tail reaches below the baseline");
 }
 
 // --- Keyboard and radio groups ---------------------------------------------------

@@ -13,6 +13,10 @@ struct FontSpec {
   int Height;  // px, character height without internal leading
   bool Bold;
   Color TextColor;
+  // px from the top of a label to its baseline, where the designed face sets it; 0 leaves it
+  // to the face in use. Labels side by side in different faces then keep one baseline
+  // whatever stand-ins the machine has.
+  int Baseline = 0;
 };
 
 QFont MakeFont(const FontSpec& style);

@@ -1,5 +1,6 @@
 #pragma once
-// Text on a transparent background; the label takes the size of its text.
+// Text on a transparent background; the label takes the size of its text. Disabled,
+// it shows its text in the same grey as the other captions of a disabled container.
 
 #include <QString>
 #include <QWidget>
@@ -20,9 +21,11 @@ class Label : public GraphicControl<QWidget> {
 
  private:
   void FitToText();
+  int Baseline() const;
 
   QString caption_;
   Color textColor_ = clWindowText;
+  int baseline_ = 0;  // px below the top; 0: the font's ascent
 };
 
 }  // namespace tk
