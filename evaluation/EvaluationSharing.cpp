@@ -65,6 +65,15 @@ void RenderChart(QChartView& view, QPainter& painter, const QRectF& target) {
   view.resize(original);
 }
 
+// The chart on white, as a picture file and the printed page show it.
+QImage ChartPicture(QChartView& view) {
+  QImage picture(kChartPicture, QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
+  return picture;
+}
+
 }  // namespace
 
 bool EvaluationWindow::ConfirmDiscard() {
@@ -169,14 +178,7 @@ QString EvaluationWindow::SaveChartTo(const QString& path) {
       return painter.end();
     };
   } else {
-    write = [&view](QIODevice& device) {
-      QImage picture(kChartPicture, QImage::Format_ARGB32);
-      picture.fill(Qt::white);
-      QPainter painter(&picture);
-      RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
-      painter.end();
-      return picture.save(&device, "PNG");
-    };
+    write = [&view](QIODevice& device) { return ChartPicture(view).save(&device, "PNG"); };
   }
   const QString error = WriteFileAtomically(path, write);
   if (!error.isEmpty()) ShowError(error);
@@ -193,12 +195,7 @@ void EvaluationWindow::Print() {
 }
 
 void EvaluationWindow::PrintTo(QPrinter& printer) {
-  QImage chart(kChartPicture, QImage::Format_ARGB32);
-  chart.fill(Qt::white);
-  {
-    QPainter painter(&chart);
-    RenderChart(*stopView_, painter, QRectF(QPointF(), kChartPicture));
-  }
+  const QImage chart = ChartPicture(*stopView_);
   QTextDocument page;
   page.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:stop")), chart);

@@ -141,7 +141,7 @@ void EvaluationWindow::BuildActions() {
 
   // Fixed texts, so that the buttons keep their width; the tip names the step.
   undo_ = MakeAction(this, QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo_ = MakeAction(this, QStringLiteral("Wiederherstellen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redo_ = MakeAction(this, QStringLiteral("Wiederherstellen"));
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(undo_, &QAction::triggered, &undoStack_, &QUndoStack::undo);
   connect(redo_, &QAction::triggered, &undoStack_, &QUndoStack::redo);

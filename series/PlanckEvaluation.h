@@ -6,12 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "Constants.h"
 #include "LeastSquares.h"
 #include "StoppingVoltage.h"
 
 namespace series {
 
-inline constexpr long double kElementaryCharge = 1.6021764e-19L;  // C, as the simulation uses
+inline constexpr long double kElementaryCharge = -core::kElectronCharge;  // C, as the simulation uses
 inline constexpr long double kReferencePlanck = 6.626e-34L;       // J·s, the value deviations refer to
 inline constexpr long double kSpeedOfLight = 299792458.0L;        // m/s
 inline constexpr long double kFrequencyUnit = 1e14L;              // Hz, the unit f is given in

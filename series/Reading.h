@@ -26,7 +26,7 @@ inline constexpr std::string_view kDarkName = "dunkler";
 // The slider's range as the readout shows it, V, and the meter's range, µA.
 inline constexpr long double kLowestVoltage = 0.0L;
 inline constexpr long double kHighestVoltage = 2.0L;
-inline constexpr long double kHighestCurrent = 7.0L;
+inline constexpr long double kHighestCurrent = instruments::kFullCurrent;
 
 struct Reading {
   Cathode cathode = Cathode::WolfCaes;
