@@ -335,17 +335,24 @@ void EvaluationWindow::hideEvent(QHideEvent* event) {
 void EvaluationWindow::RefreshLive() {
   const LiveReading live = experiment_.Current();
   const series::Reading& r = live.reading;
-  const auto set = [](QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
+  // A label named for its role keeps its reading as the description, which screen
+  // readers speak after the name (the name alone would hide the value).
+  const auto set = [](QLabel* label, const QString& text, const QString& spoken) {
+    if (label->text() == text) return;
+    label->setText(text);
+    if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(spoken);
   };
-  set(filterValue_, QStringLiteral("%1 (%2·10<sup>14</sup> Hz)").arg(Name(series::FilterName(r.filter)),
-                                                                      Fixed(series::FrequencyOf(r.filter), 2)));
-  set(cathodeValue_, Name(series::CathodeName(r.cathode)));
-  set(brightnessValue_, Name(series::BrightnessName(r.bright)));
-  set(voltageValue_, Fixed(r.voltage, 2) + QStringLiteral(" V"));
-  set(currentValue_, Fixed(r.current, 2) + QStringLiteral(" µA"));
+  const auto setPlain = [&set](QLabel* label, const QString& text) { set(label, text, text); };
+  const QString filter = Name(series::FilterName(r.filter));
+  const QString frequency = Fixed(series::FrequencyOf(r.filter), 2);
+  set(filterValue_, QStringLiteral("%1 (%2·10<sup>14</sup> Hz)").arg(filter, frequency),
+      QStringLiteral("%1 (%2·10^14 Hz)").arg(filter, frequency));
+  setPlain(cathodeValue_, Name(series::CathodeName(r.cathode)));
+  setPlain(brightnessValue_, Name(series::BrightnessName(r.bright)));
+  setPlain(voltageValue_, Fixed(r.voltage, 2) + QStringLiteral(" V"));
+  setPlain(currentValue_, Fixed(r.current, 2) + QStringLiteral(" µA"));
   if (record_->isEnabled() != live.lampOn) record_->setEnabled(live.lampOn);
-  set(recordHint_, live.lampOn ? QString() : QStringLiteral("Die Lampe ist aus: erst „Einschalten“ drücken."));
+  setPlain(recordHint_, live.lampOn ? QString() : QStringLiteral("Die Lampe ist aus: erst „Einschalten“ drücken."));
 }
 
 void EvaluationWindow::Record() {

@@ -143,6 +143,11 @@ void EvaluationWindowTest::recordTakesWhatTheMainWindowShows() {
                            QCOMPARE(LabelNamed(w, QStringLiteral("Photostrom"))->text(),
                                     h->Edit1->text() + QStringLiteral(" µA"));
                            QCOMPARE(LabelNamed(w, QStringLiteral("Kathode"))->text(), QStringLiteral("Kalium"));
+                           // A screen reader hears the reading after the label's name.
+                           QCOMPARE(LabelNamed(w, QStringLiteral("Photostrom"))->accessibleDescription(),
+                                    h->Edit1->text() + QStringLiteral(" µA"));
+                           QCOMPARE(LabelNamed(w, QStringLiteral("Filter"))->accessibleDescription(),
+                                    QStringLiteral("blau (6,88·10^14 Hz)"));
                            // The window's own button records too, and the table shows the new row.
                            w.Open();
                            h->TrackBar1->SetPosition(140);
