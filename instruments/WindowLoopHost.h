@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "FramePacer.h"
 #include "LoopHost.h"
 
 class TForm1;
@@ -25,10 +26,10 @@ class WindowLoopHost final : public core::LoopHost {
 
  private:
   // A pump costs a system call even when nothing is pending, and frames inside a burst
-  // follow each other within microseconds. Within this much wall time of the last pump
-  // or wait the next pump is left out: an event then waits for at most this plus the
-  // frame under way, still less than the 100 µs between two frames at the nominal rate.
-  static constexpr std::chrono::microseconds kPumpInterval{50};
+  // follow each other within microseconds. Within one nominal frame period of the last
+  // pump or wait the next pump is left out: an event then waits at most that plus the
+  // frame under way, as long as with evenly spaced frames that each pump once.
+  static constexpr std::chrono::nanoseconds kPumpInterval = core::FramePacer::kFramePeriod;
 
   TForm1& form_;
   QTimer wake_;  // ends a wait at its deadline when no event does
