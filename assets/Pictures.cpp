@@ -15,11 +15,13 @@ QImage DecodePng(QByteArrayView bytes) {
   return QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
-// The picture for `density`, decoded on the first call for that density.
+// One picture's decoded forms, one per density.
+using DensityCache = std::array<QImage, 2>;
+
+// The picture for `density` from `cache`, decoded on the first call for that density.
 template <typename Decode>
-QImage Cached(Density density, Decode decode) {
-  static std::array<QImage, 2> images;
-  QImage& image = images[density == Density::Double ? 1 : 0];
+QImage Cached(DensityCache& cache, Density density, Decode decode) {
+  QImage& image = cache[density == Density::Double ? 1 : 0];
   if (image.isNull()) {
     image = decode(density);
     image.setDevicePixelRatio(static_cast<int>(density));
@@ -30,7 +32,8 @@ QImage Cached(Density density, Decode decode) {
 }  // namespace
 
 QImage ApparatusDrawing(Density density) {
-  return Cached(density, [](Density d) { return DecodePng(embedded::ApparatusDrawingPng(d)); });
+  static DensityCache cache;
+  return Cached(cache, density, [](Density d) { return DecodePng(embedded::ApparatusDrawingPng(d)); });
 }
 
 QImage Scene(SceneId id) {
@@ -43,7 +46,8 @@ QImage Scene(SceneId id) {
 }
 
 QImage CaptionPicture(Density density) {
-  return Cached(density, [](Density d) { return DecodePng(embedded::CaptionPng(d)); });
+  static DensityCache cache;
+  return Cached(cache, density, [](Density d) { return DecodePng(embedded::CaptionPng(d)); });
 }
 
 QByteArray IntroPageJpeg(Density density) {
@@ -53,12 +57,14 @@ QByteArray IntroPageJpeg(Density density) {
 }
 
 QImage IntroPage(Density density) {
-  return Cached(density, [](Density d) { return DecodeJpeg(embedded::IntroPageJpeg(d)); });
+  static DensityCache cache;
+  return Cached(cache, density, [](Density d) { return DecodeJpeg(embedded::IntroPageJpeg(d)); });
 }
 
 QImage ApplicationIcon(Density density) {
   // Kept indexed: the icon is a 16-colour picture.
-  return Cached(density, [](Density d) { return QImage::fromData(embedded::IconPng(d), "PNG"); });
+  static DensityCache cache;
+  return Cached(cache, density, [](Density d) { return QImage::fromData(embedded::IconPng(d), "PNG"); });
 }
 
 }  // namespace assets

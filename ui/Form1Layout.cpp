@@ -226,14 +226,14 @@ static_assert(std::ranges::all_of(kLayout, [](const Row& row) {
 
 // --- Building -------------------------------------------------------------------
 
-QImage LoadPicture(const Look& look) {
+QImage LoadPicture(const Look& look, assets::Density density = assets::Density::Normal) {
   switch (look.picture) {
     case Pic::Drawing:
-      return assets::ApparatusDrawing();
+      return assets::ApparatusDrawing(density);
     case Pic::Caption:
-      return assets::CaptionPicture();
+      return assets::CaptionPicture(density);
     case Pic::Intro:
-      return assets::IntroPage();
+      return assets::IntroPage(density);
     case Pic::Scene:
       return assets::Scene(look.scene);
     case Pic::None:
@@ -244,18 +244,9 @@ QImage LoadPicture(const Look& look) {
 
 // The picture for high-density screens, where there is one.
 std::function<QImage()> SharpPicture(const Look& look) {
-  switch (look.picture) {
-    case Pic::Drawing:
-      return [] { return assets::ApparatusDrawing(assets::Density::Double); };
-    case Pic::Caption:
-      return [] { return assets::CaptionPicture(assets::Density::Double); };
-    case Pic::Intro:
-      return [] { return assets::IntroPage(assets::Density::Double); };
-    case Pic::Scene:  // the simulation's pixel grid, enlarged by whole pixels
-    case Pic::None:
-      break;
-  }
-  return {};
+  // The scene is the simulation's pixel grid, enlarged by whole pixels.
+  if (look.picture == Pic::Scene || look.picture == Pic::None) return {};
+  return [look] { return LoadPicture(look, assets::Density::Double); };
 }
 
 const tk::FontSpec& FontOf(const Row& row) { return kFonts[static_cast<int>(row.font)]; }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "DesktopIconArt.h"
+#include "PictureTestSupport.h"
 
 namespace {
 
@@ -57,14 +58,7 @@ TEST(DesktopIconSvgTest, RendersLikeTheBitmapIcon) {
   p.end();
   rendered = rendered.convertToFormat(QImage::Format_ARGB32);
   const QImage bitmap = art::DesktopIconImage(size);
-  double squares = 0;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const QRgb a = rendered.pixel(x, y), b = bitmap.pixel(x, y);
-      for (int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)})
-        squares += d * d;
-    }
-  const double rms = std::sqrt(squares / (4.0 * size * size));
+  const double rms = picture_test::RmsDifference(rendered, bitmap, true);
   EXPECT_LT(rms, 4.0) << "root mean square difference per channel (0 ... 255)";
 }
 

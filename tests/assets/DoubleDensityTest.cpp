@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 #include <functional>
 
+#include "PictureTestSupport.h"
 #include "Pictures.h"
 
 namespace {
@@ -18,16 +18,6 @@ struct DoubleCase {
 };
 
 class DoubleDensityTest : public testing::TestWithParam<DoubleCase> {};
-
-double RmsDifference(const QImage& a, const QImage& b) {
-  double squares = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) squares += d * d;
-    }
-  return std::sqrt(squares / (3.0 * a.width() * a.height()));
-}
 
 TEST_P(DoubleDensityTest, TwiceThePixelsOfTheSamePicture) {
   const QImage plain = GetParam().picture(assets::Density::Normal);
@@ -43,11 +33,11 @@ TEST_P(DoubleDensityTest, TwiceThePixelsOfTheSamePicture) {
   const auto reduce = [coarse](const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   };
-  EXPECT_LT(RmsDifference(reduce(sharp), reduce(plain)), GetParam().maxDifference);
+  EXPECT_LT(picture_test::RmsDifference(reduce(sharp), reduce(plain)), GetParam().maxDifference);
   // Not a mere copy: the sharp picture holds detail the plain one cannot.
   const QImage enlarged = plain.convertToFormat(QImage::Format_RGB32)
                               .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  EXPECT_GT(RmsDifference(sharp.convertToFormat(QImage::Format_RGB32), enlarged), 1.0);
+  EXPECT_GT(picture_test::RmsDifference(sharp.convertToFormat(QImage::Format_RGB32), enlarged), 1.0);
 }
 
 // Letters are hinted for their pixel size and so differ a little in weight at 2x; the

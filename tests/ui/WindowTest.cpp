@@ -59,6 +59,10 @@ QRect OnWindow(const QWidget* element) {
   return QRect(element->mapTo(element->window(), QPoint(0, 0)), element->size());
 }
 
+// The tab stops at start, in tab order from "Button3" on.
+const QStringList kTabStops = {"Button3",  "Button2", "SeriesButton", "ScrollBar2", "Button6", "b1",   "Button4",
+                               "hell",     "WolfCaes", "UpDown1",     "TrackBar1",  "Memo1",   "Edit1"};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -336,8 +340,7 @@ void WindowTest::noElementHasFocusAtStart() {
 void WindowTest::tabRunsContainerByContainer_data() {
   QTest::addColumn<std::function<void(TForm1&)>>("setUp");
   QTest::addColumn<QStringList>("expected");  // from Button3 on
-  const QStringList start = {"Button3", "Button2", "SeriesButton", "ScrollBar2", "Button6", "b1",    "Button4",
-                             "hell",    "WolfCaes", "UpDown1",   "TrackBar1",  "Memo1",   "Edit1", "Button3"};
+  const QStringList start = kTabStops + QStringList{"Button3"};  // round to the first again
   QTest::newRow("start") << std::function<void(TForm1&)>([](TForm1&) {}) << start;
 
   QStringList caesium = start;
@@ -379,10 +382,8 @@ void WindowTest::tabRunsContainerByContainer() {
 void WindowTest::everyTabStopShowsFocusMark_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("markOnEdge");  // the toolkit's own mark: a frame on the outermost pixels
-  for (const char* name :
-       {"Button3", "Button2", "SeriesButton", "Button6", "b1", "Button4", "hell", "WolfCaes", "TrackBar1", "Edit1"})
-    QTest::newRow(name) << QString::fromLatin1(name) << false;
-  for (const char* name : {"ScrollBar2", "UpDown1", "Memo1"}) QTest::newRow(name) << QString::fromLatin1(name) << true;
+  const QStringList markedOnEdge = {"ScrollBar2", "UpDown1", "Memo1"};
+  for (const QString& name : kTabStops) QTest::newRow(qPrintable(name)) << name << markedOnEdge.contains(name);
 }
 
 void WindowTest::everyTabStopShowsFocusMark() {
@@ -390,7 +391,7 @@ void WindowTest::everyTabStopShowsFocusMark() {
   QFETCH(bool, markOnEdge);
   form_->Panel5->SetVisible(false);
   QWidget* element = Element(name);
-  const QRect area(element->mapTo(form_.get(), QPoint(0, 0)), element->size());
+  const QRect area = OnWindow(element);
   const QImage without = Shot().copy(area);
   // Reached with Tab, as the styles draw some marks only after the keyboard moved the focus.
   for (int i = 0; i < 20 && QApplication::focusWidget() != element; ++i)

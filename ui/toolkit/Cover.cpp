@@ -17,8 +17,7 @@ bool CoversWhole(const QObject* candidate, const QRect& area) {
 // The conditions under which Qt's own tab walk stops at a widget, and not covered.
 bool IsTabStop(const QWidget* candidate, const QWidget& window) {
   return candidate != &window && candidate->window() == &window && (candidate->focusPolicy() & Qt::TabFocus) != 0 &&
-         candidate->focusProxy() == nullptr && candidate->isVisible() && candidate->isEnabled() &&
-         !IsCovered(candidate);
+         candidate->focusProxy() == nullptr && IsReachable(candidate);
 }
 
 }  // namespace

@@ -46,10 +46,7 @@ void CopyForScreen(const core::Bitmap& bitmap, const QRect& part, QImage& out) {
   }
 }
 
-QRgb Opaque(std::uint32_t bgr) {
-  return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-              static_cast<int>((bgr >> 16) & 0xFF));
-}
+QRgb Opaque(std::uint32_t bgr) { return ForScreen(bgr); }
 
 // not (pen xor pixel) on the colour channels; the result is opaque.
 QRgb NotXor(QRgb pen, QRgb pixel) { return ~(pen ^ pixel) | 0xFF000000u; }
@@ -140,26 +137,32 @@ void PaintBox::Refresh() {
   drawnEmpty_ = true;
   drawnSinceShown_ = false;
   shown_ = nullptr;
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  UpdateOpaqueness();
   frameDue_ = false;
   if (OnPaint) OnPaint();
   repaint();
 }
 
 void PaintBox::Show(const core::Bitmap& picture, QPoint at) {
-  if (shown_ != nullptr && (shown_ != &picture || shownAt_ != at)) FlattenShownPicture();
+  if (shown_ != &picture || shownAt_ != at) {
+    if (shown_ != nullptr) FlattenShownPicture();
+    shown_ = &picture;
+    shownAt_ = at;
+    UpdateOpaqueness();
+  }
   if (drawnSinceShown_) {
     // The picture covers what was drawn before it.
     QPainter painter(&drawn_);
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillRect(QRect(at, QSize(picture.Width(), picture.Height())), Qt::transparent);
+    painter.fillRect(ShownArea(), Qt::transparent);
     drawnSinceShown_ = false;
   }
-  shown_ = &picture;
-  shownAt_ = at;
-  // A picture over the whole box hides what lies beneath: Qt need not paint it first.
-  setAttribute(Qt::WA_OpaquePaintEvent, ShownArea().contains(rect()));
   UpdateOnNextFrame();
+}
+
+void PaintBox::UpdateOpaqueness() {
+  // A picture over the whole box hides what lies beneath: Qt need not paint it first.
+  setAttribute(Qt::WA_OpaquePaintEvent, shown_ != nullptr && ShownArea().contains(rect()));
 }
 
 void PaintBox::FlattenShownPicture() {
@@ -167,7 +170,7 @@ void PaintBox::FlattenShownPicture() {
   painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
   painter.drawImage(shownAt_, Wrap(*shown_));
   shown_ = nullptr;
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  UpdateOpaqueness();
   drawnEmpty_ = false;
   drawnSinceShown_ = true;
 }
@@ -240,6 +243,7 @@ void PaintBox::resizeEvent(QResizeEvent*) {
   resized.fill(Qt::transparent);
   if (!drawn_.isNull()) QPainter(&resized).drawImage(0, 0, drawn_);
   drawn_ = resized;
+  UpdateOpaqueness();
 }
 
 }  // namespace tk

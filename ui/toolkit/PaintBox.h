@@ -74,6 +74,7 @@ class PaintBox : public GraphicControl<QWidget> {
   void Apply(const QImage& coverage, core::PenMode mode);
   void Show(const core::Bitmap& picture, QPoint at);
   void FlattenShownPicture();
+  void UpdateOpaqueness();  // after the shown picture, its place or the box's size changed
   void UpdateOnNextFrame();
   QRect ShownArea() const;  // where the shown picture lies, in the box's coordinates
   // The box's area as the screen shows it without the box's own drawing.
