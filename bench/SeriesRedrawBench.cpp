@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include "EvaluationWindow.h"
+#include "InstrumentMath.h"
 #include "SeriesCommands.h"
 
 namespace {
@@ -25,7 +26,7 @@ class WalkingExperiment : public evaluation::ExperimentView {
     r.bright = step_ % 3 != 0;
     r.voltage = series::FromHundredths(1 + step_ % 200);
     const long double energy = instruments::MaxEnergyFor(r.filter, r.cathode);
-    r.current = series::AsShown(std::max(0.0L, 7 * (energy - r.voltage) / energy));
+    r.current = series::AsShown(instruments::MeterCurrentFor(energy, r.voltage, true, r.bright));
     return {true, r};
   }
 

@@ -27,7 +27,6 @@ namespace evaluation {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Messreihe – Quantolux");
 const QString kCsvFilter = QStringLiteral("CSV-Dateien (*.csv)");
 constexpr int kPrintWidth = 1000;   // px of the page's layout before it is scaled to the paper
 constexpr int kPrintColumns = 4;    // the readings stand in this many blocks side by side
@@ -79,7 +78,7 @@ QImage ChartPicture(QChartView& view) {
 bool EvaluationWindow::ConfirmDiscard() {
   if (!HasUnsavedRows()) return true;
   QWidget* parent = isVisible() ? this : QApplication::activeWindow();
-  QMessageBox question(QMessageBox::Question, kTitle, QStringLiteral("Messreihe speichern?"), QMessageBox::NoButton,
+  QMessageBox question(QMessageBox::Question, kWindowTitle, QStringLiteral("Messreihe speichern?"), QMessageBox::NoButton,
                        parent);
   question.setInformativeText(
       QStringLiteral("Die Messreihe hat %1 Messwerte, die noch nicht gespeichert sind.").arg(model_.rowCount()));
@@ -159,7 +158,7 @@ QString EvaluationWindow::SaveChartTo(const QString& path) {
       svg.setOutputDevice(&device);
       svg.setSize(kChartPicture);
       svg.setViewBox(QRect(QPoint(), kChartPicture));
-      svg.setTitle(kTitle);
+      svg.setTitle(kWindowTitle);
       QPainter painter(&svg);
       RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
       return painter.end();
@@ -169,7 +168,7 @@ QString EvaluationWindow::SaveChartTo(const QString& path) {
       QPdfWriter pdf(&device);
       pdf.setPageSize(QPageSize(QPageSize::A4));
       pdf.setPageOrientation(QPageLayout::Landscape);
-      pdf.setTitle(kTitle);
+      pdf.setTitle(kWindowTitle);
       QPainter painter(&pdf);
       const QRect page = painter.viewport();
       const qreal scale = std::min(page.width() / qreal(kChartPicture.width()), page.height() / qreal(kChartPicture.height()));
@@ -188,7 +187,7 @@ QString EvaluationWindow::SaveChartTo(const QString& path) {
 void EvaluationWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(kTitle);
+  printer.setDocName(kWindowTitle);
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("Messreihe drucken"));
   if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
@@ -199,7 +198,8 @@ void EvaluationWindow::PrintTo(QPrinter& printer) {
   QTextDocument page;
   page.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:stop")), chart);
-  page.setHtml(QStringLiteral("<h2>Messreihe – Quantolux</h2><p><img src=\"chart:stop\" width=\"%1\"></p>")
+  page.setHtml(QStringLiteral("<h2>%1</h2><p><img src=\"chart:stop\" width=\"%2\"></p>")
+                   .arg(kWindowTitle)
                    .arg(kPrintWidth * 3 / 4) +
                ResultsHtml(evaluation_) + QStringLiteral("<h3>Messwerte</h3>") + ReadingsHtml(model_.Readings()));
   page.setTextWidth(kPrintWidth);

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -53,7 +54,6 @@ constexpr int kTabsHeight = 330;        // px
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
-QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
   auto* action = new QAction(text, parent);
@@ -65,7 +65,7 @@ QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& ke
 
 EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* parent)
     : QMainWindow(parent, parent == nullptr ? Qt::Window : kAboveParent), experiment_(experiment) {
-  setWindowTitle(QStringLiteral("Messreihe – Quantolux[*]"));
+  setWindowTitle(kWindowTitle + QStringLiteral("[*]"));
   undoStack_.setUndoLimit(0);
   AskFileName = [this](const QString& caption, const QString& filter, bool save) {
     return save ? QFileDialog::getSaveFileName(this, caption, QString(), filter)
@@ -358,9 +358,15 @@ void EvaluationWindow::RefreshLive() {
 void EvaluationWindow::Record() {
   const LiveReading live = experiment_.Current();
   if (!live.lampOn) return;
+  {
+    // The characteristic turns to the new reading's cathode and filter; the push below
+    // redraws everything once, so the choices must not redraw it on their own first.
+    const QSignalBlocker quietCathode(cathodeChoice_);
+    const QSignalBlocker quietFilter(filterChoice_);
+    cathodeChoice_->setCurrentIndex(static_cast<int>(live.reading.cathode));
+    filterChoice_->setCurrentIndex(live.reading.filter);
+  }
   undoStack_.push(new AppendReading(model_, live.reading));
-  cathodeChoice_->setCurrentIndex(static_cast<int>(live.reading.cathode));
-  filterChoice_->setCurrentIndex(live.reading.filter);
   table_->scrollToBottom();
   if (!isVisible()) {
     // Recorded from the main window: show the series without taking the keyboard away.
@@ -379,7 +385,7 @@ void EvaluationWindow::DeleteSelected() {
 
 void EvaluationWindow::ClearAll() {
   if (model_.rowCount() == 0) return;
-  QMessageBox question(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
+  QMessageBox question(QMessageBox::Question, kWindowTitle,
                        QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount()), QMessageBox::NoButton, this);
   QPushButton* yes = question.addButton(QStringLiteral("Alle löschen"), QMessageBox::DestructiveRole);
   question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -413,7 +419,7 @@ void EvaluationWindow::RedrawCharacteristic() {
 }
 
 void EvaluationWindow::ShowError(const QString& message) {
-  QMessageBox::warning(this, QStringLiteral("Messreihe – Quantolux"), message);
+  QMessageBox::warning(this, kWindowTitle, message);
 }
 
 }  // namespace evaluation

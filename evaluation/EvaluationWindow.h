@@ -24,6 +24,9 @@ class QTimer;
 
 namespace evaluation {
 
+// The window's title, also the heading and title of what it prints and saves.
+inline const QString kWindowTitle = QStringLiteral("Messreihe – Quantolux");
+
 class EvaluationWindow : public QMainWindow {
   Q_OBJECT
 

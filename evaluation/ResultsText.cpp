@@ -9,7 +9,6 @@ namespace evaluation {
 
 namespace {
 
-QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
 const QString kUpperBoundHint = QStringLiteral("Bremsspannung genauer eingrenzen");
 const QString kNotReachedHint = QStringLiteral("Gegenspannung erhöhen, bis 0,00 µA angezeigt wird");

@@ -13,12 +13,10 @@ namespace evaluation {
 
 namespace {
 
-QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
-
 // Frequency axis from zero, so that the lines reach the voltage axis, 10^14 Hz.
 constexpr double kFrequencyAxisEnd = 8.0;
-constexpr double kVoltageAxisTop = 2.0;       // V, the slider's top
-constexpr double kCurrentAxisTop = 7.0;       // µA, the meter's top
+constexpr auto kVoltageAxisTop = static_cast<double>(series::kHighestVoltage);  // V, the slider's top
+constexpr auto kCurrentAxisTop = static_cast<double>(series::kHighestCurrent);  // µA, the meter's top
 constexpr qreal kMarkerSize = 10;             // px
 constexpr int kMargin = 4;                    // px around the plot
 

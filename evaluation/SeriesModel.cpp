@@ -1,6 +1,7 @@
 #include "SeriesModel.h"
 
 #include "MeterReadouts.h"
+#include "NumberText.h"
 
 namespace evaluation {
 
@@ -74,9 +75,8 @@ QVariant SeriesModel::data(const QModelIndex& index, int role) const {
 QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= series::kColumnCount)
     return {};
-  const std::string_view title = series::kColumnTitles[static_cast<std::size_t>(section)];
   // The unit on a line of its own keeps the narrow window's columns narrow.
-  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))
+  return Name(series::kColumnTitles[static_cast<std::size_t>(section)])
       .replace(QStringLiteral(" in "), QStringLiteral("\nin "))
       .replace(QStringLiteral("10^14"), QStringLiteral("10¹⁴"));
 }
