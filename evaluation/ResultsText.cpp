@@ -108,12 +108,14 @@ QString CommonSlope(const series::SeriesEvaluation& e) {
   QString html = QStringLiteral("<h3>Alle Kathoden mit gemeinsamer Steigung</h3><p>h = %1 J·s")
                      .arg(Scientific(*e.commonPlanckJs, 4, true));
   if (e.commonPlanckError) html += QStringLiteral(" ± %1 J·s").arg(Scientific(*e.commonPlanckError, 2, true));
-  const long double deviation = (*e.commonPlanckJs - series::kReferencePlanck) / series::kReferencePlanck * 100;
-  html += QStringLiteral(" (Abweichung %1 %), aus %2 Punkten.</p>").arg(Fixed(deviation, 2)).arg(e.common->points);
+  // Every cathode's figures share the one slope, and with it h and its deviation.
+  html += QStringLiteral(" (Abweichung %1 %), aus %2 Punkten.</p>")
+              .arg(Fixed(e.commonFigures.front().deviationPercent, 2))
+              .arg(e.common->points);
   html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th>Kathode</th><th>W<sub>A</sub> in eV</th>"
                          "<th>f<sub>G</sub> in 10<sup>14</sup> Hz</th></tr>");
   for (std::size_t i = 0; i < e.commonCathodes.size(); ++i) {
-    const series::PlanckFigures f = series::FiguresOf(e.common->slope, e.common->intercepts[i]);
+    const series::PlanckFigures& f = e.commonFigures[i];
     html += QStringLiteral("<tr><td>%1</td>").arg(Name(series::CathodeName(e.commonCathodes[i]))) +
             Cell(Fixed(f.workFunction, 3)) + Cell(Fixed(f.threshold, 3)) + QStringLiteral("</tr>");
   }

@@ -67,9 +67,9 @@ QVariant SeriesModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Qt::AlignVCenter | (text ? Qt::AlignLeft : Qt::AlignRight));
   }
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-  const auto cells = series::RowCells(readings_[static_cast<std::size_t>(index.row())],
-                                      static_cast<std::size_t>(index.row()), LocalDecimal());
-  return QString::fromStdString(cells[static_cast<std::size_t>(index.column())]);
+  const auto row = static_cast<std::size_t>(index.row());
+  return QString::fromStdString(
+      series::CellText(readings_[row], row, static_cast<series::Column>(index.column()), LocalDecimal()));
 }
 
 QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -41,6 +41,7 @@ SeriesEvaluation Evaluate(const std::vector<Reading>& readings) {
   e.common = FitCommonSlope(groups);
   if (e.common) {
     e.commonPlanckJs = PlanckOfSlope(e.common->slope);
+    for (long double intercept : e.common->intercepts) e.commonFigures.push_back(FiguresOf(e.common->slope, intercept));
     if (e.common->slopeError) e.commonPlanckError = PlanckOfSlope(*e.common->slopeError);
   } else {
     e.commonCathodes.clear();

@@ -42,6 +42,7 @@ struct SeriesEvaluation {
   // One slope for every cathode with a line; the intercepts in the order of those cathodes.
   std::optional<CommonSlopeFit> common;
   std::vector<Cathode> commonCathodes;
+  std::vector<PlanckFigures> commonFigures;  // what the common slope and each intercept mean, in that order
   std::optional<long double> commonPlanckJs;
   std::optional<long double> commonPlanckError;
 };

@@ -153,14 +153,31 @@ std::string FormatHundredths(long double value, Decimal decimal) {
   return instruments::FormatFixed(value, 2, DecimalPointOf(decimal));
 }
 
+std::string CellText(const Reading& r, std::size_t index, Column column, Decimal decimal) {
+  switch (column) {
+    case kNumberColumn:
+      return std::to_string(index + 1);
+    case kCathodeColumn:
+      return std::string(CathodeName(r.cathode));
+    case kFilterColumn:
+      return std::string(FilterName(r.filter));
+    case kFrequencyColumn:
+      return FormatHundredths(FrequencyOf(r.filter), decimal);
+    case kBrightnessColumn:
+      return std::string(BrightnessName(r.bright));
+    case kVoltageColumn:
+      return FormatHundredths(r.voltage, decimal);
+    case kCurrentColumn:
+      return FormatHundredths(r.current, decimal);
+  }
+  return {};
+}
+
 std::array<std::string, kColumnCount> RowCells(const Reading& r, std::size_t index, Decimal decimal) {
-  return {std::to_string(index + 1),
-          std::string(CathodeName(r.cathode)),
-          std::string(FilterName(r.filter)),
-          FormatHundredths(FrequencyOf(r.filter), decimal),
-          std::string(BrightnessName(r.bright)),
-          FormatHundredths(r.voltage, decimal),
-          FormatHundredths(r.current, decimal)};
+  std::array<std::string, kColumnCount> cells;
+  for (int column = 0; column < kColumnCount; ++column)
+    cells[static_cast<std::size_t>(column)] = CellText(r, index, static_cast<Column>(column), decimal);
+  return cells;
 }
 
 std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal) {

@@ -24,7 +24,9 @@ enum Column { kNumberColumn, kCathodeColumn, kFilterColumn, kFrequencyColumn, kB
 // Largest file read back, bytes; a series of thousands of rows stays far below it.
 inline constexpr std::size_t kMaxCsvBytes = 1024 * 1024;
 
-// The cells of row `index` (0-based; numbered from 1) as the table shows them.
+// Cell `column` of row `index` (0-based; numbered from 1) as the table shows it.
+std::string CellText(const Reading& reading, std::size_t index, Column column, Decimal decimal);
+// All cells of that row.
 std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size_t index, Decimal decimal);
 // A number with two decimals.
 std::string FormatHundredths(long double value, Decimal decimal);
