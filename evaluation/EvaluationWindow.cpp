@@ -54,7 +54,6 @@ constexpr int kTabsHeight = 330;        // px
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
-
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
   auto* action = new QAction(text, parent);
   if (!key.isEmpty()) action->setShortcut(key);

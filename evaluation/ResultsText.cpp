@@ -9,7 +9,6 @@ namespace evaluation {
 
 namespace {
 
-
 const QString kUpperBoundHint = QStringLiteral("Bremsspannung genauer eingrenzen");
 const QString kNotReachedHint = QStringLiteral("Gegenspannung erhöhen, bis 0,00 µA angezeigt wird");
 
