@@ -1,4 +1,5 @@
-# `cpack -G DEB` in a Release build makes quantolux_<version>_<arch>.deb (packaging/build-deb).
+# `cpack -G DEB` makes quantolux_<version>_<arch>.deb: scripts/build-deb in a Release tree of
+# its own, the package test in the tree it tests.
 
 set(CPACK_PACKAGE_NAME quantolux)
 set(CPACK_PACKAGE_VENDOR "Quantolux")

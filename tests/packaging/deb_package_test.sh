@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built from a Release build, checked by lintian,
-# installed with dpkg, /usr/bin/quantolux started on a virtual display until its window
-# shows, closed, and the package removed again, also when a step fails.
-# Usage: deb_package_test.sh <package build dir>
+# The Debian package as a user gets it: packed by CPack from the tree the tests were built
+# in (scripts/build builds it with Debian's hardening flags, as scripts/build-deb does),
+# checked by lintian, installed with dpkg, /usr/bin/quantolux started on a virtual display
+# until its window shows, closed, and the package removed again, also when a step fails.
+# Usage: deb_package_test.sh <build dir>
 set -uo pipefail
-package_build=$1
+build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 skip=77  # CTest's SKIP_RETURN_CODE for this test
 
@@ -24,8 +25,11 @@ fi
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-deb=$(PACKAGE_BUILD_DIR=$package_build "$root/scripts/build-deb" | tail -n 1)
-[[ -f $deb ]] || { echo "FAIL: no package was built"; exit 1; }
+out=$build/deb-package
+rm -rf "$out"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { echo "FAIL: cpack"; exit 1; }
+deb=$(ls "$out"/quantolux_*.deb 2>/dev/null)
+[[ -f $deb ]] || { echo "FAIL: no package was made"; exit 1; }
 name=$(basename "$deb")
 [[ $name =~ ^quantolux_[0-9.]+_$(dpkg --print-architecture)\.deb$ ]] || fail "package file name $name"
 echo "package: $name, $(stat -c %s "$deb") bytes"
@@ -38,8 +42,11 @@ for needed in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-liberation2 fonts-
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
-# Errors fail; warnings are printed.
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+# Errors and warnings fail, and so does any remark on hardening: the tree must have been
+# built with Debian's flags (scripts/build adds them). Other remarks are printed.
+tags=$(lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb") || fail "lintian reports errors or warnings"
+echo "$tags"
+grep -q 'hardening-' <<<"$tags" && fail "built without Debian's hardening flags"
 
 remove_package() {
   "${as_root[@]}" dpkg --purge quantolux >/dev/null 2>&1 || true
