@@ -104,7 +104,6 @@ int main(int argc, char* argv[]) {
   }
 
   TForm1 window;
-  Form1 = &window;
   evaluation::SeriesHookup series(window);
   window.showMaximized();
 
@@ -166,7 +165,6 @@ int main(int argc, char* argv[]) {
   exposure.start(kExposurePoll);
 
   QApplication::exec();
-  Form1 = nullptr;
   if (failed) return 2;
 
   const bool met = bench::PrintResultTable(stdout, results);

@@ -12,7 +12,6 @@ namespace {
 void SetUp(SimulationState& s, LoopHost& host) {
   s.TimeStep = TimeStepFor(host.SpeedPosition());
   s.EmissionInterval = EmissionIntervalFor(s.TimeStep);
-  s.PlateGap = kPlateGap;
   s.FrameTimeStep = s.TimeStep;
   s.CounterVoltage = host.CounterPosition() / kHundredthsPerVolt;
   host.ShowCounterVoltage();
@@ -79,10 +78,10 @@ int StepSwarm(SimulationState& s, int counterPosition) {
   // No event is handled during a pass, so the slider reads the same before every
   // electron: voltage and field are worked out once, with the same values.
   s.CounterVoltage = counterPosition / kHundredthsPerVolt;
-  s.FieldForce = kElectronCharge * s.CounterVoltage * kCounterFieldFactor / s.PlateGap;
-  s.FieldAcceleration = s.FieldForce / kElectronMass;
+  const Real fieldForce = kElectronCharge * s.CounterVoltage * kCounterFieldFactor / s.PlateGap;  // N
+  const Real fieldAcceleration = fieldForce / kElectronMass;                                     // m/s²
   const Real dt = s.FrameTimeStep;
-  const Real velocityGain = s.FieldAcceleration * dt;  // m/s per frame
+  const Real velocityGain = fieldAcceleration * dt;  // m/s per frame
   pen.Width = 1;
   pen.Color = kBlack;
 

@@ -29,8 +29,6 @@ struct SimulationState {
   Real FrameTimeStep = 0;         // s, the TimeStep used by one frame's pass
   std::int32_t EmissionInterval = 0;     // frames between emissions before the brightness factor
   std::int32_t FramesSinceEmission = 0;  // frames
-  Real FieldForce = 0;            // N on one electron
-  Real FieldAcceleration = 0;     // m/s²
   double MeterCurrent = 0;               // µA, 0 .. 7
 
   bool LampOn = false;

@@ -5,22 +5,13 @@
 #include "InstrumentMath.h"
 #include "MeterReadouts.h"
 
-namespace {
-void SetWiperPen(tk::PaintBox& box) {
-  box.Canvas().Pen().Width = instruments::kWiperPenWidth;
-  box.Canvas().Pen().Color = instruments::kWiperColor;
-}
-}  // namespace
-
 void TForm1::TrackBar1Change() {
   UpDown1->SetFocus();
   UpDown1->SetPosition(TrackBar1->Position());
   State.CounterVoltage = TrackBar1->Position() / core::kHundredthsPerVolt;
   ShowCounterVoltage();
   UpdateMeter();
-  SetWiperPen(*PaintBox2);
   PaintBox2->Refresh();  // the old wiper goes; PaintBox2Paint draws the new one
-  DrawWiperArrow();
 }
 
 void TForm1::UpDown1Click() {
@@ -29,7 +20,8 @@ void TForm1::UpDown1Click() {
 }
 
 void TForm1::PaintBox2Paint() {
-  SetWiperPen(*PaintBox2);
+  PaintBox2->Canvas().Pen().Width = instruments::kWiperPenWidth;
+  PaintBox2->Canvas().Pen().Color = instruments::kWiperColor;
   DrawWiperArrow();
 }
 
@@ -49,9 +41,7 @@ void TForm1::FormActivate() {
   imageLeer->AssignPicture(*ImageNull);
   // One decimal here, from the stored value: "0,0 V" before the slider was first used.
   Memo1->SetText(CounterVoltageTextFor(State.CounterVoltage, TrackBar1->Position(), 1));
-  SetWiperPen(*PaintBox2);
-  PaintBox2->Refresh();
-  DrawWiperArrow();
+  PaintBox2->Refresh();  // PaintBox2Paint draws the wiper
   State.MeterCurrent = 0;
   DrawMeterNeedle();
 }

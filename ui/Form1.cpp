@@ -6,8 +6,6 @@
 
 #include "toolkit/Cover.h"
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1() {
   BuildLayout();
   // No element has the focus when the window comes up; the window holds it until

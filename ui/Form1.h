@@ -168,6 +168,3 @@ class TForm1 : public QWidget {
 
   bool activated_ = false;
 };
-
-// The main window, set by the program's entry.
-extern TForm1* Form1;

@@ -17,7 +17,6 @@ void TForm1::FormCreate() {
   tk::DrawPicture(State.SceneBitmap, 0, 0, ImageNull->Picture());
   Random = core::SeededRandom::FromClock();
   State.CounterVoltage = 0;
-  State.PlateGap = core::kPlateGap;
   ApplyApparatus();
   core::ClearElectrons(State);
   core::SeedElectrons(State, Random);

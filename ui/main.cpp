@@ -30,10 +30,8 @@ int main(int argc, char* argv[]) {
   InstallGermanQtTexts(application);
 
   TForm1 window;
-  Form1 = &window;
   const evaluation::SeriesHookup series(window);
   window.showMaximized();
   QApplication::exec();
-  Form1 = nullptr;
   return 0;
 }

@@ -13,13 +13,11 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QApplication application(argc, argv);
   TForm1 form;
-  Form1 = &form;
   form.show();  // the paint boxes draw on the shown window
   form.activateWindow();
   if (!QTest::qWaitForWindowActive(&form)) return 1;
   form.Button1->click();  // "Simulation" with the lamp off enters no frame loop
   form.TrackBar1->SetPosition(157);
   std::printf("%s|%s\n", qUtf8Printable(form.Memo1->Text()), qUtf8Printable(form.Edit1->Text()));
-  Form1 = nullptr;
   return 0;
 }

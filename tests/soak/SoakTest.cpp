@@ -57,7 +57,6 @@ int main(int argc, char* argv[]) {
   bool passed = false;
   {
     TForm1 form;
-    Form1 = &form;
     form.Random.Reseed(seed);
     // At its designed size rather than maximised: the offscreen screen is smaller than
     // the layout, and controls outside the window could not be reached.
@@ -80,7 +79,6 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     watchdog.Disarm();
     passed = run.Verdict(status);
-    Form1 = nullptr;
   }
   return passed ? 0 : 1;
 }

@@ -25,13 +25,11 @@ class FormHarness {
   static constexpr int kWatchdogMs = 20000;
 
   FormHarness() : form_(std::make_unique<TForm1>()) {
-    Form1 = form_.get();
     form_->Random.Reseed(20261217);
     form_->show();
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the main window did not become active");
   }
-  ~FormHarness() { Form1 = nullptr; }
 
   TForm1& form() { return *form_; }
   TForm1* operator->() { return form_.get(); }

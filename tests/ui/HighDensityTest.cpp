@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QtTest>
-#include <memory>
 
 #include "Form1.h"
+#include "ShownWindow.h"
 #include "assets/Pictures.h"
 
 namespace {
@@ -52,20 +52,12 @@ class HighDensityTest : public QObject {
  private:
   QImage Shot() const;
   void ShowApparatus();
-  std::unique_ptr<TForm1> form_;
+  ShownWindow form_;
 };
 
-void HighDensityTest::init() {
-  form_ = std::make_unique<TForm1>();
-  Form1 = form_.get();
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
+void HighDensityTest::init() { QVERIFY(form_.Open(false)); }
 
-void HighDensityTest::cleanup() {
-  Form1 = nullptr;
-  form_.reset();
-}
+void HighDensityTest::cleanup() { form_.Close(); }
 
 QImage HighDensityTest::Shot() const { return Plain(form_->grab().toImage()); }
 

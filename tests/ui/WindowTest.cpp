@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 #include "Form1.h"
+#include "ShownWindow.h"
 #include "core/Bitmap.h"
 
 namespace {
@@ -121,22 +121,12 @@ class WindowTest : public QObject {
   // note "name:checked members" at the moment they run.
   void RecordClicks(QWidget* container, QStringList& log) const;
 
-  std::unique_ptr<TForm1> form_;
+  ShownWindow form_;
 };
 
-void WindowTest::init() {
-  form_ = std::make_unique<TForm1>();
-  Form1 = form_.get();
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
+void WindowTest::init() { QVERIFY(form_.Open()); }
 
-void WindowTest::cleanup() {
-  Form1 = nullptr;
-  form_.reset();
-}
+void WindowTest::cleanup() { form_.Close(); }
 
 QWidget* WindowTest::Element(const QString& name) const {
   auto* element = form_->findChild<QWidget*>(name);
