@@ -35,6 +35,7 @@
 #include "ResultsText.h"
 #include "SeriesCharts.h"
 #include "SeriesCommands.h"
+#include "SpokenRichText.h"
 
 namespace evaluation {
 
@@ -90,6 +91,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   stopView_ = new QChartView(stopChart_);
   stopView_->setRenderHint(QPainter::Antialiasing);
   results_ = new QTextBrowser;
+  SpeakRaisedAndLoweredIn(*results_);
 
   tabs_ = new QTabWidget;
   tabs_->addTab(stopView_, QStringLiteral("U-f-Diagramm"));

@@ -73,8 +73,10 @@ QVariant SeriesModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= series::kColumnCount)
-    return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= series::kColumnCount) return {};
+  // Spoken as written, "10^14": screen readers read "10¹⁴" as 1014.
+  if (role == Qt::AccessibleTextRole) return Name(series::kColumnTitles[static_cast<std::size_t>(section)]);
+  if (role != Qt::DisplayRole) return {};
   // The unit on a line of its own keeps the narrow window's columns narrow.
   return Name(series::kColumnTitles[static_cast<std::size_t>(section)])
       .replace(QStringLiteral(" in "), QStringLiteral("\nin "))

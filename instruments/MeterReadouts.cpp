@@ -29,6 +29,7 @@ void WriteMeterReading(TForm1& form, bool lampOn) {
   form.Edit1->SetText(MeterTextFor(s.MeterCurrent));
   form.DrawMeterNeedle();
   form.DescribeScene();
+  form.DescribeReading();
 }
 
 void TForm1::UpdateMeter() { WriteMeterReading(*this, State.LampOn); }

@@ -143,6 +143,8 @@ class TForm1 : public QWidget {
   void RunSimulation();
   // Puts into words what the scene shows, for screen readers.
   void DescribeScene();
+  // Gives the voltage and current to the controls that change them, for screen readers.
+  void DescribeReading();
 
   // Set by the program's entry; empty in a window on its own. OpenSeries shows the
   // measurement series ("Messreihe"); ConfirmClose runs before anything else of a close

@@ -19,6 +19,7 @@ FULL_CURRENT = 7.0  # µA at counter voltage zero
 THRESHOLD = 0.0002  # V: at or below this excess of energy over the counter field, no current
 # Highest electron energy in eV for the cathode Wolfram-Cäsium.
 ENERGY = {"gelb": 0.7464, "grün": 0.8705}
+CAESIUM_GREEN = 0.3305  # eV, cathode Cäsium behind the grün filter
 
 FILTERS = ["gelb, 5,19·10^14 Hz", "grün, 5,49·10^14 Hz", "türkis, 6,08·10^14 Hz",
            "blau, 6,88·10^14 Hz", "violett, 7,41·10^14 Hz"]
@@ -156,11 +157,15 @@ class Program:
     def checked(self, names):
         return [name for name in names if "checked" in states(self.get("radio button", name))]
 
-    def focused(self):
+    def focused_element(self):
         for element, _ in self.walk():
             if "focused" in states(element) and element.getRoleName() != "frame":
-                return element.name
+                return element
         return None
+
+    def focused(self):
+        element = self.focused_element()
+        return element.name if element is not None else None
 
     def keys(self, *keys):
         subprocess.run(["xdotool", "windowactivate", "--sync", self.window], check=True,
@@ -216,7 +221,9 @@ class TreeTest(ProgramTest):
         *[("radio button", name, "Photozelle", {"checked": name == CATHODES[0]}) for name in CATHODES],
         ("radio button", "grün, 5,49·10^14 Hz", "Filter", {"actions": ["Press"]}),
         ("slider", "Bremsspannung", "Quantolux Gegenfeld-Methode",
-         {"value": 0.10, "min": 0.01, "max": 2.00, "step": 0.01}),
+         {"value": 0.10, "min": 0.01, "max": 2.00, "step": 0.01, "description": "0,10 V"}),
+        ("spin button", "Bremsspannung in Schritten", "Quantolux Gegenfeld-Methode",
+         {"value": 0.10, "min": 0.01, "max": 2.00, "step": 0.01, "description": "0,10 V"}),
         ("push button", "Bremsspannung verringern", "Bremsspannung in Schritten", {}),
         ("push button", "Bremsspannung erhöhen", "Bremsspannung in Schritten", {}),
         ("text", "Bremsspannung", "Quantolux Gegenfeld-Methode", {"text": "0,0 V", "states": {"read only"}}),
@@ -300,6 +307,119 @@ class SliderTest(ProgramTest):
                 if scene == scene_before:
                     self.assertNotIn(described, heard, "a description that did not change")
                 scene_before = scene
+
+
+class SpeechTest(ProgramTest):
+    """What a screen reader following the focus hears while the voltage is stepped with
+    keys and the apparatus is changed: the events it listens to and what they carry."""
+
+    EVENTS = ["object:state-changed:focused", "object:property-change:accessible-value",
+              "object:property-change:accessible-description", "object:text-changed"]
+
+    def listen(self):
+        heard = []
+
+        def listener(event):
+            try:
+                role, name = event.source.getRoleName(), event.source.name
+                # The bus carries the element, not the new words or number: read them as it arrives.
+                if "value" in event.type:
+                    carried = round(event.source.queryValue().currentValue, 6)
+                elif "description" in event.type:
+                    carried = event.source.description
+                else:
+                    carried = None
+            except Exception:  # an element that went away
+                return
+            if event.type == "object:state-changed:focused" and not event.detail1:
+                return  # focus lost: the element that gains it is heard
+            heard.append((event.type, role, name, carried))
+
+        pyatspi.Registry.registerEventListener(listener, *self.EVENTS)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, *self.EVENTS)
+        return heard
+
+    @staticmethod
+    def reading(volts, energy, bright=True):
+        return f"{german(volts, 'V')}, Photostrom {german(current(energy, volts, bright), 'µA')}"
+
+    def test_every_step_and_change_is_heard_once_with_voltage_and_current(self):
+        program = self.program
+        program.start_apparatus()
+        program.switch_lamp_on()
+        heard = self.listen()
+        for _ in range(20):
+            element = program.focused_element()
+            if element is not None and element.getRoleName() == "slider":
+                break
+            program.keys("Tab")
+            time.sleep(0.1)
+        slider = program.get("slider", "Bremsspannung")
+        self.assertIn("focused", states(slider))
+        self.assertEqual(slider.description, self.reading(0.10, ENERGY["gelb"]))
+
+        arrows = ("spin button", "Bremsspannung in Schritten")
+        # key pressed, element that has the focus after it, volts, cathode's energy, bright
+        steps = [
+            # On the slider a page key moves it by one position, and the focus goes to the arrows.
+            ("Prior", arrows, 0.11, ENERGY["gelb"], True),
+            ("Right", arrows, 0.12, ENERGY["gelb"], True),
+            ("Left", arrows, 0.11, ENERGY["gelb"], True),
+            (("tab", FILTERS[0], "Right"), ("radio button", FILTERS[1]), 0.11, ENERGY["grün"], True),
+            (("tab", CATHODES[0], "Right"), ("radio button", CATHODES[1]), 0.11, CAESIUM_GREEN, True),
+            (("tab", "hell", "Right"), ("radio button", "dunkler"), 0.11, CAESIUM_GREEN, False),
+        ]
+        for keys, (role, name), volts, energy, bright in steps:
+            with self.subTest(keys=keys, focus=name):
+                if isinstance(keys, tuple):
+                    program.tab_to(keys[1])
+                    keys = keys[2]
+                heard.clear()
+                program.keys(keys)
+                said = self.reading(volts, energy, bright)
+                described = ("object:property-change:accessible-description", role, name, said)
+                wait_until(f"{name!r} described as {said!r}", lambda: described in heard)
+                wait_until(f"{name!r} focused", lambda: program.focused() == name)
+                if role == "spin button":
+                    valued = ("object:property-change:accessible-value", role, name, volts)
+                    wait_until(f"the value {volts}", lambda: valued in heard)
+                    self.assertAlmostEqual(value_of(program.get(role, name)), volts, places=6)
+                    self.assertEqual(program.get("slider", "Bremsspannung").description, said)
+                # Heard once: a screen reader would say it again for each repeat.
+                self.assertEqual(heard.count(described), 1, heard)
+
+        with self.subTest("nothing while the electrons fly"):
+            time.sleep(0.5)
+            pump()
+            heard.clear()
+            deadline = time.monotonic() + 2.0
+            while time.monotonic() < deadline:
+                pump()
+                time.sleep(POLL)
+            self.assertEqual(heard, [])
+
+
+class SeriesSpeechTest(ProgramTest):
+    """The series window's powers and indices spoken as written ("10^14", "U_G"), not run
+    together with the number before them ("1014") as their plain text would be."""
+
+    def test_results_and_headers_speak_powers(self):
+        program = self.program
+        program.start_apparatus()
+        program.switch_lamp_on()
+        act(program.get("push button", "Messreihe"), "Press")
+        act(program.get("push button", "Messwert übernehmen"), "Press")
+        table = program.get("table", "Tabelle der Messwerte").queryTable()
+        wait_until("the recorded row", lambda: table.nRows == 1)
+        headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        self.assertIn("f in 10^14 Hz", headers)
+        results = program.get("text", "Ergebnisse der Auswertung")
+        said = wait_until("the results", lambda: text_of(results))
+        for part in ["Bremsspannung U_G in V", "f in 10^14 Hz"]:
+            self.assertIn(part, said)
+        for text in [*headers, said]:
+            self.assertNotIn("1014", text)
+            self.assertNotIn("¹⁴", text)
 
 
 class ActionTest(ProgramTest):

@@ -56,8 +56,9 @@ class RadioAccessible : public PressableAccessible {
   }
 };
 
-// A value through the bus moves the element as a drag of the mouse does: its change
-// event runs. Values are positions times the slider's spoken step (1 for a scroll bar).
+// A value through the bus moves the element as a drag of the mouse (or clicks on the
+// arrows) would: its change event runs. Values are positions times the element's spoken
+// step (1 for a scroll bar); where the element words its value, that is its value text.
 template <class Slider>
 class SliderAccessible : public AccessibleElement, public QAccessibleValueInterface {
  public:
@@ -68,6 +69,12 @@ class SliderAccessible : public AccessibleElement, public QAccessibleValueInterf
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return AccessibleElement::interface_cast(type);
   }
+  QString text(QAccessible::Text kind) const override {
+    if constexpr (!std::is_same_v<Slider, ScrollBar>) {
+      if (kind == QAccessible::Value && Bar()->SpokenWords) return Bar()->SpokenWords(Bar()->Position());
+    }
+    return AccessibleElement::text(kind);
+  }
   QVariant currentValue() const override { return Bar()->Position() * Step(); }
   QVariant maximumValue() const override { return Bar()->Max() * Step(); }
   QVariant minimumValue() const override { return Bar()->Min() * Step(); }
@@ -75,14 +82,22 @@ class SliderAccessible : public AccessibleElement, public QAccessibleValueInterf
   void setCurrentValue(const QVariant& value) override {
     if (!IsOperable()) return;
     const long position = std::lround(value.toDouble() / Step());
-    Bar()->SetPosition(static_cast<int>(std::clamp<long>(position, Bar()->Min(), Bar()->Max())));
+    const int clamped = static_cast<int>(std::clamp<long>(position, Bar()->Min(), Bar()->Max()));
+    if constexpr (std::is_same_v<Slider, UpDown>) {
+      Bar()->MoveTo(clamped);
+    } else {
+      Bar()->SetPosition(clamped);
+    }
   }
 
  private:
   Slider* Bar() const { return static_cast<Slider*>(widget()); }
   double Step() const {
-    if constexpr (std::is_same_v<Slider, TrackBar>) return Bar()->SpokenStep();
-    return 1.0;
+    if constexpr (std::is_same_v<Slider, ScrollBar>) {
+      return 1.0;
+    } else {
+      return Bar()->SpokenStep();
+    }
   }
 };
 
@@ -130,8 +145,8 @@ QAccessibleInterface* InterfaceFor(QObject* object) {
   if (auto* image = dynamic_cast<Image*>(element))
     return new AccessibleText(image, QAccessible::StaticText, [image] { return image->SpokenText(); }, true);
   if (auto* box = dynamic_cast<PaintBox*>(element)) return new GaugeAccessible(box);
-  if (dynamic_cast<Panel*>(element) != nullptr || dynamic_cast<UpDown*>(element) != nullptr)
-    return new AccessibleElement(element, QAccessible::Grouping);
+  if (auto* arrows = dynamic_cast<UpDown*>(element)) return new SliderAccessible<UpDown>(arrows, QAccessible::SpinBox);
+  if (dynamic_cast<Panel*>(element) != nullptr) return new AccessibleElement(element, QAccessible::Grouping);
   if (element->isWindow() && element->property(kServedWindow).toBool())
     return new AccessibleElement(element, QAccessible::Window);
   return nullptr;

@@ -27,6 +27,8 @@ class TrackBar : public Control<QAbstractSlider> {
   // position 10 as 0.1); 1 until set.
   void SetSpokenStep(double valuePerPosition) { spokenStep_ = valuePerPosition; }
   double SpokenStep() const { return spokenStep_; }
+  // The value in words as the window shows it ("0,10 V"); the number alone when unset.
+  std::function<QString(int position)> SpokenWords;
 
   // Centre column of the thumb at `position`, in the slider's pixels.
   int ThumbCentre(int position) const;

@@ -1,5 +1,6 @@
 #include "UpDown.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -33,16 +34,23 @@ void UpDown::SetRange(int min, int max) {
   position_ = std::clamp(position_, min_, max_);
 }
 
-void UpDown::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+// No handler runs, but a screen reader hears every new value.
+void UpDown::SetPosition(int position) {
+  const int old = position_;
+  position_ = std::clamp(position, min_, max_);
+  if (position_ == old) return;
+  QAccessibleValueChangeEvent event(this, position_ * spokenStep_);
+  QAccessible::updateAccessibility(&event);
+}
+
+void UpDown::MoveTo(int position) {
+  SetPosition(position);
+  if (OnClick) OnClick();
+}
 
 void UpDown::SetArrowNames(const QString& down, const QString& up) {
   down_.setAccessibleName(down);
   up_.setAccessibleName(up);
-}
-
-void UpDown::Step(int delta) {
-  position_ = std::clamp(position_ + delta, min_, max_);
-  if (OnClick) OnClick();
 }
 
 void UpDown::resizeEvent(QResizeEvent*) {

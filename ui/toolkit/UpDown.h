@@ -5,6 +5,7 @@
 // button repeats it. With the focus, Left and Down act as the left button,
 // Right and Up as the right one.
 
+#include <QString>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -21,9 +22,17 @@ class UpDown : public Control<QWidget> {
   int Min() const { return min_; }
   int Max() const { return max_; }
   int Position() const { return position_; }
-  void SetPosition(int position);  // runs no event
+  void SetPosition(int position);  // runs no event; assistive technology hears it
+  // As clicks on the arrows would move it: OnClick runs.
+  void MoveTo(int position);
   // Names of the left and the right arrow for screen readers.
   void SetArrowNames(const QString& down, const QString& up);
+
+  // What one position is worth to a screen reader, and the value in words as the window
+  // shows it; as for TrackBar.
+  void SetSpokenStep(double valuePerPosition) { spokenStep_ = valuePerPosition; }
+  double SpokenStep() const { return spokenStep_; }
+  std::function<QString(int position)> SpokenWords;
 
   std::function<void()> OnClick;
 
@@ -32,13 +41,14 @@ class UpDown : public Control<QWidget> {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Step(int delta);
+  void Step(int delta) { MoveTo(position_ + delta); }
 
   QToolButton down_;
   QToolButton up_;
   int min_ = 0;
   int max_ = 100;
   int position_ = 0;
+  double spokenStep_ = 1.0;
 };
 
 }  // namespace tk
