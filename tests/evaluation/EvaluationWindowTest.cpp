@@ -448,8 +448,8 @@ void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched_data() {
       << QStringLiteral("Zeile 3: „viel“ ist keine Zahl (Spalte U in V).");
   QTest::newRow("other columns") << QByteArray("a,b,c\n1,2,3\n") << QStringLiteral("Zeile 1: Die Kopfzeile");
   QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                          << QStringLiteral("Zeile 1: Die Datei ist keine Textdatei");
-  QTest::newRow("many megabytes") << QByteArray(5 * 1024 * 1024, 'x') << QStringLiteral("Die Datei ist zu groß (5,0 MB)");
+                          << QStringLiteral("Die Datei ist ein PNG-Bild, keine CSV-Datei.");
+  QTest::newRow("many megabytes") << QByteArray(9 * 1024 * 1024, 'x') << QStringLiteral("Die Datei ist zu groß (9,0 MB)");
 }
 
 void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched() {
