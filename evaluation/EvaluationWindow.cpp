@@ -7,7 +7,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,6 +30,7 @@
 #include <array>
 #include <set>
 
+#include "FileDialog.h"
 #include "NumberText.h"
 #include "QueuedPresses.h"
 #include "ResultsText.h"
@@ -69,8 +69,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   QueueAccessiblePresses();
   undoStack_.setUndoLimit(0);
   AskFileName = [this](const QString& caption, const QString& filter, bool save) {
-    return save ? QFileDialog::getSaveFileName(this, caption, QString(), filter)
-                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    return AskForFile(this, caption, filter, save);
   };
   BuildActions();
   BuildMenus();

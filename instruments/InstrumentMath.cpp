@@ -7,14 +7,14 @@
 
 namespace instruments {
 
-double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn, bool brightLamp) {
-  const long double excess = maxEnergy - counterVoltage;
+double MeterCurrentFor(double maxEnergy, Real counterVoltage, bool lampOn, bool brightLamp) {
+  const Real excess = maxEnergy - counterVoltage;
   if (excess <= kCurrentThreshold || !lampOn) return 0.0;
-  const long double bright = excess * kFullCurrent / maxEnergy;
+  const Real bright = excess * kFullCurrent / maxEnergy;
   return static_cast<double>(brightLamp ? bright : bright * kDarkCurrentShare);
 }
 
-SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVoltage) {
+SceneState SceneStateFor(bool lampOn, double maxEnergy, Real counterVoltage) {
   if (!lampOn) return SceneState::LampOff;
   if (maxEnergy <= core::kNoEmissionEnergy) return SceneState::NoEmission;
   // The brightness scales the current, not whether it flows.
@@ -24,7 +24,7 @@ SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVolta
 
 PixelPoint NeedleEndPoint(double meterCurrent) {
   const double theta = static_cast<double>(kNeedleAngleAtZero - kNeedleTurn * meterCurrent / kNeedleTurnCurrent);
-  const long double angle = theta;
+  const Real angle = theta;
   return {core::RoundToInt(kNeedlePivotX - kNeedleLength * std::sin(angle)),
           core::RoundToInt(kNeedlePivotY - kNeedleLength * std::cos(angle))};
 }
@@ -34,19 +34,19 @@ int WiperX(int sliderPosition) {
   return static_cast<int>(sum);
 }
 
-std::string FormatFixed(long double value, int decimals, char decimalSeparator) {
+std::string FormatFixed(Real value, int decimals, char decimalSeparator) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, static_cast<long double>(value));
   std::string result(text);
   for (char& c : result)
     if (c == '.') c = decimalSeparator;
   return result;
 }
 
-std::string CounterVoltageText(long double counterVoltage, int sliderPosition, int decimals,
+std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,
                                char decimalSeparator) {
   // The lowest setting, 0.01 V, reads as zero.
-  if (sliderPosition == 1) return FormatFixed(0.0L, 2, decimalSeparator) + " V";
+  if (sliderPosition == 1) return FormatFixed(0.0_r, 2, decimalSeparator) + " V";
   return FormatFixed(counterVoltage, decimals, decimalSeparator) + " V";
 }
 

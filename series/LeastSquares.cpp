@@ -7,7 +7,7 @@ namespace series {
 namespace {
 
 struct Sums {
-  long double meanX = 0, meanY = 0, sxx = 0, sxy = 0;
+  Real meanX = 0, meanY = 0, sxx = 0, sxy = 0;
 };
 
 Sums CentredSums(const std::vector<Point>& points) {
@@ -26,12 +26,12 @@ Sums CentredSums(const std::vector<Point>& points) {
 }
 
 // Below this spread of x the points do not fix a slope (x in any unit near one).
-constexpr long double kNoSpread = 1e-12L;
+constexpr Real kNoSpread = 1e-12_r;
 
-long double SquaredResiduals(const std::vector<Point>& points, long double slope, long double intercept) {
-  long double sum = 0;
+Real SquaredResiduals(const std::vector<Point>& points, Real slope, Real intercept) {
+  Real sum = 0;
   for (const Point& p : points) {
-    const long double r = p.y - (intercept + slope * p.x);
+    const Real r = p.y - (intercept + slope * p.x);
     sum += r * r;
   }
   return sum;
@@ -48,9 +48,9 @@ std::optional<LineFit> FitLine(const std::vector<Point>& points) {
   fit.slope = s.sxy / s.sxx;
   fit.intercept = s.meanY - fit.slope * s.meanX;
   if (fit.points >= 3) {
-    const long double variance = SquaredResiduals(points, fit.slope, fit.intercept) / (fit.points - 2);
+    const Real variance = SquaredResiduals(points, fit.slope, fit.intercept) / (fit.points - 2);
     fit.slopeError = std::sqrt(variance / s.sxx);
-    fit.interceptError = std::sqrt(variance * (1.0L / fit.points + s.meanX * s.meanX / s.sxx));
+    fit.interceptError = std::sqrt(variance * (1.0_r / fit.points + s.meanX * s.meanX / s.sxx));
   }
   return fit;
 }
@@ -58,7 +58,7 @@ std::optional<LineFit> FitLine(const std::vector<Point>& points) {
 std::optional<CommonSlopeFit> FitCommonSlope(const std::vector<std::vector<Point>>& groups) {
   if (groups.empty()) return std::nullopt;
   std::vector<Sums> sums;
-  long double sxx = 0, sxy = 0;
+  Real sxx = 0, sxy = 0;
   int n = 0;
   for (const std::vector<Point>& group : groups) {
     if (group.size() < 2) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<CommonSlopeFit> FitCommonSlope(const std::vector<std::vector<Point
   CommonSlopeFit fit;
   fit.points = n;
   fit.slope = sxy / sxx;
-  long double residuals = 0;
+  Real residuals = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     fit.intercepts.push_back(sums[g].meanY - fit.slope * sums[g].meanX);
     residuals += SquaredResiduals(groups[g], fit.slope, fit.intercepts.back());

@@ -5,31 +5,36 @@
 #include <optional>
 #include <vector>
 
+#include "Real.h"
+
 namespace series {
 
+using core::Real;
+using core::operator""_r;
+
 struct Point {
-  long double x = 0;
-  long double y = 0;
+  Real x = 0;
+  Real y = 0;
 };
 
 struct LineFit {
-  long double slope = 0;
-  long double intercept = 0;
+  Real slope = 0;
+  Real intercept = 0;
   int points = 0;
   // Standard errors from the scatter about the line; only with three or more points.
-  std::optional<long double> slopeError;
-  std::optional<long double> interceptError;
+  std::optional<Real> slopeError;
+  std::optional<Real> interceptError;
 };
 
 // Needs two or more distinct x; otherwise no line.
 std::optional<LineFit> FitLine(const std::vector<Point>& points);
 
 struct CommonSlopeFit {
-  long double slope = 0;
-  std::vector<long double> intercepts;  // one per group, in the groups' order
+  Real slope = 0;
+  std::vector<Real> intercepts;  // one per group, in the groups' order
   int points = 0;
   // With more points than fitted parameters (groups + 1).
-  std::optional<long double> slopeError;
+  std::optional<Real> slopeError;
 };
 
 // Each group needs two or more distinct x; otherwise no fit.

@@ -4,17 +4,17 @@ namespace series {
 
 namespace {
 // h in J·s from a slope in V per 10^14 Hz.
-long double PlanckOfSlope(long double slope) { return slope * kElementaryCharge / kFrequencyUnit; }
+Real PlanckOfSlope(Real slope) { return slope * kElementaryCharge / kFrequencyUnit; }
 }  // namespace
 
-PlanckFigures FiguresOf(long double slope, long double intercept) {
+PlanckFigures FiguresOf(Real slope, Real intercept) {
   PlanckFigures f;
   f.planckJs = PlanckOfSlope(slope);
   f.planckEvs = slope / kFrequencyUnit;
-  f.deviationPercent = (f.planckJs - kReferencePlanck) / kReferencePlanck * 100.0L;
+  f.deviationPercent = (f.planckJs - kReferencePlanck) / kReferencePlanck * 100.0_r;
   f.workFunction = -intercept;
   f.threshold = -intercept / slope;
-  f.thresholdWavelength = kSpeedOfLight / (f.threshold * kFrequencyUnit) * 1e9L;
+  f.thresholdWavelength = kSpeedOfLight / (f.threshold * kFrequencyUnit) * 1e9_r;
   return f;
 }
 
@@ -41,7 +41,7 @@ SeriesEvaluation Evaluate(const std::vector<Reading>& readings) {
   e.common = FitCommonSlope(groups);
   if (e.common) {
     e.commonPlanckJs = PlanckOfSlope(e.common->slope);
-    for (long double intercept : e.common->intercepts) e.commonFigures.push_back(FiguresOf(e.common->slope, intercept));
+    for (Real intercept : e.common->intercepts) e.commonFigures.push_back(FiguresOf(e.common->slope, intercept));
     if (e.common->slopeError) e.commonPlanckError = PlanckOfSlope(*e.common->slopeError);
   } else {
     e.commonCathodes.clear();

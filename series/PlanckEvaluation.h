@@ -12,28 +12,28 @@
 
 namespace series {
 
-inline constexpr long double kElementaryCharge = -core::kElectronCharge;  // C, as the simulation uses
-inline constexpr long double kReferencePlanck = 6.626e-34L;       // J·s, the value deviations refer to
-inline constexpr long double kSpeedOfLight = 299792458.0L;        // m/s
-inline constexpr long double kFrequencyUnit = 1e14L;              // Hz, the unit f is given in
+inline constexpr Real kElementaryCharge = -core::kElectronCharge;  // C, as the simulation uses
+inline constexpr Real kReferencePlanck = 6.626e-34_r;       // J·s, the value deviations refer to
+inline constexpr Real kSpeedOfLight = 299792458.0_r;        // m/s
+inline constexpr Real kFrequencyUnit = 1e14_r;              // Hz, the unit f is given in
 
 // What one slope (V per 10^14 Hz) and intercept (V) of U_G over f mean.
 struct PlanckFigures {
-  long double planckJs = 0;       // h, J·s
-  long double planckEvs = 0;      // h, eV·s
-  long double deviationPercent = 0;  // of h from kReferencePlanck
-  long double workFunction = 0;   // W_A, eV
-  long double threshold = 0;      // f_G, 10^14 Hz
-  long double thresholdWavelength = 0;  // λ_G, nm
+  Real planckJs = 0;       // h, J·s
+  Real planckEvs = 0;      // h, eV·s
+  Real deviationPercent = 0;  // of h from kReferencePlanck
+  Real workFunction = 0;   // W_A, eV
+  Real threshold = 0;      // f_G, 10^14 Hz
+  Real thresholdWavelength = 0;  // λ_G, nm
 };
-PlanckFigures FiguresOf(long double slope, long double intercept);
+PlanckFigures FiguresOf(Real slope, Real intercept);
 
 struct CathodeResult {
   Cathode cathode = Cathode::WolfCaes;
   std::vector<Point> points;  // (f in 10^14 Hz, U_G in V), the fitted stopping voltages
   std::optional<LineFit> line;  // with two or more frequencies
   std::optional<PlanckFigures> figures;
-  std::optional<long double> planckError;  // standard error of h, J·s, with three or more points
+  std::optional<Real> planckError;  // standard error of h, J·s, with three or more points
 };
 
 struct SeriesEvaluation {
@@ -43,8 +43,8 @@ struct SeriesEvaluation {
   std::optional<CommonSlopeFit> common;
   std::vector<Cathode> commonCathodes;
   std::vector<PlanckFigures> commonFigures;  // what the common slope and each intercept mean, in that order
-  std::optional<long double> commonPlanckJs;
-  std::optional<long double> commonPlanckError;
+  std::optional<Real> commonPlanckJs;
+  std::optional<Real> commonPlanckError;
 };
 
 SeriesEvaluation Evaluate(const std::vector<Reading>& readings);

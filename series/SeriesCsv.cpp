@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A frequency matches its filter when it reads the same to the hundredth.
-constexpr long double kHalfHundredth = 0.005L;
+constexpr Real kHalfHundredth = 0.005_r;
 
 char SeparatorOf(Decimal decimal) { return decimal == Decimal::Comma ? ';' : ','; }
 char DecimalPointOf(Decimal decimal) { return decimal == Decimal::Comma ? ',' : '.'; }
@@ -43,7 +43,7 @@ std::string WriteLines(const std::vector<Reading>& readings, Decimal decimal, ch
 }
 
 // A plain decimal number (digits, at most one decimal separator, optional sign).
-std::optional<long double> ParseNumber(std::string_view cell, char decimalPoint) {
+std::optional<Real> ParseNumber(std::string_view cell, char decimalPoint) {
   if (cell.empty() || cell.size() > 32) return std::nullopt;
   std::string text(cell);
   bool seenPoint = false;
@@ -59,7 +59,7 @@ std::optional<long double> ParseNumber(std::string_view cell, char decimalPoint)
   double value = 0;
   const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return static_cast<long double>(value);
+  return static_cast<Real>(value);
 }
 
 // Digits only, from 1 up; a number too long for any counter is no row number either.
@@ -87,7 +87,7 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   if (!cathode) return "unbekannte Kathode " + quoted(kCathodeColumn) + ".";
   const std::optional<int> filter = IndexOfName(kFilterNames, cells[kFilterColumn]);
   if (!filter) return "unbekannter Filter " + quoted(kFilterColumn) + ".";
-  const std::optional<long double> frequency = ParseNumber(cells[kFrequencyColumn], decimalPoint);
+  const std::optional<Real> frequency = ParseNumber(cells[kFrequencyColumn], decimalPoint);
   if (!frequency) return notNumber(kFrequencyColumn);
   if (!(std::fabs(*frequency - FrequencyOf(*filter)) < kHalfHundredth))
     return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " + std::string(FilterName(*filter)) +
@@ -95,11 +95,11 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   const std::string_view brightness = cells[kBrightnessColumn];
   if (brightness != kBrightName && brightness != kDarkName)
     return "unbekannte Helligkeit " + quoted(kBrightnessColumn) + " (erwartet: hell oder dunkler).";
-  const std::optional<long double> voltage = ParseNumber(cells[kVoltageColumn], decimalPoint);
+  const std::optional<Real> voltage = ParseNumber(cells[kVoltageColumn], decimalPoint);
   if (!voltage) return notNumber(kVoltageColumn);
   if (*voltage < kLowestVoltage || *voltage > kHighestVoltage)
     return "die Spannung " + quoted(kVoltageColumn) + " V liegt außerhalb von 0 bis 2 V.";
-  const std::optional<long double> current = ParseNumber(cells[kCurrentColumn], decimalPoint);
+  const std::optional<Real> current = ParseNumber(cells[kCurrentColumn], decimalPoint);
   if (!current) return notNumber(kCurrentColumn);
   if (*current < 0 || *current > kHighestCurrent)
     return "der Strom " + quoted(kCurrentColumn) + " µA liegt außerhalb von 0 bis 7 µA.";
@@ -152,13 +152,13 @@ std::pair<std::size_t, std::string_view> FirstLine(std::string_view text) {
 }
 
 std::string Megabytes(std::size_t bytes) {
-  constexpr long double kMegabyte = 1024.0L * 1024.0L;
+  constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
   return instruments::FormatFixed(bytes / kMegabyte, 1, ',');
 }
 
 }  // namespace
 
-std::string FormatHundredths(long double value, Decimal decimal) {
+std::string FormatHundredths(Real value, Decimal decimal) {
   return instruments::FormatFixed(value, 2, DecimalPointOf(decimal));
 }
 

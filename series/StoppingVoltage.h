@@ -19,7 +19,7 @@ struct StopVoltage {
   Cathode cathode = Cathode::WolfCaes;
   int filter = 0;
   StopKind kind = StopKind::NotReached;
-  long double voltage = 0;  // V; for NotReached the highest recorded voltage
+  Real voltage = 0;  // V; for NotReached the highest recorded voltage
   bool operator==(const StopVoltage&) const = default;
 };
 

@@ -6,6 +6,8 @@
 
 #include <QChartView>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPrinter>
 #include <QTableView>
@@ -159,6 +161,7 @@ class EvaluationWindowTest : public QObject {
   void saveQuestionCountsWhatIsNotSaved();
   void pressThroughTheBusReturnsBeforeTheDialog_data();
   void pressThroughTheBusReturnsBeforeTheDialog();
+  void fileDialogsSuggestTheSeriesInTheLastFolder();
 };
 
 void EvaluationWindowTest::messreiheButtonSitsAfterEndeAndOpensTheWindow() {
@@ -741,6 +744,63 @@ void EvaluationWindowTest::pressThroughTheBusReturnsBeforeTheDialog() {
   pressReturned = true;
   QTRY_COMPARE(dialogs, 1);
   QVERIFY(!dialogInsidePress);
+// Qt's own dialog, as the user meets it: where it starts and what name it offers. The
+// documents folder is the user's own (German) one; a remembered folder that was
+// deleted since gives way to it again.
+void EvaluationWindowTest::fileDialogsSuggestTheSeriesInTheLastFolder() {
+  QTemporaryDir home;
+  const QString documents = home.filePath(QStringLiteral("Dokumente"));
+  const QString klasse = home.filePath(QStringLiteral("Klasse 9b"));
+  QVERIFY(QDir().mkpath(documents) && QDir().mkpath(klasse) && QDir().mkpath(home.filePath(QStringLiteral("config"))));
+  QFile userDirs(home.filePath(QStringLiteral("config/user-dirs.dirs")));
+  QVERIFY(userDirs.open(QIODevice::WriteOnly));
+  userDirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documents).toUtf8());
+  userDirs.close();
+  qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  struct Step {
+    QAction* action;
+    QString folder;      // where the dialog opens
+    QString name;        // the name it suggests, empty for opening
+    QString answer;      // the path typed in, empty: "Abbrechen"
+  };
+  const QString chosen = klasse + QStringLiteral("/reihe.csv");
+  const Step steps[] = {
+      {w.ExportAction(), documents, QStringLiteral("Messreihe %1.csv").arg(today), chosen},
+      {w.SaveChartAction(), klasse, QStringLiteral("Messreihe %1.png").arg(today), {}},
+      {w.OpenAction(), klasse, {}, {}},
+      // after the folder was deleted
+      {w.ExportAction(), documents, QStringLiteral("Messreihe %1.csv").arg(today), {}},
+  };
+  for (const Step& step : steps) {
+    if (&step == &steps[3]) {
+      QVERIFY(QFile::exists(chosen));
+      QVERIFY(QDir(klasse).removeRecursively());
+    }
+    QString folder, name;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      poll.stop();
+      folder = dialog->directory().absolutePath();
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(edit != nullptr);
+      name = edit->text();
+      if (step.answer.isEmpty()) return dialog->reject();
+      edit->setText(step.answer);
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    poll.start(10);
+    step.action->trigger();
+    QCOMPARE(folder, step.folder);
+    QCOMPARE(name, step.name);
+  }
+  QVERIFY(QFile::exists(home.filePath(QStringLiteral("config/quantolux/quantolux.conf"))));
 }
 
 QTEST_MAIN(EvaluationWindowTest)
