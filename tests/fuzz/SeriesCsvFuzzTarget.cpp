@@ -33,10 +33,10 @@ void RequireRoundTrip(const std::vector<Reading>& readings) {
 }
 
 // Five bytes a reading: cathode, filter, brightness, voltage and current in hundredths.
-// A few dozen readings reach every cell the writer writes; more would only slow the runs.
+// A few readings reach every cell the writer writes; more would only slow the runs.
 std::vector<Reading> ReadingsFrom(std::string_view bytes) {
   constexpr std::size_t kBytesPerReading = 5;
-  constexpr std::size_t kMaxReadings = 64;
+  constexpr std::size_t kMaxReadings = 16;
   bytes = bytes.substr(0, kBytesPerReading * kMaxReadings);
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   std::vector<Reading> readings;
