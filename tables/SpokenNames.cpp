@@ -61,7 +61,8 @@ constexpr Spoken kSpoken[] = {
 // clang-format on
 
 const Spoken* ListingOf(std::string_view element) {
-  const auto* found = std::ranges::find(kSpoken, element, &Spoken::element);
+  const auto* found = std::find_if(std::begin(kSpoken), std::end(kSpoken),
+                                   [&](const Spoken& row) { return element == row.element; });
   return found == std::end(kSpoken) ? nullptr : found;
 }
 

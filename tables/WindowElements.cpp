@@ -145,7 +145,7 @@ std::vector<const Element*> TabStopsOf(Container container) {
   for (const Element& element : kElements) {
     if (element.container == container && element.tab != kNoTab) stops.push_back(&element);
   }
-  std::ranges::sort(stops, {}, &Element::tab);
+  std::sort(stops.begin(), stops.end(), [](const Element* a, const Element* b) { return a->tab < b->tab; });
   return stops;
 }
 
@@ -156,7 +156,8 @@ const Font& FontFor(FontKey key) { return kFonts[static_cast<int>(key)]; }
 std::span<const Element> MainWindowElements() { return kElements; }
 
 const Element& ElementNamed(std::string_view name) {
-  const auto* found = std::ranges::find(kElements, name, &Element::name);
+  const auto* found = std::find_if(std::begin(kElements), std::end(kElements),
+                                   [&](const Element& element) { return name == element.name; });
   if (found == std::end(kElements)) throw std::out_of_range("no element " + std::string(name));
   return *found;
 }
@@ -168,7 +169,8 @@ std::string CaptionText(const Element& element) {
 }
 
 Container ContainerHeldBy(const Element& panel) {
-  const auto* slot = std::ranges::find(kPanels, std::string_view(panel.name), &PanelSlot::name);
+  const auto* slot = std::find_if(std::begin(kPanels), std::end(kPanels),
+                                  [&](const PanelSlot& s) { return s.name == panel.name; });
   if (slot == std::end(kPanels)) throw std::out_of_range(std::string(panel.name) + " holds no container");
   return slot->container;
 }
