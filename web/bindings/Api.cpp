@@ -195,6 +195,12 @@ EMSCRIPTEN_KEEPALIVE const char* ql_voltage_text(int sliderPosition, int decimal
                                               static_cast<char>(separator)));
 }
 
+// The slider's value as its readout writes it: what a screen reader says for a position.
+EMSCRIPTEN_KEEPALIVE const char* ql_slider_text(int sliderPosition, int separator) {
+  return Text(instruments::CounterVoltageText(sliderPosition / core::kHundredthsPerVolt, sliderPosition, 2,
+                                              static_cast<char>(separator)));
+}
+
 // For the benchmark and the tests.
 EMSCRIPTEN_KEEPALIVE double ql_frames_run() { return static_cast<double>(State().FramesRun); }
 EMSCRIPTEN_KEEPALIVE int ql_electron_count() { return State().ElectronCount; }
