@@ -109,7 +109,11 @@ export class Core {
   }
   columnTitle(column: number): string { return this.text(this.m._ql_series_title(column)); }
   number(value: number, comma: boolean): string { return this.text(this.m._ql_number(value, comma ? 1 : 0)); }
-  csv(comma: boolean): string { return this.text(this.m._ql_series_csv(comma ? 1 : 0)); }
+  // The file's bytes as written, byte-order mark included (a decoder would drop it).
+  csv(comma: boolean): Uint8Array<ArrayBuffer> {
+    const pointer = this.m._ql_series_csv(comma ? 1 : 0);
+    return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_text_size());
+  }
   // Reads a CSV file's bytes into the series; returns the German message of a fault.
   readCsv(bytes: Uint8Array): string | null {
     const pointer = this.m._malloc(Math.max(1, bytes.length));

@@ -27,6 +27,8 @@ export class Experiment {
   private readonly sceneView: CanvasRenderingContext2D;
   private readonly sceneImage: ImageData;
   readonly live: HTMLElement;
+  // Called after a control changed what the instruments show.
+  onReadingChanged: () => void = () => {};
   // Each scene picture's pixels in the core's order (0x00BBGGRR).
   constructor(
     private readonly core: Core,
@@ -153,6 +155,7 @@ export class Experiment {
   private announceCurrent(): void {
     const name = this.w.row("Edit1").spokenName;
     this.live.textContent = `${name} ${this.core.meterText(this.separator)} ${this.w.table.currentUnit}`;
+    this.onReadingChanged();
   }
 
   private drawNeedle(): void {
@@ -254,6 +257,7 @@ export class Experiment {
     }
     this.applyApparatus();
     this.runSimulation();
+    this.onReadingChanged();
   }
 
   private setFiltersEnabled(enabled: boolean): void {

@@ -6,6 +6,7 @@ import { Core } from "./core";
 import { Experiment } from "./experiment";
 import { decimalSeparatorOf } from "./numbers";
 import { fitStage, wantsSharpPictures } from "./stage";
+import { SeriesView } from "./seriesView";
 import { Window } from "./window";
 import { pictures, table } from "./exported";
 
@@ -28,8 +29,10 @@ async function pixelsOf(url: string): Promise<Uint32Array> {
   return pixels;
 }
 
-function fit(w: Window): void {
-  const f = fitStage(window.innerWidth, window.innerHeight, w.table.window.designWidth, kStageHeight);
+// The stage fills what the series panel, when open, leaves of the window.
+function fit(w: Window, series?: SeriesView): void {
+  const reserved = series?.dialog.open ? series.dialog.getBoundingClientRect().width : 0;
+  const f = fitStage(window.innerWidth - reserved, window.innerHeight, w.table.window.designWidth, kStageHeight);
   w.stage.style.transform = `translate(${f.left}px, ${f.top}px) scale(${f.scale})`;
   w.setSharp(wantsSharpPictures(f, window.devicePixelRatio));
 }
@@ -53,11 +56,16 @@ async function main(): Promise<void> {
   document.title = table.window.caption;
   document.body.append(w.stage, fullScreenButton());
   fit(w);
-  window.addEventListener("resize", () => fit(w));
-  const experiment = new Experiment(core, w, scenePixels, decimalSeparatorOf(navigator.language));
+  const separator = decimalSeparatorOf(navigator.language);
+  const experiment = new Experiment(core, w, scenePixels, separator);
   experiment.start(Date.now());
+  const series = new SeriesView(core, experiment, table, separator);
+  series.onToggle = () => fit(w, series);
+  window.addEventListener("resize", () => fit(w, series));
+  experiment.onReadingChanged = () => series.showLive();
+  w.input("SeriesButton").addEventListener("click", () => series.open());
   const page = window as unknown as { quantolux: unknown };
-  page.quantolux = { core, experiment };  // for the tests and the benchmark
+  page.quantolux = { core, experiment, series };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
 }
 

@@ -32,9 +32,9 @@ export async function launch({ locale = "de-DE", viewport = { width: 1016, heigh
   };
 }
 
-// Opens the page and waits until the intro page is up.
+// Opens the page in a new tab and waits until the intro page is up.
 export async function openPage(context, url = pageUrl()) {
-  const page = context.pages()[0] ?? (await context.newPage());
+  const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
