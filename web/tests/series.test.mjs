@@ -22,6 +22,16 @@ async function startWithLamp(page) {
   await page.getByRole("button", { name: "Messreihe" }).click();
 }
 
+// The page with no stored series, the lamp on and the series panel open.
+async function freshSeries() {
+  const opened = await openPage(browser.context);
+  await opened.page.evaluate(() => localStorage.clear());
+  await opened.page.reload();
+  await opened.page.waitForSelector("body[data-ready=true]");
+  await startWithLamp(opened.page);
+  return opened;
+}
+
 const meterText = (page) => page.getByRole("textbox", { name: "Photostrom" }).inputValue();
 const slider = (page) => page.getByRole("slider", { name: "Bremsspannung" });
 const rowCount = (page) => page.locator(".series-table tr").count().then((n) => n - 1);
@@ -42,14 +52,10 @@ async function stoppingPosition(page) {
 
 describe("the measurement series", () => {
   test("four cathodes and five filters give h within 1 %", async () => {
-    const { page, errors } = await openPage(browser.context);
-    await page.evaluate(() => localStorage.clear());
-    await page.reload();
-    await page.waitForSelector("body[data-ready=true]");
-    await startWithLamp(page);
+    const { page, errors } = await freshSeries();
     for (const cathode of kCathodes) {
       await page.getByRole("radio", { name: cathode, exact: true }).check();
-      for (const [i, filter] of kFilters.entries()) {
+      for (const filter of kFilters) {
         await page.getByRole("radio", { name: new RegExp(`^${filter},`) }).check();
         const stop = await stoppingPosition(page);
         // The reading with current just below, then the first without.
@@ -59,7 +65,6 @@ describe("the measurement series", () => {
         }
         await slider(page).fill(String(stop));
         await record(page);
-        assert.ok(i >= 0);
       }
     }
     const evaluation = await page.evaluate(() => window.quantolux.core.evaluation());
@@ -76,11 +81,7 @@ describe("the measurement series", () => {
   });
 
   test("undo, redo and delete; readings survive a reload; leaving unexported asks", async () => {
-    const { page } = await openPage(browser.context);
-    await page.evaluate(() => localStorage.clear());
-    await page.reload();
-    await page.waitForSelector("body[data-ready=true]");
-    await startWithLamp(page);
+    const { page } = await freshSeries();
     for (const position of ["10", "20", "30"]) {
       await slider(page).fill(position);
       await record(page);
@@ -113,11 +114,7 @@ describe("the measurement series", () => {
   });
 
   test("CSV out in the desktop's format, in again, and a faulty file changes nothing", async () => {
-    const { page } = await openPage(browser.context);
-    await page.evaluate(() => localStorage.clear());
-    await page.reload();
-    await page.waitForSelector("body[data-ready=true]");
-    await startWithLamp(page);
+    const { page } = await freshSeries();
     await slider(page).fill("74");
     await record(page);
     const download = page.waitForEvent("download");
