@@ -82,6 +82,7 @@ export class Core {
   sliderText(sliderPosition: number, separator: string): string {
     return this.text(this.m._ql_slider_text(sliderPosition, separator.charCodeAt(0)));
   }
+  benchFillSwarm(count: number): void { this.m._ql_bench_fill_swarm(count); }
   framesRun(): number { return this.m._ql_frames_run(); }
   electronCount(): number { return this.m._ql_electron_count(); }
 

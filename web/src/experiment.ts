@@ -23,6 +23,7 @@ export class Experiment {
   private lampOn = false;
   private paused = false;
   private frameRequested = false;
+  picturesShown = 0;  // scenes put on screen, for the benchmark
   private lastWords = "";
   private readonly sceneView: CanvasRenderingContext2D;
   private readonly sceneImage: ImageData;
@@ -110,7 +111,10 @@ export class Experiment {
     this.frameRequested = false;
     if (!this.core.running()) return;
     const frames = this.core.animationFrame(now);
-    if (frames > 0) this.copySceneToView();
+    if (frames > 0) {
+      this.copySceneToView();
+      ++this.picturesShown;
+    }
     if (this.core.running()) {
       this.requestFrame();
     } else if (!this.lampOn) {
@@ -120,7 +124,10 @@ export class Experiment {
 
   private copySceneToView(): void {
     this.sceneImage.data.set(this.core.sceneRgba());
-    this.sceneView.putImageData(this.sceneImage, kSceneViewOffsetX, kSceneViewOffsetY);
+    const view = this.sceneView.canvas;
+    // Only the part of the scene that the view shows.
+    this.sceneView.putImageData(this.sceneImage, kSceneViewOffsetX, kSceneViewOffsetY,
+      -kSceneViewOffsetX, -kSceneViewOffsetY, view.width, view.height);
   }
 
   private refreshSceneView(): void {

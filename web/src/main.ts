@@ -67,6 +67,7 @@ async function main(): Promise<void> {
   const page = window as unknown as { quantolux: unknown };
   page.quantolux = { core, experiment, series };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
+  document.body.dataset.readyAfterMs = String(Math.round(performance.now()));  // since navigation began
 }
 
 void main();

@@ -25,6 +25,7 @@ export async function launch({ locale = "de-DE", viewport = { width: 1016, heigh
   });
   return {
     context,
+    profile,
     async close() {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
