@@ -82,9 +82,12 @@ export class SeriesView {
     this.redoButton.addEventListener("click", () => this.change(() => this.history.redo()));
     const exportButton = html("button", { type: "button", textContent: "Exportieren (CSV)" });
     exportButton.addEventListener("click", () => this.exportCsv());
-    const file = html("input", { type: "file", accept: ".csv,text/csv" });
+    // The browser's own file button speaks the browser's language; a German one opens it.
+    const file = html("input", { type: "file", accept: ".csv,text/csv", hidden: true });
     file.setAttribute("aria-label", "CSV-Datei öffnen");
     file.addEventListener("change", () => void this.openCsv(file));
+    const openButton = html("button", { type: "button", textContent: "Öffnen (CSV)…" });
+    openButton.addEventListener("click", () => file.click());
     const saveDiagram = html("button", { type: "button", textContent: "Diagramm speichern (SVG)" });
     saveDiagram.addEventListener("click", () => this.download(new Blob([this.diagram.outerHTML], { type: "image/svg+xml" }), "u-f-diagramm.svg"));
     const close = html("button", { type: "button", textContent: "Schließen" });
@@ -102,7 +105,7 @@ export class SeriesView {
       html("div", { className: "series-buttons" }, record, this.hint),
       html("div", { className: "series-scroll" }, this.table),
       html("div", { className: "series-buttons" }, this.deleteButton, clear, this.undoButton, this.redoButton),
-      html("div", { className: "series-buttons" }, exportButton, html("label", {}, "Öffnen: ", file), saveDiagram),
+      html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram),
       html("h3", { textContent: "U-f-Diagramm" }),
       this.diagram,
       html("h3", { textContent: "Ergebnisse" }),
