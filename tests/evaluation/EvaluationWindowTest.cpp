@@ -744,6 +744,8 @@ void EvaluationWindowTest::pressThroughTheBusReturnsBeforeTheDialog() {
   pressReturned = true;
   QTRY_COMPARE(dialogs, 1);
   QVERIFY(!dialogInsidePress);
+}
+
 // Qt's own dialog, as the user meets it: where it starts and what name it offers. The
 // documents folder is the user's own (German) one; a remembered folder that was
 // deleted since gives way to it again.
