@@ -5,13 +5,12 @@
 import type { Core, Evaluation, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
 import { fixed, scientific } from "./numbers";
+import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
 import { SeriesHistory, kStorageKey, storedSeries } from "./series";
 import type { WindowTable } from "./table";
 
 const kCathodeColours = ["#1f5fbf", "#d9661a", "#2a9a3a", "#9a2aa0"];
 const kSvg = "http://www.w3.org/2000/svg";
-// The diagram's ranges: f in 10^14 Hz, U_G in V.
-const kPlot = { fMin: 0, fMax: 8, uMin: -3, uMax: 2, width: 380, height: 260, margin: 40 };
 
 function html<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -33,6 +32,8 @@ export class SeriesView {
   private readonly hint = html("p", { className: "series-hint", role: "status" });
   private readonly table = html("table", { className: "series-table" });
   private readonly diagram = document.createElementNS(kSvg, "svg");
+  private readonly characteristic = document.createElementNS(kSvg, "svg");
+  private readonly characteristicTitle = html("h3");
   private readonly results = html("div", { className: "series-results" });
   private readonly undoButton = html("button", { type: "button", textContent: "Rückgängig" });
   private readonly redoButton = html("button", { type: "button", textContent: "Wiederherstellen" });
@@ -92,9 +93,11 @@ export class SeriesView {
     saveDiagram.addEventListener("click", () => this.download(new Blob([this.diagram.outerHTML], { type: "image/svg+xml" }), "u-f-diagramm.svg"));
     const close = html("button", { type: "button", textContent: "Schließen" });
     close.addEventListener("click", () => this.dialog.close());
-    this.diagram.setAttribute("viewBox", `0 0 ${kPlot.width} ${kPlot.height}`);
-    this.diagram.setAttribute("role", "img");
-    this.diagram.setAttribute("aria-label", "Diagramm Bremsspannung über Frequenz");
+    for (const [svg, name] of [[this.diagram, "Diagramm Bremsspannung über Frequenz"], [this.characteristic, "Diagramm Kennlinie I über U"]] as const) {
+      svg.setAttribute("viewBox", `0 0 ${kPlotWidth} ${kPlotHeight}`);
+      svg.setAttribute("role", "img");
+      svg.setAttribute("aria-label", name);
+    }
 
     const dialog = html("dialog", { className: "series" });
     dialog.addEventListener("close", () => this.onToggle());
@@ -108,6 +111,8 @@ export class SeriesView {
       html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram),
       html("h3", { textContent: "U-f-Diagramm" }),
       this.diagram,
+      this.characteristicTitle,
+      this.characteristic,
       html("h3", { textContent: "Ergebnisse" }),
       this.results,
       html("div", { className: "series-buttons" }, close),
@@ -139,6 +144,7 @@ export class SeriesView {
   }
 
   showLive(): void {
+    if (this.shownFor !== `${this.experiment.cathode}/${this.experiment.filter}`) this.refresh();
     const r = this.liveReading();
     const t = this.table_;
     this.live.textContent =
@@ -178,7 +184,7 @@ export class SeriesView {
     this.deleteButton.disabled = readings.length === 0;
     this.drawTable();
     const evaluation = this.core.evaluation();
-    this.drawDiagram(evaluation);
+    this.drawDiagrams(evaluation);
     this.writeResults(evaluation);
   }
 
@@ -197,30 +203,33 @@ export class SeriesView {
     this.table.replaceChildren(...rows);
   }
 
-  private drawDiagram(evaluation: Evaluation): void {
-    const { fMin, fMax, uMin, uMax, width, height, margin } = kPlot;
-    const x = (f: number) => margin + ((f - fMin) / (fMax - fMin)) * (width - margin - 10);
-    const y = (u: number) => 10 + ((uMax - u) / (uMax - uMin)) * (height - margin - 10);
-    const parts: string[] = [
-      `<rect x="0" y="0" width="${width}" height="${height}" fill="#fff"/>`,
-      `<line x1="${x(fMin)}" y1="${y(0)}" x2="${x(fMax)}" y2="${y(0)}" stroke="#888"/>`,
-      `<line x1="${x(fMin)}" y1="${y(uMin)}" x2="${x(fMin)}" y2="${y(uMax)}" stroke="#000"/>`,
-    ];
-    for (let f = fMin; f <= fMax; f += 1)
-      parts.push(`<text x="${x(f)}" y="${y(uMin) + 14}" font-size="10" text-anchor="middle">${fixed(f, 1, this.separator)}</text>`);
-    for (let u = uMin; u <= uMax; u += 1)
-      parts.push(`<text x="${x(fMin) - 4}" y="${y(u) + 3}" font-size="10" text-anchor="end">${fixed(u, 1, this.separator)}</text>`);
-    parts.push(`<text x="${width / 2}" y="${height - 4}" font-size="11" text-anchor="middle">f in 10^14 Hz</text>`);
-    parts.push(`<text x="10" y="${height / 2}" font-size="11" transform="rotate(-90 10 ${height / 2})" text-anchor="middle">U_G in V</text>`);
-    for (const c of evaluation.cathodes) {
-      const colour = kCathodeColours[c.cathode];
-      if (c.slope !== undefined && c.intercept !== undefined) {
-        const line = (f: number) => c.slope! * f + c.intercept!;
-        parts.push(`<line x1="${x(fMin)}" y1="${y(line(fMin))}" x2="${x(fMax)}" y2="${y(line(fMax))}" stroke="${colour}"/>`);
-      }
-      for (const [f, u] of c.points) parts.push(`<circle cx="${x(f)}" cy="${y(u)}" r="4" fill="${colour}" stroke="#000"/>`);
-    }
-    this.diagram.innerHTML = parts.join("");
+  private shownFor = "";  // cathode and filter of the characteristic shown
+
+  private drawDiagrams(evaluation: Evaluation): void {
+    this.diagram.innerHTML = plotSvg(
+      { xMin: 0, xMax: 8, xStep: 1, xTitle: "f in 10^14 Hz", yMin: -3, yMax: 2, yStep: 1, yTitle: "U_G in V" },
+      evaluation.cathodes.map((c) => ({
+        colour: kCathodeColours[c.cathode],
+        points: c.points,
+        line: c.slope !== undefined && c.intercept !== undefined ? { slope: c.slope, intercept: c.intercept } : undefined,
+      })),
+      this.separator,
+    );
+    // The characteristic of the cathode and filter now set, both brightnesses.
+    const e = this.experiment;
+    this.shownFor = `${e.cathode}/${e.filter}`;
+    const own = this.history.readings.filter((r) => r.cathode === e.cathode && r.filter === e.filter);
+    this.characteristicTitle.textContent =
+      `I-U-Kennlinie: ${this.table_.cathodes[e.cathode].name}, ${this.table_.filters[e.filter].name}`;
+    this.characteristic.innerHTML = plotSvg(
+      { xMin: 0, xMax: 2, xStep: 0.5, xTitle: "U in V", yMin: 0, yMax: 7, yStep: 1, yTitle: "I in µA" },
+      [true, false].map((bright, i) => ({
+        colour: kCathodeColours[i],
+        points: own.filter((r) => r.bright === bright).map((r): [number, number] => [r.voltage, r.current]),
+        joined: true,
+      })),
+      this.separator,
+    );
   }
 
   private writeResults(evaluation: Evaluation): void {

@@ -117,9 +117,10 @@ export class Window {
       this.rows.set(row.name, row);
       created.push(element);
     });
-    // Document order is the tab order (the window's stops by number, a panel standing
-    // for its own in theirs); elements that take no focus follow.
-    const order = (row: Element) => (row.tab < 0 ? Number.MAX_SAFE_INTEGER : row.tab);
+    // Document order: in each container first what takes no focus, in painting order (so
+    // that a screen reader reads a page's words before its button), then the tab stops by
+    // number, a panel standing for its own stops in theirs.
+    const order = (row: Element) => (row.tab < 0 ? -1 : row.tab);
     const placed = elements
       .map((row, index) => ({ row, element: created[index], index }))
       .sort((a, b) => order(a.row) - order(b.row) || a.index - b.index);
@@ -139,7 +140,8 @@ export class Window {
       }
       case "Image": {
         const image = document.createElement("img");
-        image.alt = "";
+        // The intro page is a picture of text: a screen reader reads its words.
+        image.alt = row.look.picture === "Intro" ? this.table.introText : "";
         image.draggable = false;
         const urls = this.picturesOf(row);
         if (urls) image.src = urls[0];
