@@ -90,7 +90,9 @@ export class SeriesView {
     const openButton = html("button", { type: "button", textContent: "Öffnen (CSV)…" });
     openButton.addEventListener("click", () => file.click());
     const saveDiagram = html("button", { type: "button", textContent: "Diagramm speichern (SVG)" });
-    saveDiagram.addEventListener("click", () => this.download(new Blob([this.diagram.outerHTML], { type: "image/svg+xml" }), "u-f-diagramm.svg"));
+    saveDiagram.addEventListener("click", () => this.download(this.svgBlob(this.diagram), "u-f-diagramm.svg"));
+    const saveDiagramPng = html("button", { type: "button", textContent: "Diagramm speichern (PNG)" });
+    saveDiagramPng.addEventListener("click", () => void this.savePng(this.diagram, "u-f-diagramm.png"));
     const close = html("button", { type: "button", textContent: "Schließen" });
     close.addEventListener("click", () => this.dialog.close());
     for (const [svg, name] of [[this.diagram, "Diagramm Bremsspannung über Frequenz"], [this.characteristic, "Diagramm Kennlinie I über U"]] as const) {
@@ -108,7 +110,7 @@ export class SeriesView {
       html("div", { className: "series-buttons" }, record, this.hint),
       html("div", { className: "series-scroll" }, this.table),
       html("div", { className: "series-buttons" }, this.deleteButton, clear, this.undoButton, this.redoButton),
-      html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram),
+      html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram, saveDiagramPng),
       html("h3", { textContent: "U-f-Diagramm" }),
       this.diagram,
       this.characteristicTitle,
@@ -279,6 +281,26 @@ export class SeriesView {
     const readings = this.core.readings();
     this.change(() => this.history.replace(readings));
     this.hint.textContent = `${file.name}: ${readings.length} Messwerte geöffnet.`;
+  }
+
+  private svgBlob(svg: SVGSVGElement): Blob {
+    const copy = svg.cloneNode(true) as SVGSVGElement;
+    copy.setAttribute("xmlns", kSvg);
+    copy.setAttribute("width", String(kPlotWidth));
+    copy.setAttribute("height", String(kPlotHeight));
+    return new Blob([copy.outerHTML], { type: "image/svg+xml" });
+  }
+
+  // The diagram drawn at twice its size, for documents and slides.
+  private async savePng(svg: SVGSVGElement, name: string): Promise<void> {
+    const url = URL.createObjectURL(this.svgBlob(svg));
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = html("canvas", { width: String(2 * kPlotWidth), height: String(2 * kPlotHeight) });
+    canvas.getContext("2d")!.drawImage(image, 0, 0, canvas.width, canvas.height);
+    URL.revokeObjectURL(url);
+    canvas.toBlob((blob) => blob && this.download(blob, name), "image/png");
   }
 
   private download(blob: Blob, name: string): void {

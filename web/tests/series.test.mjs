@@ -74,6 +74,12 @@ describe("the measurement series", () => {
       assert.ok(deviation < 0.01, `${kCathodes[c.cathode]}: h = ${c.figures.planckJs}`);
     }
     assert.ok(Math.abs(evaluation.common.planckJs - kPlanck) / kPlanck < 0.01);
+    // The diagram as a picture file.
+    const picture = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Diagramm speichern (PNG)" }).click();
+    const png = readFileSync(await (await picture).path());
+    assert.equal(png.subarray(1, 4).toString(), "PNG");
+    assert.equal(png.readUInt32BE(16), 760, "twice the diagram's width");
     // The results as the page writes them.
     const results = await page.locator(".series-results").textContent();
     assert.match(results, /Gemeinsame Steigung: h = 6,6\d\d·10⁻³⁴/);
