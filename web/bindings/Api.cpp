@@ -195,6 +195,25 @@ EMSCRIPTEN_KEEPALIVE const char* ql_voltage_text(int sliderPosition, int decimal
                                               static_cast<char>(separator)));
 }
 
+// The slider's value as its readout writes it: what a screen reader says for a position.
+EMSCRIPTEN_KEEPALIVE const char* ql_slider_text(int sliderPosition, int separator) {
+  return Text(instruments::CounterVoltageText(sliderPosition / core::kHundredthsPerVolt, sliderPosition, 2,
+                                              static_cast<char>(separator)));
+}
+
+// For the benchmark: a swarm of `count` electrons of the present energy spread over the
+// gap, as after a long run with many in flight.
+EMSCRIPTEN_KEEPALIVE void ql_bench_fill_swarm(int count) {
+  core::SimulationState& s = State();
+  s.EmissionSpeed = core::EmissionSpeedFor(s.MaxEnergy);
+  for (int n = s.ElectronCount; n < count && n < core::kMaxLiveElectrons; ++n) {
+    core::BuildNewElectron(s, experiment->random);
+    const core::ElectronMotion& e = s.NewElectron;
+    const core::Real x = 0.001 + 0.018 * n / count;  // m, inside the gap
+    core::AppendElectron(s, x, e.Y, e.VX, e.VY, core::kNewElectronPixel, core::kNewElectronPixel);
+  }
+}
+
 // For the benchmark and the tests.
 EMSCRIPTEN_KEEPALIVE double ql_frames_run() { return static_cast<double>(State().FramesRun); }
 EMSCRIPTEN_KEEPALIVE int ql_electron_count() { return State().ElectronCount; }

@@ -99,7 +99,9 @@ EMSCRIPTEN_KEEPALIVE const char* ql_number(double value, int comma) {
   return Hand(series::FormatHundredths(value, DecimalOf(comma)));
 }
 
+// The file's bytes (byte-order mark included); their count is ql_text_size().
 EMSCRIPTEN_KEEPALIVE const char* ql_series_csv(int comma) { return Hand(series::WriteCsv(readings, DecimalOf(comma))); }
+EMSCRIPTEN_KEEPALIVE int ql_text_size() { return static_cast<int>(text.size()); }
 
 // Reads a CSV file of `size` bytes; on success it replaces the readings and returns 1,
 // on a fault it keeps them and returns 0 with the message in ql_series_error.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <iterator>
 #include <system_error>
 
@@ -28,19 +30,42 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 
 namespace ranges {
 
+// The range algorithms without projections, over whole ranges, as the sources use them.
 template <class Range, class Value>
 auto find(Range&& range, const Value& value) {
   return std::find(std::begin(range), std::end(range), value);
 }
-
+template <class Range, class Predicate>
+auto find_if(Range&& range, Predicate predicate) {
+  return std::find_if(std::begin(range), std::end(range), predicate);
+}
 template <class Range, class Predicate>
 bool any_of(Range&& range, Predicate predicate) {
   return std::any_of(std::begin(range), std::end(range), predicate);
 }
-
+template <class Range, class Predicate>
+bool all_of(Range&& range, Predicate predicate) {
+  return std::all_of(std::begin(range), std::end(range), predicate);
+}
+template <class Range, class Predicate>
+bool none_of(Range&& range, Predicate predicate) {
+  return std::none_of(std::begin(range), std::end(range), predicate);
+}
 template <class Range, class Output>
 auto copy(Range&& range, Output out) {
   return std::copy(std::begin(range), std::end(range), out);
+}
+template <class Range1, class Range2>
+bool equal(const Range1& a, const Range2& b) {
+  return std::equal(std::begin(a), std::end(a), std::begin(b), std::end(b));
+}
+template <class Range, class Compare = std::less<>>
+void sort(Range&& range, Compare compare = {}) {
+  std::sort(std::begin(range), std::end(range), compare);
+}
+template <class Range1, class Range2, class Output, class Compare = std::less<>>
+auto set_difference(const Range1& a, const Range2& b, Output out, Compare compare = {}) {
+  return std::set_difference(std::begin(a), std::end(a), std::begin(b), std::end(b), out, compare);
 }
 
 }  // namespace ranges
