@@ -32,6 +32,7 @@
 
 #include "FileDialog.h"
 #include "NumberText.h"
+#include "QueuedPresses.h"
 #include "ResultsText.h"
 #include "SeriesCharts.h"
 #include "SeriesCommands.h"
@@ -66,6 +67,7 @@ QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& ke
 EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* parent)
     : QMainWindow(parent, parent == nullptr ? Qt::Window : kAboveParent), experiment_(experiment) {
   setWindowTitle(kWindowTitle + QStringLiteral("[*]"));
+  QueueAccessiblePresses();
   undoStack_.setUndoLimit(0);
   AskFileName = [this](const QString& caption, const QString& filter, bool save) {
     return AskForFile(this, caption, filter, save);
@@ -385,8 +387,9 @@ void EvaluationWindow::DeleteSelected() {
 
 void EvaluationWindow::ClearAll() {
   if (model_.rowCount() == 0) return;
-  QMessageBox question(QMessageBox::Question, kWindowTitle,
-                       QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount()), QMessageBox::NoButton, this);
+  const QString text = model_.rowCount() == 1 ? QStringLiteral("Den einen Messwert löschen?")
+                                              : QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount());
+  QMessageBox question(QMessageBox::Question, kWindowTitle, text, QMessageBox::NoButton, this);
   QPushButton* yes = question.addButton(QStringLiteral("Alle löschen"), QMessageBox::DestructiveRole);
   question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
   question.setInformativeText(QStringLiteral("„Rückgängig“ holt sie zurück."));

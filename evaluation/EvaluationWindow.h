@@ -95,6 +95,11 @@ class EvaluationWindow : public QMainWindow {
   void ClearAll();
   void CopyTable();
   bool Export();
+  // Asks for the name of a file to write; a name typed without `suffix` gets it, and the
+  // question before replacing a file is asked for the name with it. Empty: cancelled.
+  QString AskSaveName(const QString& caption, const QString& filter, const QString& suffix);
+  // The series as it is now counts as saved.
+  void MarkSaved();
   void OpenFile();
   void SaveChart();
   void Print();
@@ -108,6 +113,7 @@ class EvaluationWindow : public QMainWindow {
   SeriesModel model_;
   QUndoStack undoStack_;
   series::SeriesEvaluation evaluation_;
+  std::vector<series::Reading> saved_;  // as last saved or opened
   bool placed_ = false;
 
   QAction* record_ = nullptr;

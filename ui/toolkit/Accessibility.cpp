@@ -79,14 +79,16 @@ class SliderAccessible : public AccessibleElement, public QAccessibleValueInterf
   QVariant maximumValue() const override { return Bar()->Max() * Step(); }
   QVariant minimumValue() const override { return Bar()->Min() * Step(); }
   QVariant minimumStepSize() const override { return Step(); }
+  // Beyond either end the slider stops there, as a drag past it does; NaN is no value.
   void setCurrentValue(const QVariant& value) override {
-    if (!IsOperable()) return;
-    const long position = std::lround(value.toDouble() / Step());
-    const int clamped = static_cast<int>(std::clamp<long>(position, Bar()->Min(), Bar()->Max()));
+    bool number = false;
+    const double wanted = value.toDouble(&number) / Step();
+    if (!IsOperable() || !number || std::isnan(wanted)) return;
+    const int position = static_cast<int>(std::lround(std::clamp(wanted, double(Bar()->Min()), double(Bar()->Max()))));
     if constexpr (std::is_same_v<Slider, UpDown>) {
-      Bar()->MoveTo(clamped);
+      Bar()->MoveTo(position);
     } else {
-      Bar()->SetPosition(clamped);
+      Bar()->SetPosition(position);
     }
   }
 
@@ -167,5 +169,7 @@ void InstallAccessibility(QWidget& window) {
   (void)installed;
   window.setProperty(kServedWindow, true);
 }
+
+bool IsServed(const QWidget& element) { return element.window()->property(kServedWindow).toBool(); }
 
 }  // namespace tk
