@@ -22,11 +22,16 @@ namespace {
 using core::kSceneHeight;
 using core::kSceneWidth;
 
+// An animation frame may come a few pictures late (a busy machine, garbage collection)
+// without losing simulated time; a longer gap (a hidden tab) is forgotten, not raced
+// through.
+constexpr std::int64_t kMaxBrowserBacklogFrames = 2500;  // 250 ms
+
 struct Experiment {
   core::SimulationState state;
   core::SeededRandom random{1};
   web::BrowserHost host{state};
-  core::FramePacer pacer{host};
+  core::FramePacer pacer{host, kMaxBrowserBacklogFrames};
   bool running = false;  // a run animates until a stop is requested
   std::array<std::uint8_t, kSceneWidth * kSceneHeight * 4> rgba{};  // the scene as the canvas takes it
   std::string text;  // the last text handed out
