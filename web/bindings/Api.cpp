@@ -118,11 +118,8 @@ EMSCRIPTEN_KEEPALIVE void ql_set_bright(int bright) {
 
 EMSCRIPTEN_KEEPALIVE void ql_set_paused(int paused) { State().Paused = paused != 0; }
 
-// "INFO" and "Ende": every run ends after its frame.
-EMSCRIPTEN_KEEPALIVE void ql_request_stop() {
-  State().StopRequested = true;
-  State().Paused = false;
-}
+// "INFO" and "Ende": every run ends after its frame; a held run only once it goes on.
+EMSCRIPTEN_KEEPALIVE void ql_request_stop() { State().StopRequested = true; }
 
 // Entering a run (lamp switch, filter or cathode with the lamp on, "Simulation"): the
 // set-up, then frames from the next animation frame on. A run already going carries on.
