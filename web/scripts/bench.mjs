@@ -70,7 +70,6 @@ const marker = browser.profile;
 try {
   const { page: tab } = await openPage(browser.context, pathToFileURL(page).href);
   const introAfterMs = Number(await tab.evaluate(() => document.body.dataset.introAfterMs));
-  const readyAfterMs = Number(await tab.evaluate(() => performance.now()));
   await tab.getByRole("button", { name: "Simulation" }).click();
   await new Promise((r) => setTimeout(r, 1000));
   const lampOff = await measure(tab, marker);
@@ -86,7 +85,6 @@ try {
   const rows = [
     ["file size", `${(statSync(page).size / 1e6).toFixed(2)} MB`],
     ["opening to intro page", `${introAfterMs} ms`],
-    ["opening to the experiment ready (at most)", `${Math.round(readyAfterMs)} ms`],
     ["lamp off: CPU of all browser processes", `${lampOff.cpuPercent.toFixed(1)} % of one core`],
     ["lamp on, start swarm: simulated frames", `${startSwarm.framesPerSecond.toFixed(0)} /s`],
     ["lamp on, start swarm: pictures", `${startSwarm.picturesPerSecond.toFixed(1)} /s`],
