@@ -1,6 +1,5 @@
 #include "SeriesModel.h"
 
-#include "MeterReadouts.h"
 #include "NumberText.h"
 
 namespace evaluation {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Constants.h"
+#include "NumberFormat.h"
 
 namespace instruments {
 
@@ -62,8 +63,7 @@ PixelPoint NeedleEndPoint(double meterCurrent);
 int WiperX(int sliderPosition);
 
 // --- Readout texts ----------------------------------------------------------------------
-// Fixed point with `decimals` digits, rounded to nearest (halves to even), no grouping.
-std::string FormatFixed(long double value, int decimals, char decimalSeparator);
+using numbers::FormatFixed;
 
 // Memo1's text: the counter voltage and " V"; slider position 1 shows zero with two decimals.
 std::string CounterVoltageText(long double counterVoltage, int sliderPosition, int decimals,

@@ -1,7 +1,8 @@
 #pragma once
 // From the stopping voltages to Planck's constant, the work function and the
 // threshold frequency: U_G = (h/e)·f − W_A/e, fitted per cathode and with one
-// slope for all cathodes.
+// slope for all cathodes, each with its standard error, and what speaks against
+// trusting the result.
 
 #include <optional>
 #include <vector>
@@ -16,37 +17,87 @@ inline constexpr long double kElementaryCharge = -core::kElectronCharge;  // C, 
 inline constexpr long double kReferencePlanck = 6.626e-34L;       // J·s, the value deviations refer to
 inline constexpr long double kSpeedOfLight = 299792458.0L;        // m/s
 inline constexpr long double kFrequencyUnit = 1e14L;              // Hz, the unit f is given in
+// Beyond this share from kReferencePlanck an h is not believed.
+inline constexpr long double kPlausibleDeviation = 0.10L;
+// Two h disagree when they lie further apart than this many combined standard errors.
+inline constexpr long double kDisagreementErrors = 2.0L;
+// Stopping voltages of the two brightnesses within this many hundredths of a volt (one
+// step of the readout) agree.
+inline constexpr long long kReadingStep = 1;
+
+// A figure with its standard error (same unit), where the fit gives one.
+struct Estimate {
+  long double value = 0;
+  std::optional<long double> error;
+};
+
+// Standard errors of slope and intercept and their covariance.
+struct LineUncertainty {
+  long double slope = 0;
+  long double intercept = 0;
+  long double covariance = 0;
+};
 
 // What one slope (V per 10^14 Hz) and intercept (V) of U_G over f mean.
 struct PlanckFigures {
-  long double planckJs = 0;       // h, J·s
-  long double planckEvs = 0;      // h, eV·s
+  Estimate planckJs;                 // h, J·s
+  Estimate planckEvs;                // h, eV·s
   long double deviationPercent = 0;  // of h from kReferencePlanck
-  long double workFunction = 0;   // W_A, eV
-  long double threshold = 0;      // f_G, 10^14 Hz
-  long double thresholdWavelength = 0;  // λ_G, nm
+  Estimate workFunction;             // W_A, eV
+  // Only where the line rises and meets U = 0 at a positive frequency.
+  std::optional<Estimate> threshold;            // f_G, 10^14 Hz
+  std::optional<Estimate> thresholdWavelength;  // λ_G, nm
 };
-PlanckFigures FiguresOf(long double slope, long double intercept);
+PlanckFigures FiguresOf(long double slope, long double intercept,
+                        const std::optional<LineUncertainty>& uncertainty = std::nullopt);
+
+// What speaks against a fitted line's h.
+enum class Doubt {
+  NotRising,         // slope ≤ 0: U_G must grow with f
+  FarFromReference,  // h more than kPlausibleDeviation from kReferencePlanck
+};
+std::vector<Doubt> DoubtsOf(const LineFit& line);
+
+// A stopping voltage as a point of the U–f diagram, whether the fit uses it or not.
+struct PlotPoint {
+  StopVoltage stop;
+  Point at;  // (f in 10^14 Hz, U_G in V)
+  bool counted = false;
+};
 
 struct CathodeResult {
   Cathode cathode = Cathode::WolfCaes;
-  std::vector<Point> points;  // (f in 10^14 Hz, U_G in V), the fitted stopping voltages
-  std::optional<LineFit> line;  // with two or more frequencies
+  std::vector<PlotPoint> marks;  // every stopping voltage with a voltage, in the order of the stops
+  std::vector<Point> points;     // the counted ones
+  std::optional<LineFit> line;   // with two or more frequencies among the counted points
   std::optional<PlanckFigures> figures;
-  std::optional<long double> planckError;  // standard error of h, J·s, with three or more points
+  std::vector<Doubt> doubts;
+};
+
+// Stopping voltages found at both brightnesses for the same cathode and filter.
+struct BrightnessComparison {
+  int pairs = 0;
+  int agreeing = 0;                 // within kReadingStep
+  long double largestDifference = 0;  // V
 };
 
 struct SeriesEvaluation {
   std::vector<StopVoltage> stops;
-  std::vector<CathodeResult> cathodes;  // each cathode with a fitted stopping voltage, in order
+  FitChoices choices;  // as evaluated
+  std::vector<CathodeResult> cathodes;  // each cathode with a point to draw, in order
   // One slope for every cathode with a line; the intercepts in the order of those cathodes.
   std::optional<CommonSlopeFit> common;
   std::vector<Cathode> commonCathodes;
   std::vector<PlanckFigures> commonFigures;  // what the common slope and each intercept mean, in that order
-  std::optional<long double> commonPlanckJs;
-  std::optional<long double> commonPlanckError;
+  std::vector<Doubt> commonDoubts;
+  // Two cathodes' h lie further apart than kDisagreementErrors combined standard errors.
+  bool cathodesDisagree = false;
+  BrightnessComparison brightness;
+
+  // The common slope may be read as "h does not depend on the material".
+  bool SupportsCommonConclusion() const;
 };
 
-SeriesEvaluation Evaluate(const std::vector<Reading>& readings);
+SeriesEvaluation Evaluate(const std::vector<Reading>& readings, const FitChoices& choices = {});
 
 }  // namespace series

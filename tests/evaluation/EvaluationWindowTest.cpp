@@ -266,8 +266,8 @@ void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
   QVERIFY(w.OpenFrom(csv).isEmpty());
   QVERIFY(h.Readings() == before);
   QVERIFY(!w.HasUnsavedRows());
-  QCOMPARE(static_cast<double>(w.Evaluation().cathodes[0].figures->planckJs),
-           static_cast<double>(e.cathodes[0].figures->planckJs));
+  QCOMPARE(static_cast<double>(w.Evaluation().cathodes[0].figures->planckJs.value),
+           static_cast<double>(e.cathodes[0].figures->planckJs.value));
 }
 
 void EvaluationWindowTest::deleteUndoRedoAndClearAll() {
