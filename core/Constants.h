@@ -1,34 +1,36 @@
 #pragma once
 // Every fixed number of the photocell model, with its unit. Physics constants are
-// extended precision (long double) because all arithmetic of the core runs at it.
+// of the core's number type, Real, in which all arithmetic of the core runs.
 
 #include <chrono>
 #include <cstdint>
 
+#include "Real.h"
+
 namespace core {
 
 // --- Electron and field --------------------------------------------------------
-inline constexpr long double kElectronCharge = -1.6021764e-19L;   // C
-inline constexpr long double kElectronMass = 9.10938188e-31L;     // kg
+inline constexpr Real kElectronCharge = -1.6021764e-19_r;   // C
+inline constexpr Real kElectronMass = 9.10938188e-31_r;     // kg
 // 2·|e|/m: EmissionSpeed = sqrt(this × energy in eV), m/s.
-inline constexpr long double kTwiceChargeToMass = 351764021117.0947L;  // C/kg
-inline constexpr long double kCounterFieldFactor = 1.06L;          // multiplies the field force
+inline constexpr Real kTwiceChargeToMass = 351764021117.0947_r;  // C/kg
+inline constexpr Real kCounterFieldFactor = 1.06_r;          // multiplies the field force
 inline constexpr double kPlateGap = 0.02;                          // m, cathode to anode
 
 // --- Absorption bounds (an electron beyond any of them is removed) -------------
-inline constexpr long double kCathodeX = 0.0L;      // m, removed at X <= this
-inline constexpr long double kAnodeX = 0.02L;       // m, removed at X > this
-inline constexpr long double kLowestY = -0.001L;    // m, removed at Y <= this
-inline constexpr long double kHighestY = 0.03L;     // m, removed at Y >= this
+inline constexpr Real kCathodeX = 0.0_r;      // m, removed at X <= this
+inline constexpr Real kAnodeX = 0.02_r;       // m, removed at X > this
+inline constexpr Real kLowestY = -0.001_r;    // m, removed at Y <= this
+inline constexpr Real kHighestY = 0.03_r;     // m, removed at Y >= this
 
 // --- Emission -------------------------------------------------------------------
 inline constexpr int kEmissionAngleSpan = 80;       // whole degrees drawn: -40 .. +39
 inline constexpr int kEmissionAngleOffset = 40;     // degrees subtracted from the draw
 inline constexpr int kStartHeightSteps = 120;       // start heights drawn: 0 .. 119
-inline constexpr long double kStartHeightsPerMetre = 10000.0L;  // one start height step is 0.1 mm
-inline constexpr long double kLowestStartY = 0.008L;       // m
-inline constexpr long double kTimePerSpeedUnit = 2.5e-14L; // s of simulated time per scroll-bar unit
-inline constexpr long double kEmissionPeriod = 4e-10L;     // s of simulated time between emissions
+inline constexpr Real kStartHeightsPerMetre = 10000.0_r;  // one start height step is 0.1 mm
+inline constexpr Real kLowestStartY = 0.008_r;       // m
+inline constexpr Real kTimePerSpeedUnit = 2.5e-14_r; // s of simulated time per scroll-bar unit
+inline constexpr Real kEmissionPeriod = 4e-10_r;     // s of simulated time between emissions
 inline constexpr double kBrightIntervalFactor = 0.5;       // "hell" emits twice as often
 inline constexpr double kDarkIntervalFactor = 2.0;         // "dunkler" half as often
 inline constexpr double kNoEmissionEnergy = 0.0001;        // eV, the lamp-off value of MaxEnergy
@@ -37,10 +39,10 @@ inline constexpr double kNoEmissionEnergy = 0.0001;        // eV, the lamp-off v
 inline constexpr int kElectronSlots = 2000;    // slots 1 .. 2000
 inline constexpr int kMaxLiveElectrons = 1000; // the frame loop emits only below this
 inline constexpr int kStartSwarm = 50;         // electrons seeded at start and by brightness changes
-inline constexpr long double kRestY = -0.0009L;  // m, Y of a cleared slot (its box lands above the bitmap)
+inline constexpr Real kRestY = -0.0009_r;  // m, Y of a cleared slot (its box lands above the bitmap)
 
 // --- Drawing --------------------------------------------------------------------
-inline constexpr long double kPixelsPerMetre = 10000.0L;
+inline constexpr Real kPixelsPerMetre = 10000.0_r;
 inline constexpr int kBoxColumnShift = 3;      // px, X = 0 is drawn in column 3
 inline constexpr int kBoxSize = 2;             // px, an electron is a 2 x 2 box
 inline constexpr int kNewElectronPixel = 1;    // px, PixX = PixY of a new electron: off the shown area
@@ -51,7 +53,7 @@ inline constexpr int kSceneViewOffsetY = -5;   // px
 inline constexpr std::uint32_t kBlack = 0x000000;  // colours: red in the lowest byte
 
 // --- Controls -------------------------------------------------------------------
-inline constexpr long double kHundredthsPerVolt = 100.0L;  // TrackBar1 counts hundredths of a volt
+inline constexpr Real kHundredthsPerVolt = 100.0_r;  // TrackBar1 counts hundredths of a volt
 
 // --- Pacing of the frame loop (wall time) ------------------------------------------
 // Frames run in short bursts at a nominal rate, so the animation speed does not

@@ -27,21 +27,21 @@ struct BoxMove {
 };
 
 // Leaves the gap at the bounds, compared in extended precision.
-bool Absorbed(long double x, long double y) {
+bool Absorbed(Real x, Real y) {
   return x <= kCathodeX || x > kAnodeX || y <= kLowestY || y >= kHighestY;
 }
 
 // Boxes whose pixel lies at least half a pixel and a margin inside every bound. The
 // pixel is the rounded position and rounding keeps order, so an electron with such a
 // box cannot be absorbed and needs no comparison in extended precision.
-constexpr long double kBoundMargin = 0.01L;  // px, far above any rounding error
-constexpr std::int32_t FirstInnerPixel(long double bound) {
-  const long double limit = bound * kPixelsPerMetre + 0.5L + kBoundMargin;
+constexpr Real kBoundMargin = 0.01_r;  // px, far above any rounding error
+constexpr std::int32_t FirstInnerPixel(Real bound) {
+  const Real limit = bound * kPixelsPerMetre + 0.5_r + kBoundMargin;
   const auto truncated = static_cast<std::int32_t>(limit);
   return (truncated > limit ? truncated - 1 : truncated) + 1;  // floor(limit) + 1
 }
-constexpr std::int32_t LastInnerPixel(long double bound) {
-  const long double limit = bound * kPixelsPerMetre - 0.5L - kBoundMargin;
+constexpr std::int32_t LastInnerPixel(Real bound) {
+  const Real limit = bound * kPixelsPerMetre - 0.5_r - kBoundMargin;
   const auto truncated = static_cast<std::int32_t>(limit);
   return (truncated < limit ? truncated + 1 : truncated) - 1;  // ceil(limit) - 1
 }
@@ -67,9 +67,9 @@ void EmitIfDue(SimulationState& s, RandomSource& random, int stepped) {
 }
 }  // namespace
 
-long double TimeStepFor(int speedPosition) { return speedPosition * kTimePerSpeedUnit; }
+Real TimeStepFor(int speedPosition) { return speedPosition * kTimePerSpeedUnit; }
 
-std::int32_t EmissionIntervalFor(long double timeStep) { return RoundToInt(kEmissionPeriod / timeStep); }
+std::int32_t EmissionIntervalFor(Real timeStep) { return RoundToInt(kEmissionPeriod / timeStep); }
 
 int StepSwarm(SimulationState& s, int counterPosition) {
   Pen& pen = s.SceneBitmap.CanvasPen();
@@ -81,8 +81,8 @@ int StepSwarm(SimulationState& s, int counterPosition) {
   s.CounterVoltage = counterPosition / kHundredthsPerVolt;
   s.FieldForce = kElectronCharge * s.CounterVoltage * kCounterFieldFactor / s.PlateGap;
   s.FieldAcceleration = s.FieldForce / kElectronMass;
-  const long double dt = s.FrameTimeStep;
-  const long double velocityGain = s.FieldAcceleration * dt;  // m/s per frame
+  const Real dt = s.FrameTimeStep;
+  const Real velocityGain = s.FieldAcceleration * dt;  // m/s per frame
   pen.Width = 1;
   pen.Color = kBlack;
 
@@ -97,9 +97,9 @@ int StepSwarm(SimulationState& s, int counterPosition) {
   int absorbedCount = 0;
   for (std::int32_t i = 1; i <= count; ++i) {
     TElectron& e = s.Electrons[i];
-    const long double vx = e.VX + velocityGain;
-    const long double x = e.X + vx * dt;  // semi-implicit: the new VX moves the electron
-    const long double y = e.Y + e.VY * dt;
+    const Real vx = e.VX + velocityGain;
+    const Real x = e.X + vx * dt;  // semi-implicit: the new VX moves the electron
+    const Real y = e.Y + e.VY * dt;
     e.VX = vx;
     e.X = x;
     e.Y = y;

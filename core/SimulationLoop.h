@@ -15,9 +15,9 @@ namespace core {
 void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random);
 
 // Simulated time per frame for a speed setting (ScrollBar2.Position, 1 .. 200), s.
-long double TimeStepFor(int speedPosition);
+Real TimeStepFor(int speedPosition);
 // Frames between two emissions before the brightness factor: round(4e-10 s / timeStep).
-std::int32_t EmissionIntervalFor(long double timeStep);
+std::int32_t EmissionIntervalFor(Real timeStep);
 
 // One pass over the swarm (steps every live electron, redraws the moved boxes,
 // removes the absorbed ones); returns how many electrons it stepped.

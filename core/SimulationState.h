@@ -23,14 +23,14 @@ struct SimulationState {
   double EmissionAngle = 0;          // whole degrees, -40 .. +39, from +X towards +Y
 
   double MaxEnergy = kNoEmissionEnergy;  // eV, also the stopping voltage in V
-  long double CounterVoltage = 0;        // V, TrackBar1.Position / 100 once set
+  Real CounterVoltage = 0;        // V, TrackBar1.Position / 100 once set
   double PlateGap = kPlateGap;           // m
-  long double TimeStep = 0;              // s of simulated time per frame
-  long double FrameTimeStep = 0;         // s, the TimeStep used by one frame's pass
+  Real TimeStep = 0;              // s of simulated time per frame
+  Real FrameTimeStep = 0;         // s, the TimeStep used by one frame's pass
   std::int32_t EmissionInterval = 0;     // frames between emissions before the brightness factor
   std::int32_t FramesSinceEmission = 0;  // frames
-  long double FieldForce = 0;            // N on one electron
-  long double FieldAcceleration = 0;     // m/s²
+  Real FieldForce = 0;            // N on one electron
+  Real FieldAcceleration = 0;     // m/s²
   double MeterCurrent = 0;               // µA, 0 .. 7
 
   bool LampOn = false;

@@ -6,7 +6,7 @@
 namespace core {
 
 namespace {
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr Real kPi = std::numbers::pi_v<Real>;
 
 void DrawBox(Bitmap& scene, std::int32_t px, std::int32_t py) {
   scene.Rectangle(px, py, px + kBoxSize, py + kBoxSize);
@@ -14,7 +14,7 @@ void DrawBox(Bitmap& scene, std::int32_t px, std::int32_t py) {
 }  // namespace
 
 double EmissionSpeedFor(double energy) {
-  return static_cast<double>(std::sqrt(kTwiceChargeToMass * static_cast<long double>(energy)));
+  return static_cast<double>(std::sqrt(kTwiceChargeToMass * static_cast<Real>(energy)));
 }
 
 void ClearElectrons(SimulationState& s) {
@@ -25,8 +25,8 @@ void ClearElectrons(SimulationState& s) {
 
 void BuildNewElectron(SimulationState& s, RandomSource& random) {
   s.EmissionAngle = random.Below(kEmissionAngleSpan) - kEmissionAngleOffset;
-  const long double radians = kPi * static_cast<long double>(s.EmissionAngle) / 180.0L;
-  const long double speed = s.EmissionSpeed;
+  const Real radians = kPi * static_cast<Real>(s.EmissionAngle) / 180.0_r;
+  const Real speed = s.EmissionSpeed;
   s.NewElectron.VY = std::sin(radians) * speed;
   s.NewElectron.VX = std::cos(radians) * speed;
   s.NewElectron.X = 0;
@@ -44,8 +44,8 @@ void SeedElectrons(SimulationState& s, RandomSource& random) {
   }
 }
 
-void AppendElectron(SimulationState& s, long double x, long double y, long double vx,
-                    long double vy, std::int32_t pixX, std::int32_t pixY) {
+void AppendElectron(SimulationState& s, Real x, Real y, Real vx, Real vy, std::int32_t pixX,
+                    std::int32_t pixY) {
   ++s.ElectronCount;
   s.Electrons[s.ElectronCount] = TElectron{.X = x, .Y = y, .VX = vx, .VY = vy, .PixX = pixX, .PixY = pixY};
 }

@@ -16,8 +16,8 @@ void ClearElectrons(SimulationState& s);
 void SeedElectrons(SimulationState& s, RandomSource& random);
 
 // Adds one electron after the newest. Requires ElectronCount < kElectronSlots.
-void AppendElectron(SimulationState& s, long double x, long double y, long double vx,
-                    long double vy, std::int32_t pixX, std::int32_t pixY);
+void AppendElectron(SimulationState& s, Real x, Real y, Real vx, Real vy, std::int32_t pixX,
+                    std::int32_t pixY);
 
 // Deletes slot k (1 <= k <= ElectronCount); the ones above move down, in order.
 void RemoveElectron(SimulationState& s, std::int32_t k);
@@ -36,10 +36,10 @@ void BuildNewElectron(SimulationState& s, RandomSource& random);
 double EmissionSpeedFor(double energy);
 
 // Nearest whole number, halves to the even neighbour (the default rounding mode).
-inline std::int32_t RoundToInt(long double v) { return static_cast<std::int32_t>(std::lrint(v)); }
+inline std::int32_t RoundToInt(Real v) { return static_cast<std::int32_t>(std::lrint(v)); }
 
 // Top-left pixel of the box that shows an electron at (x, y) metres.
-inline std::int32_t BoxColumn(long double x) { return RoundToInt(x * kPixelsPerMetre) + kBoxColumnShift; }
-inline std::int32_t BoxRow(long double y) { return RoundToInt(y * kPixelsPerMetre); }
+inline std::int32_t BoxColumn(Real x) { return RoundToInt(x * kPixelsPerMetre) + kBoxColumnShift; }
+inline std::int32_t BoxRow(Real y) { return RoundToInt(y * kPixelsPerMetre); }
 
 }  // namespace core

@@ -6,14 +6,14 @@
 
 namespace instruments {
 
-double MeterCurrentFor(double maxEnergy, long double counterVoltage, bool lampOn, bool brightLamp) {
-  const long double excess = maxEnergy - counterVoltage;
+double MeterCurrentFor(double maxEnergy, Real counterVoltage, bool lampOn, bool brightLamp) {
+  const Real excess = maxEnergy - counterVoltage;
   if (excess <= kCurrentThreshold || !lampOn) return 0.0;
-  const long double bright = excess * kFullCurrent / maxEnergy;
+  const Real bright = excess * kFullCurrent / maxEnergy;
   return static_cast<double>(brightLamp ? bright : bright * kDarkCurrentShare);
 }
 
-SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVoltage) {
+SceneState SceneStateFor(bool lampOn, double maxEnergy, Real counterVoltage) {
   if (!lampOn) return SceneState::LampOff;
   if (maxEnergy <= core::kNoEmissionEnergy) return SceneState::NoEmission;
   // The brightness scales the current, not whether it flows.
@@ -23,7 +23,7 @@ SceneState SceneStateFor(bool lampOn, double maxEnergy, long double counterVolta
 
 PixelPoint NeedleEndPoint(double meterCurrent) {
   const double theta = static_cast<double>(kNeedleAngleAtZero - kNeedleTurn * meterCurrent / kNeedleTurnCurrent);
-  const long double angle = theta;
+  const Real angle = theta;
   return {core::RoundToInt(kNeedlePivotX - kNeedleLength * std::sin(angle)),
           core::RoundToInt(kNeedlePivotY - kNeedleLength * std::cos(angle))};
 }
@@ -33,10 +33,10 @@ int WiperX(int sliderPosition) {
   return static_cast<int>(sum);
 }
 
-std::string CounterVoltageText(long double counterVoltage, int sliderPosition, int decimals,
+std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,
                                char decimalSeparator) {
   // The lowest setting, 0.01 V, reads as zero.
-  if (sliderPosition == 1) return FormatFixed(0.0L, 2, decimalSeparator) + " V";
+  if (sliderPosition == 1) return FormatFixed(0.0_r, 2, decimalSeparator) + " V";
   return FormatFixed(counterVoltage, decimals, decimalSeparator) + " V";
 }
 

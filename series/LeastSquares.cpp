@@ -7,7 +7,7 @@ namespace series {
 namespace {
 
 struct Sums {
-  long double meanX = 0, meanY = 0, sxx = 0, sxy = 0, syy = 0;
+  Real meanX = 0, meanY = 0, sxx = 0, sxy = 0, syy = 0;
   int n = 0;
 };
 
@@ -30,18 +30,18 @@ Sums CentredSums(const std::vector<Point>& points) {
 
 // Below this spread of x the points do not fix a slope, nor that of y a share
 // explained (x and y in units near one).
-constexpr long double kNoSpread = 1e-12L;
+constexpr Real kNoSpread = 1e-12_r;
 
-long double SquaredResiduals(const std::vector<Point>& points, long double slope, long double intercept) {
-  long double sum = 0;
+Real SquaredResiduals(const std::vector<Point>& points, Real slope, Real intercept) {
+  Real sum = 0;
   for (const Point& p : points) {
-    const long double r = p.y - (intercept + slope * p.x);
+    const Real r = p.y - (intercept + slope * p.x);
     sum += r * r;
   }
   return sum;
 }
 
-std::optional<long double> RSquared(const Sums& s, long double residuals) {
+std::optional<Real> RSquared(const Sums& s, Real residuals) {
   if (s.syy < kNoSpread) return std::nullopt;
   return 1 - residuals / s.syy;
 }
@@ -56,11 +56,11 @@ std::optional<LineFit> FitLine(const std::vector<Point>& points) {
   fit.points = s.n;
   fit.slope = s.sxy / s.sxx;
   fit.intercept = s.meanY - fit.slope * s.meanX;
-  const long double residuals = SquaredResiduals(points, fit.slope, fit.intercept);
+  const Real residuals = SquaredResiduals(points, fit.slope, fit.intercept);
   fit.rSquared = RSquared(s, residuals);
   if (fit.points >= 3) {
-    const long double variance = residuals / (fit.points - 2);
-    const long double slopeVariance = variance / s.sxx;
+    const Real variance = residuals / (fit.points - 2);
+    const Real slopeVariance = variance / s.sxx;
     fit.slopeError = std::sqrt(slopeVariance);
     fit.interceptError = std::sqrt(variance / fit.points + s.meanX * s.meanX * slopeVariance);
     fit.covariance = -s.meanX * slopeVariance;
@@ -71,7 +71,7 @@ std::optional<LineFit> FitLine(const std::vector<Point>& points) {
 std::optional<CommonSlopeFit> FitCommonSlope(const std::vector<std::vector<Point>>& groups) {
   if (groups.empty()) return std::nullopt;
   std::vector<Sums> sums;
-  long double sxx = 0, sxy = 0;
+  Real sxx = 0, sxy = 0;
   int n = 0;
   for (const std::vector<Point>& group : groups) {
     if (group.size() < 2) return std::nullopt;
@@ -84,17 +84,17 @@ std::optional<CommonSlopeFit> FitCommonSlope(const std::vector<std::vector<Point
   CommonSlopeFit fit;
   fit.points = n;
   fit.slope = sxy / sxx;
-  long double residuals = 0;
+  Real residuals = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     fit.intercepts.push_back(sums[g].meanY - fit.slope * sums[g].meanX);
-    const long double own = SquaredResiduals(groups[g], fit.slope, fit.intercepts.back());
+    const Real own = SquaredResiduals(groups[g], fit.slope, fit.intercepts.back());
     fit.rSquared.push_back(RSquared(sums[g], own));
     residuals += own;
   }
   const int freedom = n - static_cast<int>(groups.size()) - 1;
   if (freedom <= 0) return fit;
-  const long double variance = residuals / freedom;
-  const long double slopeVariance = variance / sxx;
+  const Real variance = residuals / freedom;
+  const Real slopeVariance = variance / sxx;
   fit.slopeError = std::sqrt(slopeVariance);
   // Each intercept is its group's mean y less slope × mean x.
   for (const Sums& s : sums) {

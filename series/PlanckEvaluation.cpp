@@ -9,14 +9,14 @@ namespace series {
 namespace {
 
 // h in J·s from a slope in V per 10^14 Hz.
-long double PlanckOfSlope(long double slope) { return slope * kElementaryCharge / kFrequencyUnit; }
+Real PlanckOfSlope(Real slope) { return slope * kElementaryCharge / kFrequencyUnit; }
 
 std::optional<LineUncertainty> UncertaintyOf(const LineFit& line) {
   if (!line.slopeError) return std::nullopt;
   return LineUncertainty{*line.slopeError, *line.interceptError, *line.covariance};
 }
 
-std::vector<Doubt> DoubtsOfSlope(long double slope) {
+std::vector<Doubt> DoubtsOfSlope(Real slope) {
   std::vector<Doubt> doubts;
   if (!(slope > 0)) doubts.push_back(Doubt::NotRising);
   if (!(std::fabs(PlanckOfSlope(slope) / kReferencePlanck - 1) <= kPlausibleDeviation))
@@ -50,28 +50,28 @@ BrightnessComparison CompareBrightness(const std::vector<CathodeResult>& cathode
 
 }  // namespace
 
-PlanckFigures FiguresOf(long double slope, long double intercept, const std::optional<LineUncertainty>& u) {
+PlanckFigures FiguresOf(Real slope, Real intercept, const std::optional<LineUncertainty>& u) {
   PlanckFigures f;
   f.planckJs.value = PlanckOfSlope(slope);
   f.planckEvs.value = slope / kFrequencyUnit;
-  f.deviationPercent = (f.planckJs.value - kReferencePlanck) / kReferencePlanck * 100.0L;
+  f.deviationPercent = (f.planckJs.value - kReferencePlanck) / kReferencePlanck * 100.0_r;
   f.workFunction.value = -intercept;
   if (u) {
     f.planckJs.error = PlanckOfSlope(u->slope);
     f.planckEvs.error = u->slope / kFrequencyUnit;
     f.workFunction.error = u->intercept;
   }
-  const long double threshold = -intercept / slope;
+  const Real threshold = -intercept / slope;
   if (!(slope > 0) || !(threshold > 0) || !std::isfinite(threshold)) return f;
   f.threshold = Estimate{threshold, std::nullopt};
-  f.thresholdWavelength = Estimate{kSpeedOfLight / (threshold * kFrequencyUnit) * 1e9L, std::nullopt};
+  f.thresholdWavelength = Estimate{kSpeedOfLight / (threshold * kFrequencyUnit) * 1e9_r, std::nullopt};
   if (u) {
     // f_G = −b/a: ∂f/∂a = b/a², ∂f/∂b = −1/a.
-    const long double byA = intercept / (slope * slope);
-    const long double byB = -1 / slope;
-    const long double variance = byA * byA * u->slope * u->slope + byB * byB * u->intercept * u->intercept +
+    const Real byA = intercept / (slope * slope);
+    const Real byB = -1 / slope;
+    const Real variance = byA * byA * u->slope * u->slope + byB * byB * u->intercept * u->intercept +
                                  2 * byA * byB * u->covariance;
-    f.threshold->error = std::sqrt(std::max(variance, 0.0L));
+    f.threshold->error = std::sqrt(std::max(variance, 0.0_r));
     // λ_G = c/f_G: the same relative error.
     f.thresholdWavelength->error = f.thresholdWavelength->value * *f.threshold->error / threshold;
   }

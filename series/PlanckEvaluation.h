@@ -13,42 +13,42 @@
 
 namespace series {
 
-inline constexpr long double kElementaryCharge = -core::kElectronCharge;  // C, as the simulation uses
-inline constexpr long double kReferencePlanck = 6.626e-34L;       // J·s, the value deviations refer to
-inline constexpr long double kSpeedOfLight = 299792458.0L;        // m/s
-inline constexpr long double kFrequencyUnit = 1e14L;              // Hz, the unit f is given in
+inline constexpr Real kElementaryCharge = -core::kElectronCharge;  // C, as the simulation uses
+inline constexpr Real kReferencePlanck = 6.626e-34_r;       // J·s, the value deviations refer to
+inline constexpr Real kSpeedOfLight = 299792458.0_r;        // m/s
+inline constexpr Real kFrequencyUnit = 1e14_r;              // Hz, the unit f is given in
 // Beyond this share from kReferencePlanck an h is not believed.
-inline constexpr long double kPlausibleDeviation = 0.10L;
+inline constexpr Real kPlausibleDeviation = 0.10_r;
 // Two h disagree when they lie further apart than this many combined standard errors.
-inline constexpr long double kDisagreementErrors = 2.0L;
+inline constexpr Real kDisagreementErrors = 2.0_r;
 // Stopping voltages of the two brightnesses within this many hundredths of a volt (one
 // step of the readout) agree.
 inline constexpr long long kReadingStep = 1;
 
 // A figure with its standard error (same unit), where the fit gives one.
 struct Estimate {
-  long double value = 0;
-  std::optional<long double> error;
+  Real value = 0;
+  std::optional<Real> error;
 };
 
 // Standard errors of slope and intercept and their covariance.
 struct LineUncertainty {
-  long double slope = 0;
-  long double intercept = 0;
-  long double covariance = 0;
+  Real slope = 0;
+  Real intercept = 0;
+  Real covariance = 0;
 };
 
 // What one slope (V per 10^14 Hz) and intercept (V) of U_G over f mean.
 struct PlanckFigures {
   Estimate planckJs;                 // h, J·s
   Estimate planckEvs;                // h, eV·s
-  long double deviationPercent = 0;  // of h from kReferencePlanck
+  Real deviationPercent = 0;  // of h from kReferencePlanck
   Estimate workFunction;             // W_A, eV
   // Only where the line rises and meets U = 0 at a positive frequency.
   std::optional<Estimate> threshold;            // f_G, 10^14 Hz
   std::optional<Estimate> thresholdWavelength;  // λ_G, nm
 };
-PlanckFigures FiguresOf(long double slope, long double intercept,
+PlanckFigures FiguresOf(Real slope, Real intercept,
                         const std::optional<LineUncertainty>& uncertainty = std::nullopt);
 
 // What speaks against a fitted line's h.
@@ -78,7 +78,7 @@ struct CathodeResult {
 struct BrightnessComparison {
   int pairs = 0;
   int agreeing = 0;                 // within kReadingStep
-  long double largestDifference = 0;  // V
+  Real largestDifference = 0;  // V
 };
 
 struct SeriesEvaluation {

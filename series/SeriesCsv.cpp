@@ -75,7 +75,7 @@ std::vector<std::string_view> Split(std::string_view line, char separator) {
 }
 
 // A plain decimal number (digits, at most one decimal separator, optional sign).
-std::optional<long double> ParseNumber(std::string_view cell, char decimalPoint) {
+std::optional<Real> ParseNumber(std::string_view cell, char decimalPoint) {
   if (cell.empty() || cell.size() > 32) return std::nullopt;
   std::string text(cell);
   bool seenPoint = false;
@@ -91,7 +91,7 @@ std::optional<long double> ParseNumber(std::string_view cell, char decimalPoint)
   double value = 0;
   const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return static_cast<long double>(value);
+  return static_cast<Real>(value);
 }
 
 template <std::size_t N>
@@ -115,14 +115,14 @@ std::optional<std::string> ParseRow(const std::vector<std::string_view>& cells, 
   const auto title = [](Column c) { return std::string(kColumnTitles[c]); };
   const auto notNumber = [&](Column c) { return Quoted(cells[c]) + " ist keine Zahl (Spalte " + title(c) + ")."; };
 
-  const std::optional<long double> number = ParseNumber(cells[kNumberColumn], decimalPoint);
+  const std::optional<Real> number = ParseNumber(cells[kNumberColumn], decimalPoint);
   if (!number || *number < 1 || *number != static_cast<long long>(*number))
     return Quoted(cells[kNumberColumn]) + " ist keine laufende Nummer (Spalte Nr).";
   const std::optional<int> cathode = IndexOfName(kCathodeNames, cells[kCathodeColumn]);
   if (!cathode) return "unbekannte Kathode " + Quoted(cells[kCathodeColumn]) + ".";
   const std::optional<int> filter = IndexOfName(kFilterNames, cells[kFilterColumn]);
   if (!filter) return "unbekannter Filter " + Quoted(cells[kFilterColumn]) + ".";
-  const std::optional<long double> frequency = ParseNumber(cells[kFrequencyColumn], decimalPoint);
+  const std::optional<Real> frequency = ParseNumber(cells[kFrequencyColumn], decimalPoint);
   if (!frequency) return notNumber(kFrequencyColumn);
   if (Hundredths(*frequency) != Hundredths(FrequencyOf(*filter)))
     return "die Frequenz " + Quoted(cells[kFrequencyColumn]) + " passt nicht zum Filter " +
@@ -130,11 +130,11 @@ std::optional<std::string> ParseRow(const std::vector<std::string_view>& cells, 
   const std::string_view brightness = cells[kBrightnessColumn];
   if (brightness != kBrightName && brightness != kDarkName)
     return "unbekannte Helligkeit " + Quoted(brightness) + " (erwartet: hell oder dunkler).";
-  const std::optional<long double> voltage = ParseNumber(cells[kVoltageColumn], decimalPoint);
+  const std::optional<Real> voltage = ParseNumber(cells[kVoltageColumn], decimalPoint);
   if (!voltage) return notNumber(kVoltageColumn);
   if (*voltage < kLowestVoltage || *voltage > kHighestVoltage)
     return "die Spannung " + Quoted(cells[kVoltageColumn]) + " V liegt außerhalb von 0 bis 2 V.";
-  const std::optional<long double> current = ParseNumber(cells[kCurrentColumn], decimalPoint);
+  const std::optional<Real> current = ParseNumber(cells[kCurrentColumn], decimalPoint);
   if (!current) return notNumber(kCurrentColumn);
   if (*current < 0 || *current > kHighestCurrent)
     return "der Strom " + Quoted(cells[kCurrentColumn]) + " µA liegt außerhalb von 0 bis 7 µA.";
@@ -149,7 +149,7 @@ std::optional<std::string> ParseRow(const std::vector<std::string_view>& cells, 
 
 }  // namespace
 
-std::string FormatHundredths(long double value, Decimal decimal) {
+std::string FormatHundredths(Real value, Decimal decimal) {
   return instruments::FormatFixed(value, 2, DecimalPointOf(decimal));
 }
 
@@ -189,7 +189,7 @@ std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal deci
 }
 
 std::string TooLargeMessage(std::size_t bytes) {
-  constexpr long double kMegabyte = 1024.0L * 1024.0L;
+  constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
   return "Die Datei ist zu groß (" + instruments::FormatFixed(bytes / kMegabyte, 1, ',') +
          " MB); eine Messreihe umfasst höchstens 1 MB.";
 }

@@ -29,7 +29,7 @@ std::string CellText(const Reading& reading, std::size_t index, Column column, D
 // All cells of that row.
 std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size_t index, Decimal decimal);
 // A number with two decimals.
-std::string FormatHundredths(long double value, Decimal decimal);
+std::string FormatHundredths(Real value, Decimal decimal);
 
 // Header and rows, each line ended by CR LF, UTF-8 with a byte-order mark so that
 // spreadsheets read the umlauts.

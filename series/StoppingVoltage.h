@@ -31,7 +31,7 @@ struct StopVoltage {
   int filter = 0;
   bool bright = true;
   StopKind kind = StopKind::NotReached;
-  long double voltage = 0;  // V; for NotReached the highest recorded voltage
+  Real voltage = 0;  // V; for NotReached the highest recorded voltage
   bool operator==(const StopVoltage&) const = default;
   PointKey Key() const { return {cathode, filter, bright}; }
 };
