@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
@@ -47,12 +49,22 @@ constexpr int kExperimentWidth = 946;
 constexpr int kNarrowestWidth = 420;  // px
 constexpr int kWidestWidth = 900;     // px
 constexpr int kTitleBarAllowance = 30;  // px
+constexpr int kEdge = 4;                // px around the contents: the table needs the width
 constexpr int kTableHeight = 240;       // px at first, the splitter moves it
 constexpr int kTabsHeight = 330;        // px
 // Non-modal, but of the dialog type: window managers keep it above the main window, so
 // that a click on the experiment does not bury the series. With the usual title buttons.
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// The window's size and place, kept between runs in the user's settings.
+const QString kGeometryKey = QStringLiteral("Messreihe/Fenster");
+QByteArray SavedGeometry() {
+  return QSettings(QStringLiteral("Quantolux"), QStringLiteral("Quantolux")).value(kGeometryKey).toByteArray();
+}
+void SaveGeometry(const QByteArray& geometry) {
+  QSettings(QStringLiteral("Quantolux"), QStringLiteral("Quantolux")).setValue(kGeometryKey, geometry);
+}
 
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
   auto* action = new QAction(text, parent);
@@ -75,6 +87,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(kEdge, kEdge, kEdge, kEdge);
   layout->addWidget(BuildLiveReading());
 
   table_ = new QTableView;
@@ -83,7 +96,6 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-  SizeColumns();
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->addActions({delete_, clear_, copy_});
 
@@ -91,9 +103,20 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   stopView_ = new QChartView(stopChart_);
   stopView_->setRenderHint(QPainter::Antialiasing);
   results_ = new QTextBrowser;
+  // Lines break between words only, never inside a number or a word.
+  results_->setWordWrapMode(QTextOption::WordWrap);
+
+  stopTable_ = new QTableView;
+  stopTable_->setModel(&stopList_);
+  stopTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  stopTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  stopTable_->verticalHeader()->hide();
+  stopTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  stopList_.SwitchRequested = [this](const series::StopVoltage& stop) { SwitchPointLater(stop); };
 
   tabs_ = new QTabWidget;
   tabs_->addTab(stopView_, QStringLiteral("U-f-Diagramm"));
+  tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
   tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
   tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
 
@@ -245,19 +268,19 @@ QWidget* EvaluationWindow::BuildCharacteristicTab() {
   return page;
 }
 
-// Widths from the widest text a column can hold, set once: measuring every row
-// would cost more the longer the series.
+// Widths from the widest text a column can hold, set when the window is first shown
+// (its fonts are settled then): measuring every row would cost more the longer the series.
 void EvaluationWindow::SizeColumns() {
+  table_->ensurePolished();
   const QFontMetrics metrics = table_->fontMetrics();
-  constexpr int kPadding = 14;  // px
+  // A cell's text margins on both sides, and the grid line.
+  const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
   const std::array<QString, series::kColumnCount> widest = {QStringLiteral("0000"), Name(series::kCathodeNames[0]),
                                                             Name(series::kFilterNames[4]), {}, Name(series::kDarkName),
                                                             QStringLiteral("0,00"), QStringLiteral("0,00")};
   for (int column = 0; column < series::kColumnCount; ++column) {
-    int width = metrics.horizontalAdvance(widest[column]);
-    for (const QString& line : model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
-      width = std::max(width, metrics.horizontalAdvance(line));
-    table_->setColumnWidth(column, width + kPadding);
+    const int cell = metrics.horizontalAdvance(widest[column]) + padding;
+    table_->setColumnWidth(column, std::max(cell, table_->horizontalHeader()->sectionSizeHint(column)));
   }
 }
 
@@ -270,6 +293,7 @@ void EvaluationWindow::NameControls() {
       {currentValue_, QStringLiteral("Photostrom")},
       {recordHint_, QStringLiteral("Hinweis zur Übernahme")},
       {table_, QStringLiteral("Tabelle der Messwerte")},
+      {stopTable_, QStringLiteral("Bremsspannungen, gezählt oder nicht")},
       {tabs_, QStringLiteral("Diagramme und Ergebnisse")},
       {stopView_, QStringLiteral("Diagramm Bremsspannung über Frequenz")},
       {characteristicView_, QStringLiteral("Diagramm Kennlinie I über U")},
@@ -297,8 +321,14 @@ void EvaluationWindow::Open() {
 
 void EvaluationWindow::ShowBesideExperiment() {
   const bool first = !placed_;
-  if (first) PlaceBesideExperiment();
+  // Where the user left it last time, else beside the experiment.
+  const bool beside = first && !restoreGeometry(SavedGeometry());
+  if (beside) PlaceBesideExperiment();
+  placed_ = true;
   show();
+  // The planned width includes the window's frame, known only now.
+  const int frame = frameGeometry().width() - width();
+  if (beside && frame > 0) resize(width() - frame, height());
   // The contents may ask for more width than planned: keep the right edge on the screen.
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (first && screen != nullptr && frameGeometry().right() > screen->availableGeometry().right()) {
@@ -320,12 +350,15 @@ void EvaluationWindow::PlaceBesideExperiment() {
 
 void EvaluationWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (!columnsSized_) SizeColumns();
+  columnsSized_ = true;
   RefreshLive();
   liveTimer_->start();
 }
 
 void EvaluationWindow::hideEvent(QHideEvent* event) {
   QMainWindow::hideEvent(event);
+  SaveGeometry(saveGeometry());
   liveTimer_->stop();
   // The shortcut keeps working from the main window; Record checks the lamp itself.
   record_->setEnabled(true);
@@ -396,9 +429,17 @@ void EvaluationWindow::ClearAll() {
 
 bool EvaluationWindow::HasUnsavedRows() const { return !undoStack_.isClean() && model_.rowCount() > 0; }
 
+void EvaluationWindow::SwitchPointLater(const series::StopVoltage& stop) {
+  // The redraw that follows removes the diagram's series and resets the list: not
+  // from inside their own signals.
+  QTimer::singleShot(0, this, [this, stop] { undoStack_.push(new SwitchPoint(model_, stop)); });
+}
+
 void EvaluationWindow::Redraw() {
-  evaluation_ = series::Evaluate(model_.Readings());
-  stopView_->setAccessibleDescription(FillStopChart(*stopChart_, evaluation_));
+  evaluation_ = series::Evaluate(model_.Readings(), model_.Choices());
+  stopView_->setAccessibleDescription(
+      FillStopChart(*stopChart_, evaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); }));
+  stopList_.Show(evaluation_);
   RedrawCharacteristic();
   results_->setHtml(ResultsHtml(evaluation_));
   const bool any = model_.rowCount() > 0;

@@ -96,6 +96,8 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
   QString summary = QStringLiteral("Bremsspannung über Frequenz.");
   double lowest = 0;
   bool anyDark = false, anyLeftOut = false;
+  // Added after the lines, so that they lie on top and take the clicks.
+  std::vector<std::pair<QScatterSeries*, bool>> markers;  // with whether the legend names it
   for (const series::CathodeResult& c : e.cathodes) {
     const QColor colour = CathodeColour(c.cathode);
     const auto shape = kMarkers[static_cast<std::size_t>(c.cathode)];
@@ -123,8 +125,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
     }
     summary += QStringLiteral(".");
     for (QScatterSeries* points : kinds) {
-      Attach(chart, points, axes);
-      if (points != kinds[0]) chart.legend()->markers(points).first()->setVisible(false);
+      markers.push_back({points, points == kinds[0]});
       if (!clicked) continue;
       QObject::connect(points, &QScatterSeries::clicked, points, [marks = c.marks, clicked](const QPointF& at) {
         const series::PlotPoint* nearest = nullptr;
@@ -153,12 +154,22 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
       Attach(chart, line, axes);
       chart.legend()->markers(line).first()->setVisible(false);
     }
+    summary += QStringLiteral(" Gestrichelt die Geraden mit gemeinsamer Steigung %1 V je 10^14 Hz.")
+                   .arg(Fixed(e.common->slope, 4));
+  }
+  // The frequency axis at U = 0, where the lines cross at f_G.
+  auto* zero = Line(Qt::gray, Qt::SolidLine, 0, 0);
+  Attach(chart, zero, axes);
+  chart.legend()->markers(zero).first()->setVisible(false);
+  for (const auto& [points, named] : markers) {
+    Attach(chart, points, axes);
+    chart.legend()->markers(points).first()->setVisible(named);
+  }
+  if (e.common && e.commonCathodes.size() >= 2) {
     auto* key = Line(Qt::darkGray, Qt::DashLine, 0, 0);
     key->clear();
     key->setName(QStringLiteral("gemeinsame Steigung"));
     Attach(chart, key, axes);
-    summary += QStringLiteral(" Gestrichelt die Geraden mit gemeinsamer Steigung %1 V je 10^14 Hz.")
-                   .arg(Fixed(e.common->slope, 4));
   }
   // Legend entries for the fills, drawn in grey so that they name no cathode.
   const auto fillKey = [&](const QString& name, const QBrush& brush) {
@@ -172,10 +183,6 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
   };
   if (anyDark) fillKey(Name(series::kDarkName), QColor(Qt::gray).lighter(kPaleFill));
   if (anyLeftOut) fillKey(QStringLiteral("nicht gezählt"), Qt::NoBrush);
-  // The frequency axis at U = 0, where the lines cross at f_G.
-  auto* zero = Line(Qt::gray, Qt::SolidLine, 0, 0);
-  Attach(chart, zero, axes);
-  chart.legend()->markers(zero).first()->setVisible(false);
   axes.x->setRange(0, kFrequencyAxisEnd);
   axes.y->setRange(std::floor(lowest * 2) / 2 - 0.5, kVoltageAxisTop);
   if (e.cathodes.empty()) summary += QStringLiteral(" Noch keine Bremsspannung gefunden.");

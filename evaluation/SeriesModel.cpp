@@ -52,6 +52,11 @@ void SeriesModel::Replace(std::vector<series::Reading> readings) {
   emit SeriesChanged();
 }
 
+void SeriesModel::SetChoices(const series::FitChoices& choices) {
+  choices_ = choices;
+  emit SeriesChanged();
+}
+
 int SeriesModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(readings_.size());
 }
@@ -74,10 +79,11 @@ QVariant SeriesModel::data(const QModelIndex& index, int role) const {
 QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= series::kColumnCount)
     return {};
-  // The unit on a line of its own keeps the narrow window's columns narrow.
+  // The unit on a line of its own keeps the narrow window's columns narrow; a power of
+  // ten goes with it.
   return Name(series::kColumnTitles[static_cast<std::size_t>(section)])
-      .replace(QStringLiteral(" in "), QStringLiteral("\nin "))
-      .replace(QStringLiteral("10^14"), QStringLiteral("10¹⁴"));
+      .replace(QStringLiteral(" in 10^14"), QStringLiteral(" in\n10¹⁴"))
+      .replace(QStringLiteral(" in "), QStringLiteral("\nin "));
 }
 
 }  // namespace evaluation
