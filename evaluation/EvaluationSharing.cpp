@@ -65,10 +65,13 @@ QString ReadingsHtml(const std::vector<series::Reading>& readings) {
 void RenderChart(QChartView& view, const QString& title, QPainter& painter, const QRectF& target) {
   const QSize original = view.size();
   const QString originalTitle = view.chart()->title();
+  const bool legend = view.chart()->legend()->isVisible();
   view.chart()->setTitle(title);
+  view.chart()->legend()->show();
   view.resize(kChartPicture);
   view.render(&painter, target.toRect());
   view.resize(original);
+  view.chart()->legend()->setVisible(legend);
   view.chart()->setTitle(originalTitle);
 }
 

@@ -99,9 +99,6 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->addActions({delete_, clear_, copy_});
 
-  stopChart_ = new QChart;
-  stopView_ = new QChartView(stopChart_);
-  stopView_->setRenderHint(QPainter::Antialiasing);
   results_ = new QTextBrowser;
   // Lines break between words only, never inside a number or a word.
   results_->setWordWrapMode(QTextOption::WordWrap);
@@ -115,7 +112,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   stopList_.SwitchRequested = [this](const series::StopVoltage& stop) { SwitchPointLater(stop); };
 
   tabs_ = new QTabWidget;
-  tabs_->addTab(stopView_, QStringLiteral("U-f-Diagramm"));
+  tabs_->addTab(BuildStopTab(), QStringLiteral("U-f-Diagramm"));
   tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
   tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
   tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
@@ -246,6 +243,22 @@ QWidget* EvaluationWindow::BuildLiveReading() {
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   return group;
+}
+
+QWidget* EvaluationWindow::BuildStopTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  stopChart_ = new QChart;
+  stopView_ = new QChartView(stopChart_);
+  stopView_->setRenderHint(QPainter::Antialiasing);
+  layout->addWidget(stopView_, 1);
+  // The diagram's legend would cut the names short in the narrow window: a key that
+  // wraps stands under it instead; pictures and print show the legend.
+  stopKey_ = new QLabel;
+  stopKey_->setWordWrap(true);
+  stopKey_->setAccessibleName(QStringLiteral("Legende des Diagramms"));
+  layout->addWidget(stopKey_);
+  return page;
 }
 
 QWidget* EvaluationWindow::BuildCharacteristicTab() {
@@ -439,6 +452,8 @@ void EvaluationWindow::Redraw() {
   evaluation_ = series::Evaluate(model_.Readings(), model_.Choices());
   stopView_->setAccessibleDescription(
       FillStopChart(*stopChart_, evaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); }));
+  stopChart_->legend()->hide();
+  stopKey_->setText(StopChartKey(evaluation_));
   stopList_.Show(evaluation_);
   RedrawCharacteristic();
   results_->setHtml(ResultsHtml(evaluation_));

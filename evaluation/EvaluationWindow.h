@@ -89,6 +89,7 @@ class EvaluationWindow : public QMainWindow {
   void BuildMenus();
   QWidget* BuildLiveReading();
   QWidget* BuildCharacteristicTab();
+  QWidget* BuildStopTab();
   QWidget* BuildButtons();
   void NameControls();
   void SizeColumns();
@@ -144,6 +145,7 @@ class EvaluationWindow : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   QChart* stopChart_ = nullptr;
   QChartView* stopView_ = nullptr;
+  QLabel* stopKey_ = nullptr;
   QChart* characteristicChart_ = nullptr;
   QChartView* characteristicView_ = nullptr;
   QComboBox* cathodeChoice_ = nullptr;

@@ -20,8 +20,10 @@ const QString kThresholdHeading = QStringLiteral("f<sub>G</sub> in 10<sup>14</su
 const QString kWavelengthHeading = QStringLiteral("λ<sub>G</sub> in&nbsp;nm");
 
 // Cells never break inside a number, a unit or a word.
-QString Cell(const QString& text) { return QStringLiteral("<td align=\"right\" nowrap>%1</td>").arg(text); }
-QString Heading(const QString& text) { return QStringLiteral("<th nowrap>%1</th>").arg(text); }
+QString Cell(const QString& text) { return QStringLiteral("<td align=\"right\" style=\"white-space:nowrap\">%1</td>").arg(text); }
+// Headings break between words only; names stay whole.
+QString Heading(const QString& text) { return QStringLiteral("<th>%1</th>").arg(text); }
+QString NameHeading(const QString& name) { return QStringLiteral("<th style=\"white-space:nowrap\">%1</th>").arg(name); }
 QString Row(const QStringList& cells) { return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>"); }
 
 QString Warning(const QString& text) {
@@ -61,7 +63,7 @@ QString StopsTable(const series::SeriesEvaluation& e) {
   QString html = QStringLiteral("<h3>Bremsspannung U<sub>G</sub> in&nbsp;V</h3>") + kTable + QStringLiteral("<tr>") +
                  Heading(QStringLiteral("Filter")) + Heading(QStringLiteral("f in 10<sup>14</sup>&nbsp;Hz"));
   for (int k = 0; k < series::kCathodeCount; ++k) {
-    if (present[static_cast<std::size_t>(k)]) html += Heading(CathodeName(static_cast<series::Cathode>(k)));
+    if (present[static_cast<std::size_t>(k)]) html += NameHeading(CathodeName(static_cast<series::Cathode>(k)));
   }
   html += QStringLiteral("</tr>");
   bool excluded = false, upperBound = false, notReached = false;
@@ -71,7 +73,7 @@ QString StopsTable(const series::SeriesEvaluation& e) {
       if (std::ranges::none_of(e.stops, here)) continue;
       QString filter = Name(series::FilterName(f));
       if (!bright) filter += QStringLiteral(", ") + Name(series::kDarkName);
-      html += QStringLiteral("<tr><td nowrap>%1</td>").arg(filter) + Cell(Fixed(series::FrequencyOf(f), 2));
+      html += QStringLiteral("<tr><td style=\"white-space:nowrap\">%1</td>").arg(filter) + Cell(Fixed(series::FrequencyOf(f), 2));
       for (int k = 0; k < series::kCathodeCount; ++k) {
         if (!present[static_cast<std::size_t>(k)]) continue;
         const auto stop = std::ranges::find_if(e.stops, [&](const series::StopVoltage& s) {
@@ -121,7 +123,7 @@ QString CathodeTables(const series::SeriesEvaluation& e) {
                  Heading(QStringLiteral("Abweichung")) + Heading(QStringLiteral("R²")) + QStringLiteral("</tr>");
   QString warnings;
   for (const series::CathodeResult& c : e.cathodes) {
-    QStringList cells{QStringLiteral("<td nowrap>%1</td>").arg(CathodeName(c.cathode)),
+    QStringList cells{QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(CathodeName(c.cathode)),
                       Cell(QString::number(c.points.size()))};
     if (!c.figures) {
       cells << QStringLiteral("<td colspan=\"3\">weniger als zwei Frequenzen: keine Gerade</td>");
@@ -139,7 +141,7 @@ QString CathodeTables(const series::SeriesEvaluation& e) {
             Heading(kThresholdHeading) + Heading(kWavelengthHeading) + QStringLiteral("</tr>");
     for (const series::CathodeResult& c : e.cathodes) {
       if (!c.figures) continue;
-      html += Row({QStringLiteral("<td nowrap>%1</td>").arg(CathodeName(c.cathode)), Cell(WithError(c.figures->workFunction)),
+      html += Row({QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(CathodeName(c.cathode)), Cell(WithError(c.figures->workFunction)),
                    Cell(WithError(c.figures->threshold)), Cell(WithError(c.figures->thresholdWavelength))});
     }
     html += QStringLiteral("</table>");
@@ -162,13 +164,11 @@ QString CommonSlope(const series::SeriesEvaluation& e) {
                           Fixed(shared.deviationPercent, 1))
                      .arg(e.common->points);
   html += kTable + QStringLiteral("<tr>") + Heading(QStringLiteral("Kathode")) + Heading(kWorkHeading) +
-          Heading(kThresholdHeading) + Heading(kWavelengthHeading) + Heading(QStringLiteral("R²")) +
-          QStringLiteral("</tr>");
+          Heading(kThresholdHeading) + Heading(kWavelengthHeading) + QStringLiteral("</tr>");
   for (std::size_t i = 0; i < e.commonCathodes.size(); ++i) {
     const series::PlanckFigures& f = e.commonFigures[i];
-    html += Row({QStringLiteral("<td nowrap>%1</td>").arg(CathodeName(e.commonCathodes[i])), Cell(WithError(f.workFunction)),
-                 Cell(WithError(f.threshold)), Cell(WithError(f.thresholdWavelength)),
-                 Cell(RSquared(e.common->rSquared[i]))});
+    html += Row({QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(CathodeName(e.commonCathodes[i])), Cell(WithError(f.workFunction)),
+                 Cell(WithError(f.threshold)), Cell(WithError(f.thresholdWavelength))});
   }
   html += QStringLiteral("</table>");
   for (series::Doubt d : e.commonDoubts) html += Warning(DoubtText(d, QStringLiteral("der gemeinsamen Steigung"), shared));

@@ -189,6 +189,26 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
   return summary;
 }
 
+QString StopChartKey(const series::SeriesEvaluation& e) {
+  // The markers' shapes as characters: circle, square, triangle, diamond.
+  constexpr std::array<char16_t, series::kCathodeCount> kSymbols = {u'\u25CF', u'\u25A0', u'\u25B2', u'\u25C6'};
+  QStringList entries;
+  bool dark = false, leftOut = false;
+  for (const series::CathodeResult& c : e.cathodes) {
+    entries << QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3")
+                   .arg(CathodeColour(c.cathode).name(), QChar(kSymbols[static_cast<std::size_t>(c.cathode)]),
+                        Name(series::CathodeName(c.cathode)));
+    for (const series::PlotPoint& p : c.marks) {
+      dark |= !p.stop.bright;
+      leftOut |= !p.counted;
+    }
+  }
+  if (e.common && e.commonCathodes.size() >= 2) entries << QStringLiteral("<span style=\"color:gray\">–&nbsp;–</span>&nbsp;gemeinsame&nbsp;Steigung");
+  if (dark) entries << QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;blass:&nbsp;dunkler").arg(QColor(Qt::gray).lighter(kPaleFill).name());
+  if (leftOut) entries << QStringLiteral("\u25CB&nbsp;hohl:&nbsp;nicht&nbsp;gezählt");
+  return entries.join(QStringLiteral(" &nbsp; "));
+}
+
 QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading>& readings, series::Cathode cathode,
                                 int filter) {
   chart.removeAllSeries();

@@ -20,6 +20,11 @@ using PointClicked = std::function<void(const series::StopVoltage&)>;
 
 // Replaces the diagram's contents; returns the summary.
 QString FillStopChart(QChart& chart, const series::SeriesEvaluation& evaluation, const PointClicked& clicked = {});
+// The U–f diagram's key as rich text that wraps between entries, for a narrow window
+// where the diagram's own legend would cut the names short: each cathode's marker in
+// its colour, the common slope's dashes, the pale and the hollow markers.
+QString StopChartKey(const series::SeriesEvaluation& evaluation);
+
 QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading>& readings, series::Cathode cathode,
                                 int filter);
 

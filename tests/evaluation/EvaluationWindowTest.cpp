@@ -571,7 +571,7 @@ void EvaluationWindowTest::switchPointOutAndUndo() {
   const series::Real slope = w.Evaluation().cathodes[0].line->slope;
   QVERIFY(MarkOf(w, Cathode::Caesium, 2).counted);
   if (byClick) {
-    w.Tabs()->setCurrentWidget(w.StopChartView());
+    w.Tabs()->setCurrentIndex(0);
     QScatterSeries* points = SeriesHolding(*w.StopChartView()->chart(), at);
     QVERIFY(points != nullptr);
     const QPointF scene = w.StopChartView()->chart()->mapToPosition(QPointF(static_cast<double>(at.x), static_cast<double>(at.y)), points);
