@@ -4,23 +4,13 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "WindowElements.h"
+
 namespace assets {
 
-// The eleven scenes of photocell and lamp, 456 x 287 each.
-enum class SceneId {
-  LampOff,      // ImageNull
-  GelbHell,     // Image1a
-  GruenHell,    // Image2a
-  TuerkisHell,  // image3a
-  BlauHell,     // image4a
-  ViolettHell,  // image5a
-  GelbDunkel,   // Image1b
-  GruenDunkel,  // Image2b
-  TuerkisDunkel,  // Image3b
-  BlauDunkel,   // Image4b
-  ViolettDunkel,  // Image5b
-};
-inline constexpr int kSceneCount = 11;
+// The eleven scenes of photocell and lamp, 456 x 287 each, as the window's table names them.
+using tables::kSceneCount;
+using tables::SceneId;
 
 // Picture pixels per layout pixel. Double is for high-density screens: the same picture
 // drawn at twice the pixels, with device pixel ratio 2, so that it covers the same layout

@@ -9,10 +9,8 @@ void FramePacer::Restart() {
 
 void FramePacer::WaitForNextFrame() {
   for (;;) {
-    const auto now = host_.Now();
-    // Index of the last frame whose time has come; frame n is due at base_ + n periods.
-    const std::int64_t lastDue = (now - base_) / kFramePeriod;
-    if (lastDue - started_ > kMaxBacklogFrames) {
+    const std::int64_t lastDue = LastDue();
+    if (TooFarBehind(lastDue)) {
       Restart();
       break;
     }
@@ -21,6 +19,17 @@ void FramePacer::WaitForNextFrame() {
     host_.WaitForMessages(base_ + (started_ + kBurstFrames - 1) * kFramePeriod);
   }
   ++started_;
+}
+
+std::int64_t FramePacer::TakeDueFrames() {
+  std::int64_t lastDue = LastDue();
+  if (TooFarBehind(lastDue)) {
+    Restart();
+    lastDue = 0;
+  }
+  const std::int64_t due = lastDue < started_ ? 0 : lastDue - started_ + 1;
+  started_ += due;
+  return due;
 }
 
 }  // namespace core

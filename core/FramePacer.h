@@ -25,7 +25,15 @@ class FramePacer {
   // Returns when the next frame is due; events that arrive meanwhile are handled.
   void WaitForNextFrame();
 
+  // For a host that cannot wait (it is called back once per picture): how many frames
+  // are due now, counted as started. A backlog is forgotten as WaitForNextFrame does.
+  std::int64_t TakeDueFrames();
+
  private:
+  // Index of the last frame whose time has come; frame n is due at base_ + n periods.
+  std::int64_t LastDue() const { return (host_.Now() - base_) / kFramePeriod; }
+  bool TooFarBehind(std::int64_t lastDue) const { return lastDue - started_ > kMaxBacklogFrames; }
+
   LoopHost& host_;
   LoopHost::Clock::time_point base_;
   std::int64_t started_ = 0;  // frames started since base_

@@ -8,8 +8,7 @@
 
 namespace core {
 
-namespace {
-void SetUp(SimulationState& s, LoopHost& host) {
+void SetUpRun(SimulationState& s, LoopHost& host) {
   s.TimeStep = TimeStepFor(host.SpeedPosition());
   s.EmissionInterval = EmissionIntervalFor(s.TimeStep);
   s.PlateGap = kPlateGap;
@@ -21,6 +20,7 @@ void SetUp(SimulationState& s, LoopHost& host) {
   DrawElectrons(s);
 }
 
+namespace {
 // A box redrawn in a pass: erased at `from`, drawn at `to` (top-left pixels).
 struct BoxMove {
   std::int32_t fromX, fromY, toX, toY;
@@ -122,8 +122,16 @@ int StepSwarm(SimulationState& s, int counterPosition) {
   return count;
 }
 
+void AdvanceFrame(SimulationState& s, RandomSource& random, int counterPosition) {
+  const int stepped = StepSwarm(s, counterPosition);
+  ++s.FramesRun;
+  ++s.FramesSinceEmission;
+  s.FrameTimeStep = s.TimeStep;
+  EmitIfDue(s, random, stepped);
+}
+
 void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random) {
-  SetUp(s, host);
+  SetUpRun(s, host);
   // Too deep already: the innermost loop goes on animating for this entry, so a held
   // key cannot nest loops until the stack overflows.
   if (s.RunningLoops >= kMaxNestingDepth) return;
@@ -138,12 +146,8 @@ void RunSimulation(SimulationState& s, LoopHost& host, RandomSource& random) {
       while (s.Paused) host.WaitForMessages(host.Now() + kPauseWaitSlice);
       pacer.Restart();
     }
-    const int stepped = StepSwarm(s, host.CounterPosition());
-    host.CopySceneToView();
-    ++s.FramesRun;
-    ++s.FramesSinceEmission;
-    s.FrameTimeStep = s.TimeStep;
-    EmitIfDue(s, random, stepped);
+    AdvanceFrame(s, random, host.CounterPosition());
+    host.CopySceneToView();  // an emission draws nothing: the view shows the pass
     if (s.StopRequested) break;
   }
   --s.RunningLoops;

@@ -24,6 +24,7 @@
 #include "EvaluationWindow.h"
 #include "NumberText.h"
 #include "ResultsText.h"
+#include "SeriesChanges.h"
 #include "SeriesCommands.h"
 #include "SeriesFiles.h"
 
@@ -35,6 +36,12 @@ const QString kCsvFilter = QStringLiteral("CSV-Dateien (*.csv)");
 constexpr int kPrintWidth = 1000;   // px of the page's layout before it is scaled to the paper
 constexpr int kPrintColumns = 4;    // the readings stand in this many blocks side by side
 constexpr QSize kChartPicture{1000, 560};  // px, the diagram on paper and in PDF files
+
+QString UnsavedText(std::size_t count) {
+  if (count == 0) return QStringLiteral("Seit dem letzten Speichern wurden Messwerte gelöscht.");
+  if (count == 1) return QStringLiteral("Die Messreihe hat 1 Messwert, der noch nicht gespeichert ist.");
+  return QStringLiteral("Die Messreihe hat %1 Messwerte, die noch nicht gespeichert sind.").arg(count);
+}
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -91,8 +98,7 @@ bool EvaluationWindow::ConfirmDiscard() {
   QWidget* parent = isVisible() ? this : QApplication::activeWindow();
   QMessageBox question(QMessageBox::Question, kWindowTitle, QStringLiteral("Messreihe speichern?"), QMessageBox::NoButton,
                        parent);
-  question.setInformativeText(
-      QStringLiteral("Die Messreihe hat %1 Messwerte, die noch nicht gespeichert sind.").arg(model_.rowCount()));
+  question.setInformativeText(UnsavedText(series::CountUnsaved(model_.Readings(), saved_)));
   QPushButton* save = question.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
   QPushButton* discard = question.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
   QPushButton* cancel = question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -105,22 +111,43 @@ bool EvaluationWindow::ConfirmDiscard() {
 }
 
 bool EvaluationWindow::Export() {
-  QString path = AskFileName(QStringLiteral("Messreihe exportieren"), kCsvFilter, true);
-  if (path.isEmpty()) return false;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  return ExportTo(path).isEmpty();
+  const QString path = AskSaveName(QStringLiteral("Messreihe exportieren"), kCsvFilter, QStringLiteral("csv"));
+  return !path.isEmpty() && ExportTo(path).isEmpty();
+}
+
+QString EvaluationWindow::AskSaveName(const QString& caption, const QString& filter, const QString& suffix) {
+  QString path = AskFileName(caption, filter, true);
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  // The dialog asked about the name as typed; the file written is the one with the suffix.
+  path += u'.' + suffix;
+  if (!QFileInfo::exists(path)) return path;
+  QMessageBox question(QMessageBox::Question, kWindowTitle,
+                       QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+                       QMessageBox::NoButton, this);
+  QPushButton* replace = question.addButton(QStringLiteral("Ersetzen"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  question.setDefaultButton(cancel);
+  question.exec();
+  return question.clickedButton() == replace ? path : QString();
 }
 
 QString EvaluationWindow::ExportTo(const QString& path) {
   const std::string text = series::WriteCsv(model_.Readings(), LocalDecimal());
-  const QString error = WriteFileAtomically(path, QByteArray::fromStdString(text));
+  const QString error = text.size() > series::kMaxCsvBytes
+                            ? QString::fromStdString(series::TooLargeToSaveMessage(text.size()))
+                            : WriteFileAtomically(path, QByteArray::fromStdString(text));
   if (!error.isEmpty()) {
     ShowError(error);
     return error;
   }
+  MarkSaved();
+  return {};
+}
+
+void EvaluationWindow::MarkSaved() {
+  saved_ = model_.Readings();
   undoStack_.setClean();
   setWindowModified(false);
-  return {};
 }
 
 void EvaluationWindow::OpenFile() {
@@ -137,8 +164,7 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
     if (read.Ok()) {
       undoStack_.push(new ReplaceSeries(model_, std::move(read.readings),
                                         QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName())));
-      undoStack_.setClean();
-      setWindowModified(false);
+      MarkSaved();
       return {};
     }
     error = QStringLiteral("„%1“ ist keine Messreihe dieses Programms.\n%2")
@@ -153,10 +179,10 @@ void EvaluationWindow::CopyTable() {
 }
 
 void EvaluationWindow::SaveChart() {
-  const QString path = AskFileName(QStringLiteral("Diagramm speichern"),
-                                   QStringLiteral("PNG-Bild (*.png);;JPEG-Bild (*.jpg *.jpeg);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), true);
-  if (path.isEmpty()) return;
-  SaveChartTo(QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".png") : path);
+  const QString path = AskSaveName(QStringLiteral("Diagramm speichern"),
+                                   QStringLiteral("PNG-Bild (*.png);;JPEG-Bild (*.jpg *.jpeg);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"),
+                                   QStringLiteral("png"));
+  if (!path.isEmpty()) SaveChartTo(path);
 }
 
 QChartView& EvaluationWindow::CurrentChart() const {

@@ -7,7 +7,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -33,10 +32,13 @@
 #include <array>
 #include <set>
 
+#include "FileDialog.h"
 #include "NumberText.h"
+#include "QueuedPresses.h"
 #include "ResultsText.h"
 #include "SeriesCharts.h"
 #include "SeriesCommands.h"
+#include "SettingsNames.h"
 
 namespace evaluation {
 
@@ -60,10 +62,10 @@ constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::
 // The window's size and place, kept between runs in the user's settings.
 const QString kGeometryKey = QStringLiteral("Messreihe/Fenster");
 QByteArray SavedGeometry() {
-  return QSettings(QStringLiteral("Quantolux"), QStringLiteral("Quantolux")).value(kGeometryKey).toByteArray();
+  return QSettings(kSettingsOrganisation, kSettingsApplication).value(kGeometryKey).toByteArray();
 }
 void SaveGeometry(const QByteArray& geometry) {
-  QSettings(QStringLiteral("Quantolux"), QStringLiteral("Quantolux")).setValue(kGeometryKey, geometry);
+  QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kGeometryKey, geometry);
 }
 
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
@@ -77,10 +79,10 @@ QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& ke
 EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* parent)
     : QMainWindow(parent, parent == nullptr ? Qt::Window : kAboveParent), experiment_(experiment) {
   setWindowTitle(kWindowTitle + QStringLiteral("[*]"));
+  QueueAccessiblePresses();
   undoStack_.setUndoLimit(0);
   AskFileName = [this](const QString& caption, const QString& filter, bool save) {
-    return save ? QFileDialog::getSaveFileName(this, caption, QString(), filter)
-                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    return AskForFile(this, caption, filter, save);
   };
   BuildActions();
   BuildMenus();
@@ -430,8 +432,9 @@ void EvaluationWindow::DeleteSelected() {
 
 void EvaluationWindow::ClearAll() {
   if (model_.rowCount() == 0) return;
-  QMessageBox question(QMessageBox::Question, kWindowTitle,
-                       QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount()), QMessageBox::NoButton, this);
+  const QString text = model_.rowCount() == 1 ? QStringLiteral("Den einen Messwert löschen?")
+                                              : QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount());
+  QMessageBox question(QMessageBox::Question, kWindowTitle, text, QMessageBox::NoButton, this);
   QPushButton* yes = question.addButton(QStringLiteral("Alle löschen"), QMessageBox::DestructiveRole);
   question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
   question.setInformativeText(QStringLiteral("„Rückgängig“ holt sie zurück."));

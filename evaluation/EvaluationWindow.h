@@ -100,6 +100,11 @@ class EvaluationWindow : public QMainWindow {
   void ClearAll();
   void CopyTable();
   bool Export();
+  // Asks for the name of a file to write; a name typed without `suffix` gets it, and the
+  // question before replacing a file is asked for the name with it. Empty: cancelled.
+  QString AskSaveName(const QString& caption, const QString& filter, const QString& suffix);
+  // The series as it is now counts as saved.
+  void MarkSaved();
   void OpenFile();
   void SaveChart();
   void Print();
@@ -119,6 +124,7 @@ class EvaluationWindow : public QMainWindow {
   StopListModel stopList_;
   QUndoStack undoStack_;
   series::SeriesEvaluation evaluation_;
+  std::vector<series::Reading> saved_;  // as last saved or opened
   bool placed_ = false;
   bool columnsSized_ = false;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Apparatus.h"
 #include "Constants.h"
 #include "NumberFormat.h"
 
@@ -76,23 +77,9 @@ std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int deci
 std::string MeterText(double meterCurrent, char decimalSeparator);
 
 // --- Apparatus ---------------------------------------------------------------------------
-enum class Cathode { WolfCaes, Caesium, Natrium, Kalium };
-inline constexpr int kFilterCount = 5;  // b1 gelb .. b5 violett
-inline constexpr int kCathodeCount = 4;
-
-// MaxEnergy in eV with the lamp on, by filter (0 = gelb .. 4 = violett) and cathode; each the
-// double nearest to the value shown. 0.0001 stands for no emission (h·f below the work function).
-inline constexpr std::array<std::array<double, kCathodeCount>, kFilterCount> kEnergyTable{{
-    //  WolfCaes  Caesium  Natrium  Kalium
-    {{0.7464, 0.2064, 0.0001, 0.34641}},  // gelb
-    {{0.8705, 0.3305, 0.0001, 0.4705}},   // grün
-    {{1.1145, 0.5745, 0.2345, 0.7145}},   // türkis
-    {{1.4453, 0.9053, 0.5653, 1.045}},    // blau
-    {{1.6645, 1.1245, 0.7845, 1.2645}},   // violett
-}};
-
-inline double MaxEnergyFor(int filter, Cathode cathode) {
-  return kEnergyTable[static_cast<std::size_t>(filter)][static_cast<std::size_t>(cathode)];
-}
+using tables::Cathode;
+using tables::kCathodeCount;
+using tables::kFilterCount;
+using tables::MaxEnergyFor;
 
 }  // namespace instruments

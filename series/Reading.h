@@ -16,14 +16,12 @@ using instruments::Cathode;
 using instruments::kCathodeCount;
 using instruments::kFilterCount;
 
-// Light frequency of each filter, 10^14 Hz, gelb .. violett (as the filter panel reads).
-inline constexpr std::array<Real, kFilterCount> kFilterFrequency = {5.19_r, 5.49_r, 6.08_r, 6.88_r, 7.41_r};
-inline constexpr std::array<std::string_view, kFilterCount> kFilterNames = {"gelb", "grün", "türkis", "blau",
-                                                                            "violett"};
-inline constexpr std::array<std::string_view, kCathodeCount> kCathodeNames = {"Wolfram-Cäsium", "Cäsium",
-                                                                              "Natrium", "Kalium"};
-inline constexpr std::string_view kBrightName = "hell";
-inline constexpr std::string_view kDarkName = "dunkler";
+// Names and frequencies of the apparatus, from the tables both front ends read.
+using tables::FrequencyOf;  // 10^14 Hz
+using tables::kCathodeNames;
+using tables::kFilterNames;
+inline constexpr std::string_view kBrightName = tables::kBright.name;
+inline constexpr std::string_view kDarkName = tables::kDark.name;
 
 // The slider's range as the readout shows it, V, and the meter's range, µA.
 inline constexpr Real kLowestVoltage = 0.0_r;
@@ -41,7 +39,6 @@ struct Reading {
 
 inline std::string_view CathodeName(Cathode cathode) { return kCathodeNames[static_cast<std::size_t>(cathode)]; }
 inline std::string_view FilterName(int filter) { return kFilterNames[static_cast<std::size_t>(filter)]; }
-inline Real FrequencyOf(int filter) { return kFilterFrequency[static_cast<std::size_t>(filter)]; }
 inline std::string_view BrightnessName(bool bright) { return bright ? kBrightName : kDarkName; }
 
 // A value in whole hundredths (of a volt or microampere), rounded half to even, and back:

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <span>
+
+#include "CsvText.h"
 
 namespace series {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A frequency matches its filter when it reads the same to the hundredth.
+constexpr Real kHalfHundredth = 0.005_r;
 
 char SeparatorOf(Decimal decimal) { return decimal == Decimal::Comma ? ';' : ','; }
 char DecimalPointOf(Decimal decimal) { return decimal == Decimal::Comma ? ',' : '.'; }
@@ -36,44 +42,6 @@ std::string WriteLines(const std::vector<Reading>& readings, Decimal decimal, ch
   return text;
 }
 
-// True when `text` is well-formed UTF-8 without NUL bytes.
-bool IsText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    int follow = 0;
-    if (c == 0) return false;
-    if (c < 0x80) {
-      follow = 0;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      follow = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      follow = 2;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      follow = 3;
-    } else {
-      return false;
-    }
-    if (i + follow >= text.size() && follow > 0) return false;
-    for (int k = 1; k <= follow; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += follow + 1;
-  }
-  return true;
-}
-
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-  std::vector<std::string_view> cells;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = line.find(separator, start);
-    cells.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return cells;
-    start = end + 1;
-  }
-}
-
 // A plain decimal number (digits, at most one decimal separator, optional sign).
 std::optional<Real> ParseNumber(std::string_view cell, char decimalPoint) {
   if (cell.empty() || cell.size() > 32) return std::nullopt;
@@ -94,6 +62,13 @@ std::optional<Real> ParseNumber(std::string_view cell, char decimalPoint) {
   return static_cast<Real>(value);
 }
 
+// Digits only, from 1 up; a number too long for any counter is no row number either.
+bool IsRowNumber(std::string_view cell) {
+  unsigned long long number = 0;
+  const auto [end, fault] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+  return fault == std::errc() && end == cell.data() + cell.size() && number >= 1;
+}
+
 template <std::size_t N>
 std::optional<int> IndexOfName(const std::array<std::string_view, N>& names, std::string_view cell) {
   const auto found = std::ranges::find(names, cell);
@@ -101,43 +76,33 @@ std::optional<int> IndexOfName(const std::array<std::string_view, N>& names, std
   return static_cast<int>(found - names.begin());
 }
 
-std::string Quoted(std::string_view cell) {
-  constexpr std::size_t kShown = 40;
-  std::string shown(cell.substr(0, kShown));
-  if (cell.size() > kShown) shown += "…";
-  return "„" + shown + "“";
-}
-
-std::string AtLine(std::size_t line, const std::string& what) { return "Zeile " + std::to_string(line) + ": " + what; }
-
 // One data line; the error names the column.
-std::optional<std::string> ParseRow(const std::vector<std::string_view>& cells, char decimalPoint, Reading& r) {
+std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char decimalPoint, Reading& r) {
   const auto title = [](Column c) { return std::string(kColumnTitles[c]); };
-  const auto notNumber = [&](Column c) { return Quoted(cells[c]) + " ist keine Zahl (Spalte " + title(c) + ")."; };
+  const auto quoted = [&](Column c) { return QuotedExcerpt(cells[c]); };
+  const auto notNumber = [&](Column c) { return quoted(c) + " ist keine Zahl (Spalte " + title(c) + ")."; };
 
-  const std::optional<Real> number = ParseNumber(cells[kNumberColumn], decimalPoint);
-  if (!number || *number < 1 || *number != static_cast<long long>(*number))
-    return Quoted(cells[kNumberColumn]) + " ist keine laufende Nummer (Spalte Nr).";
+  if (!IsRowNumber(cells[kNumberColumn])) return quoted(kNumberColumn) + " ist keine laufende Nummer (Spalte Nr).";
   const std::optional<int> cathode = IndexOfName(kCathodeNames, cells[kCathodeColumn]);
-  if (!cathode) return "unbekannte Kathode " + Quoted(cells[kCathodeColumn]) + ".";
+  if (!cathode) return "unbekannte Kathode " + quoted(kCathodeColumn) + ".";
   const std::optional<int> filter = IndexOfName(kFilterNames, cells[kFilterColumn]);
-  if (!filter) return "unbekannter Filter " + Quoted(cells[kFilterColumn]) + ".";
+  if (!filter) return "unbekannter Filter " + quoted(kFilterColumn) + ".";
   const std::optional<Real> frequency = ParseNumber(cells[kFrequencyColumn], decimalPoint);
   if (!frequency) return notNumber(kFrequencyColumn);
-  if (Hundredths(*frequency) != Hundredths(FrequencyOf(*filter)))
-    return "die Frequenz " + Quoted(cells[kFrequencyColumn]) + " passt nicht zum Filter " +
-           std::string(FilterName(*filter)) + ".";
+  if (!(std::fabs(*frequency - FrequencyOf(*filter)) < kHalfHundredth))
+    return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " + std::string(FilterName(*filter)) +
+           ".";
   const std::string_view brightness = cells[kBrightnessColumn];
   if (brightness != kBrightName && brightness != kDarkName)
-    return "unbekannte Helligkeit " + Quoted(brightness) + " (erwartet: hell oder dunkler).";
+    return "unbekannte Helligkeit " + quoted(kBrightnessColumn) + " (erwartet: hell oder dunkler).";
   const std::optional<Real> voltage = ParseNumber(cells[kVoltageColumn], decimalPoint);
   if (!voltage) return notNumber(kVoltageColumn);
   if (*voltage < kLowestVoltage || *voltage > kHighestVoltage)
-    return "die Spannung " + Quoted(cells[kVoltageColumn]) + " V liegt außerhalb von 0 bis 2 V.";
+    return "die Spannung " + quoted(kVoltageColumn) + " V liegt außerhalb von 0 bis 2 V.";
   const std::optional<Real> current = ParseNumber(cells[kCurrentColumn], decimalPoint);
   if (!current) return notNumber(kCurrentColumn);
   if (*current < 0 || *current > kHighestCurrent)
-    return "der Strom " + Quoted(cells[kCurrentColumn]) + " µA liegt außerhalb von 0 bis 7 µA.";
+    return "der Strom " + quoted(kCurrentColumn) + " µA liegt außerhalb von 0 bis 7 µA.";
 
   r.cathode = static_cast<Cathode>(*cathode);
   r.filter = *filter;
@@ -145,6 +110,50 @@ std::optional<std::string> ParseRow(const std::vector<std::string_view>& cells, 
   r.voltage = AsShown(*voltage);
   r.current = AsShown(*current);
   return std::nullopt;
+}
+
+// A kind of file, known by its header: the column titles and how one row becomes a reading.
+struct FileKind {
+  std::span<const std::string_view> titles;
+  std::optional<std::string> (*parseRow)(const std::vector<std::string>& cells, char decimalPoint, Reading& reading);
+};
+constexpr FileKind kFileKinds[] = {{kColumnTitles, ParseRow}};
+
+CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
+  CsvRead result;
+  CsvRecord record;
+  while (records.Next(record)) {
+    if (record.cells.size() != kind.titles.size()) {
+      return {{}, AtLine(record.line, std::to_string(record.cells.size()) + " statt " +
+                                          std::to_string(kind.titles.size()) + " Felder.")};
+    }
+    Reading reading;
+    if (const std::optional<std::string> fault = kind.parseRow(record.cells, DecimalPointOf(decimal), reading))
+      return {{}, AtLine(record.line, *fault)};
+    result.readings.push_back(reading);
+  }
+  if (!records.Error().empty()) return {{}, records.Error()};
+  return result;
+}
+
+// The first line that is not blank, and its number (from 1).
+std::pair<std::size_t, std::string_view> FirstLine(std::string_view text) {
+  std::size_t line = 1;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      start = i + 1;
+    } else if (text[i] != ' ' && text[i] != '\t' && text[i] != '\r') {
+      return {line, text.substr(start, text.find_first_of("\r\n", start) - start)};
+    }
+  }
+  return {line, {}};
+}
+
+std::string Megabytes(std::size_t bytes) {
+  constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
+  return instruments::FormatFixed(bytes / kMegabyte, 1, ',');
 }
 
 }  // namespace
@@ -189,47 +198,31 @@ std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal deci
 }
 
 std::string TooLargeMessage(std::size_t bytes) {
-  constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
-  return "Die Datei ist zu groß (" + instruments::FormatFixed(bytes / kMegabyte, 1, ',') +
-         " MB); eine Messreihe umfasst höchstens 1 MB.";
+  return "Die Datei ist zu groß (" + Megabytes(bytes) + " MB); eine Messreihe umfasst höchstens " +
+         std::to_string(kMaxCsvMegabytes) + " MB.";
+}
+
+std::string TooLargeToSaveMessage(std::size_t bytes) {
+  return "Die Messreihe ergäbe eine Datei von " + Megabytes(bytes) + " MB; eine Messreihe umfasst höchstens " +
+         std::to_string(kMaxCsvMegabytes) + " MB. Bitte nicht mehr benötigte Messwerte löschen.";
 }
 
 CsvRead ReadCsv(std::string_view bytes) {
   if (bytes.size() > kMaxCsvBytes) return {{}, TooLargeMessage(bytes.size())};
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const DecodedText decoded = DecodeText(bytes);
+  if (!decoded.error.empty()) return {{}, decoded.error};
 
-  std::vector<std::string_view> lines = Split(bytes, '\n');
-  for (std::string_view& line : lines) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!IsText(lines[i])) return {{}, AtLine(i + 1, "Die Datei ist keine Textdatei (Binärdaten).")};
-  }
-
-  std::optional<Decimal> decimal;
-  for (Decimal d : {Decimal::Comma, Decimal::Point}) {
-    if (lines.front() == JoinLine(kColumnTitles, SeparatorOf(d))) decimal = d;
-  }
-  if (!decimal) {
-    return {{}, AtLine(1, "Die Kopfzeile passt nicht zu einer Messreihe (erwartet: " +
-                              JoinLine(kColumnTitles, ';') + ").")};
-  }
-
-  CsvRead result;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    const std::vector<std::string_view> cells = Split(lines[i], SeparatorOf(*decimal));
-    if (cells.size() != kColumnCount) {
-      return {{}, AtLine(i + 1, std::to_string(cells.size()) + " statt " + std::to_string(kColumnCount) +
-                                    " Felder.")};
+  for (const FileKind& kind : kFileKinds) {
+    for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
+      CsvRecords records(decoded.text, SeparatorOf(decimal), kind.titles.size());
+      CsvRecord header;
+      if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadRows(records, kind, decimal);
     }
-    Reading reading;
-    if (const std::optional<std::string> fault = ParseRow(cells, DecimalPointOf(*decimal), reading)) {
-      return {{}, AtLine(i + 1, *fault)};
-    }
-    result.readings.push_back(reading);
   }
-  return result;
+  const auto [line, header] = FirstLine(decoded.text);
+  if (header.empty()) return {{}, "Die Datei ist leer."};
+  return {{}, AtLine(line, "Die Kopfzeile passt nicht zu einer Messreihe (erwartet: " + JoinLine(kColumnTitles, ';') +
+                               "; gefunden: " + QuotedExcerpt(header, 80) + ").")};
 }
 
 }  // namespace series

@@ -1,7 +1,8 @@
 #pragma once
 // The series as text: CSV files (header with units) and the tab-separated table
 // for the clipboard. German settings write semicolons and decimal commas, others
-// commas and points; reading accepts either and names the line of any fault.
+// commas and points; reading accepts either, in the encodings and quoting that
+// spreadsheets write (CsvText.h), and names the line of any fault.
 
 #include <array>
 #include <cstddef>
@@ -21,8 +22,9 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
 enum Column { kNumberColumn, kCathodeColumn, kFilterColumn, kFrequencyColumn, kBrightnessColumn, kVoltageColumn,
               kCurrentColumn };
 
-// Largest file read back, bytes; a series of thousands of rows stays far below it.
-inline constexpr std::size_t kMaxCsvBytes = 1024 * 1024;
+// Largest CSV file, written or read: about 150,000 readings, far more than a lesson records.
+inline constexpr std::size_t kMaxCsvMegabytes = 8;
+inline constexpr std::size_t kMaxCsvBytes = kMaxCsvMegabytes * 1024 * 1024;
 
 // Cell `column` of row `index` (0-based; numbered from 1) as the table shows it.
 std::string CellText(const Reading& reading, std::size_t index, Column column, Decimal decimal);
@@ -43,7 +45,8 @@ struct CsvRead {
   bool Ok() const { return error.empty(); }
 };
 CsvRead ReadCsv(std::string_view bytes);
-// The message for a file of `bytes` bytes beyond kMaxCsvBytes.
+// The messages for a file of `bytes` bytes beyond kMaxCsvBytes, read and about to be saved.
 std::string TooLargeMessage(std::size_t bytes);
+std::string TooLargeToSaveMessage(std::size_t bytes);
 
 }  // namespace series

@@ -1,10 +1,28 @@
 #include <QApplication>
+#include <iostream>
 
+#include "CommandLine.h"
 #include "Form1.h"
 #include "GermanQtTexts.h"
 #include "SeriesHookup.h"
 
 int main(int argc, char* argv[]) {
+  // Before Qt: help and version must work where no display is.
+  const CommandLineChoice choice = ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+  switch (choice.action) {
+    case CommandLineAction::Help:
+      std::cout << HelpText();
+      return kExitDone;
+    case CommandLineAction::Version:
+      std::cout << VersionText();
+      return kExitDone;
+    case CommandLineAction::Misuse:
+      std::cerr << "quantolux: " << choice.error << "\n" << UsageText();
+      return kExitMisuse;
+    case CommandLineAction::Run:
+      break;
+  }
+
   QApplication application(argc, argv);
   // Ties the window to the installed desktop entry (Wayland app id, task-bar grouping).
   QGuiApplication::setDesktopFileName(QStringLiteral(QUANTOLUX_APP_ID));

@@ -455,6 +455,42 @@ class KeyboardExperimentTest(ProgramTest):
                 self.assertEqual(program.scene(), ALL_TURN_BACK)
 
 
+
+class HostileClientTest(ProgramTest):
+    """What a faulty or hostile client may send through the bus."""
+
+    # value sent, where the slider stands then (None: where it stood)
+    VALUES = [(float("nan"), None), (float("inf"), 2.00), (float("-inf"), 0.01), (9.3e16, 2.00),
+              (-1e300, 0.01), (2.5, 2.00), (-0.5, 0.01), (0.424, 0.42)]
+
+    def test_slider_clamps_values_beyond_its_ends_and_refuses_nan(self):
+        self.program.start_apparatus()
+        slider = self.program.get("slider", "Bremsspannung")
+        for sent, stands in self.VALUES:
+            with self.subTest(sent=sent):
+                slider.queryValue().currentValue = 1.0
+                wait_until("1,00 V", lambda: abs(value_of(slider) - 1.0) < 1e-9)
+                slider.queryValue().currentValue = sent  # answered once the value is set
+                self.assertAlmostEqual(value_of(slider), 1.0 if stands is None else stands, places=6)
+        self.assertTrue(self.program.alive())
+
+    def test_series_window_buttons_answer_before_their_dialog(self):
+        program = self.program
+        program.start_apparatus()
+        program.switch_lamp_on()
+        act(program.get("push button", "Messreihe"), "Press")
+        # Opening first, while no reading asks to be saved; exporting needs a reading.
+        for button, dialog in [("Öffnen", "Messreihe öffnen"), ("Exportieren", "Messreihe exportieren")]:
+            with self.subTest(button):
+                if button == "Exportieren":
+                    act(program.get("push button", "Messwert übernehmen"), "Press")
+                    wait_until("a reading to export", lambda: "enabled" in states(program.get("push button", button)))
+                act(program.get("push button", button), "Press")  # a press that waited would time out here
+                self.assertIn("showing", states(program.get("dialog", dialog)))
+                subprocess.run(["xdotool", "key", "Escape"], check=True)
+                program.gone("dialog", dialog)
+        self.assertTrue(program.alive())
+
 if __name__ == "__main__":
     PROGRAM = sys.argv[1]
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "FakeHost.h"
+#include "FramePacer.h"
 #include "SimulationLoop.h"
 
 namespace {
@@ -57,5 +59,43 @@ TEST(PacingRecoveryTest, ASlowSpellIsNotCaughtUpAfterwards) {
   const int fastFrames = host.copies - framesWhenFast;
   EXPECT_NEAR(fastFrames, 5000, core::kMaxBacklogFrames + 2 * core::kBurstFrames);
 }
+
+// A host called back once per picture takes the frames due at each picture.
+struct PictureCase {
+  const char* name;
+  std::chrono::microseconds pictureInterval;
+  std::chrono::milliseconds hiddenFrom;   // no pictures from here ...
+  std::chrono::milliseconds hiddenUntil;  // ... to here (a hidden tab)
+  int framesShown;                        // frames of the wall time while pictures came, in 2 s
+};
+
+class PictureDrivenPacingTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureDrivenPacingTest, TakesTheNominalRateAndForgetsAHiddenSpell) {
+  const PictureCase& c = GetParam();
+  FakeHost host;
+  core::FramePacer pacer(host);
+  std::int64_t frames = 0;
+  std::int64_t largestBurst = 0;
+  for (; host.now.time_since_epoch() <= 2s; host.now += c.pictureInterval) {
+    const auto t = host.now.time_since_epoch();
+    if (t >= c.hiddenFrom && t < c.hiddenUntil) continue;
+    const std::int64_t due = pacer.TakeDueFrames();
+    frames += due;
+    largestBurst = std::max(largestBurst, due);
+  }
+  // Within one picture's frames: the hidden spell and the picture before it are lost.
+  const std::int64_t framesPerPicture = c.pictureInterval / core::FramePacer::kFramePeriod;
+  EXPECT_NEAR(frames, c.framesShown, framesPerPicture);
+  // No picture races through a backlog: each takes at most the frames of its interval.
+  EXPECT_LE(largestBurst, framesPerPicture + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureDrivenPacingTest,
+    ::testing::Values(PictureCase{"FiftyHertz", 20ms, 0ms, 0ms, 20000},
+                      PictureCase{"HundredTwentyFiveHertz", 8ms, 0ms, 0ms, 20000},
+                      PictureCase{"HiddenForASecond", 20ms, 500ms, 1500ms, 10000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <QChartView>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QHeaderView>
 #include <QPrinter>
@@ -17,12 +19,21 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QAccessible>
 #include <QToolButton>
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "SeriesCommands.h"
 #include "SeriesCsv.h"
 #include "SeriesWindowHarness.h"
+#include "SettingsNames.h"
 #include "InstrumentMath.h"
 
 namespace {
@@ -98,6 +109,62 @@ QScatterSeries* SeriesHolding(QChart& chart, const series::Point& at) {
   }
   return nullptr;
 }
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A folder where writing a few hundred bytes fails, as on a full drive: a small tmpfs
+// filled to the last page (needs the right to mount), or a limit on the size of files
+// this process writes, which fails the same write call.
+class FullDrive {
+ public:
+  enum Kind { FullTmpfs, FileSizeLimit };
+
+  FullDrive(Kind kind, const QString& folder, const QString& oldFile) : kind_(kind), folder_(folder) {
+    QVERIFY(QDir().mkpath(folder));
+    if (kind == FullTmpfs) {
+      mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+      if (!mounted_) return;
+      WriteFile(oldFile, "alt\r\n");
+      QFile filler(folder + QStringLiteral("/füllung"));
+      QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      const QByteArray block(4096, 'x');
+      while (filler.write(block) == block.size()) {
+      }
+      ready_ = true;
+    } else {
+      WriteFile(oldFile, "alt\r\n");
+      previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+      QVERIFY(::getrlimit(RLIMIT_FSIZE, &previousLimit_) == 0);
+      rlimit small = previousLimit_;
+      small.rlim_cur = 16;  // bytes
+      ready_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+  }
+  ~FullDrive() {
+    if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    if (kind_ == FileSizeLimit && ready_) {
+      ::setrlimit(RLIMIT_FSIZE, &previousLimit_);
+      std::signal(SIGXFSZ, previousSignal_);
+    }
+  }
+  bool Ready() const { return ready_; }
+  bool Mountable() const { return kind_ != FullTmpfs || mounted_; }
+
+ private:
+  Kind kind_;
+  QString folder_;
+  bool mounted_ = false;
+  bool ready_ = false;
+  rlimit previousLimit_{};
+  void (*previousSignal_)(int) = nullptr;
+};
 
 QByteArray FileStart(const QString& path, int bytes) {
   QFile file(path);
@@ -133,13 +200,32 @@ class EvaluationWindowTest : public QObject {
  private slots:
   void initTestCase();
   void init();
+
+ private:
+  QTemporaryDir settingsHome_;
+
+ private slots:
+  void failedSaveKeepsTheOldFileAndTheCloseQuestion_data();
+  void failedSaveKeepsTheOldFileAndTheCloseQuestion();
+  void openingWhatIsNoFileSaysSoAtOnce_data();
+  void openingWhatIsNoFileSaysSoAtOnce();
+  void typedNameWithoutSuffixIsAskedAboutWithIt_data();
+  void typedNameWithoutSuffixIsAskedAboutWithIt();
+  void saveQuestionCountsWhatIsNotSaved_data();
+  void saveQuestionCountsWhatIsNotSaved();
+  void pressThroughTheBusReturnsBeforeTheDialog_data();
+  void pressThroughTheBusReturnsBeforeTheDialog();
+  void fileDialogsSuggestTheSeriesInTheLastFolder();
 };
 
-void EvaluationWindowTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+// The settings the windows remember go to a folder of the test's own.
+void EvaluationWindowTest::initTestCase() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome_.path());
+}
 
 // Each test starts from a window that has never been placed.
 void EvaluationWindowTest::init() {
-  QSettings(QStringLiteral("Quantolux"), QStringLiteral("Quantolux")).clear();
+  QSettings(evaluation::kSettingsOrganisation, evaluation::kSettingsApplication).clear();
 }
 
 void EvaluationWindowTest::messreiheButtonSitsAfterEndeAndOpensTheWindow() {
@@ -510,8 +596,8 @@ void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched_data() {
       << QStringLiteral("Zeile 3: „viel“ ist keine Zahl (Spalte U in V).");
   QTest::newRow("other columns") << QByteArray("a,b,c\n1,2,3\n") << QStringLiteral("Zeile 1: Die Kopfzeile");
   QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                          << QStringLiteral("Zeile 1: Die Datei ist keine Textdatei");
-  QTest::newRow("many megabytes") << QByteArray(5 * 1024 * 1024, 'x') << QStringLiteral("Die Datei ist zu groß (5,0 MB)");
+                          << QStringLiteral("Die Datei ist ein PNG-Bild, keine CSV-Datei.");
+  QTest::newRow("many megabytes") << QByteArray(9 * 1024 * 1024, 'x') << QStringLiteral("Die Datei ist zu groß (9,0 MB)");
 }
 
 void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched() {
@@ -678,6 +764,245 @@ void EvaluationWindowTest::remembersSizeAndPlace() {
   h.Series().Open();
   QVERIFY(QTest::qWaitForWindowExposed(&h.Series()));
   QCOMPARE(h.Series().geometry(), left);
+}
+
+void EvaluationWindowTest::failedSaveKeepsTheOldFileAndTheCloseQuestion_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("full tmpfs") << int(FullDrive::FullTmpfs) << QStringLiteral("der Datenträger ist voll");
+  QTest::newRow("file size limit") << int(FullDrive::FileSizeLimit) << QStringLiteral("Schreibfehler (Systemmeldung:");
+}
+
+// Three rows are far less than a file buffer: the write fails only when the buffer goes
+// to the drive, which must still count as a failed save.
+void EvaluationWindowTest::failedSaveKeepsTheOldFileAndTheCloseQuestion() {
+  QFETCH(int, kind);
+  QFETCH(QString, reason);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("voll"));
+  const QString path = folder + QStringLiteral("/reihe.csv");
+  QStringList asked;
+  {
+    const FullDrive drive(static_cast<FullDrive::Kind>(kind), folder, path);
+    if (!drive.Mountable()) QSKIP("no right to mount a tmpfs here; the file size limit covers the same write");
+    QVERIFY(drive.Ready());
+    const QStringList before = Entries(folder);
+    w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+    h.AnswerNextQuestion(QStringLiteral("OK"));
+    w.ExportAction()->trigger();
+    asked << h.Asked();
+    QCOMPARE(Entries(folder), before);  // nothing half-written left behind
+    QCOMPARE(FileStart(path, 100), QByteArray("alt\r\n"));
+  }
+  QVERIFY2(asked[0].contains(QStringLiteral("„%1“ konnte nicht geschrieben werden: %2").arg(path, reason)),
+           qPrintable(asked[0]));
+  QVERIFY(asked[0].contains(QStringLiteral("eine vorhandene Datei dieses Namens ist unverändert")));
+  QVERIFY(w.isWindowModified());
+
+  // "Ende" still asks, and cancelling keeps everything.
+  h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+  h->Button2->click();
+  QVERIFY2(h.Asked().startsWith(QStringLiteral("Messreihe speichern?")), qPrintable(h.Asked()));
+  QVERIFY(h.Readings() == kThreeRows);
+  QVERIFY(w.HasUnsavedRows());
+}
+
+void EvaluationWindowTest::openingWhatIsNoFileSaysSoAtOnce_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("named pipe") << QStringLiteral("fifo") << QStringLiteral("das ist eine benannte Pipe (FIFO), keine Datei");
+  QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("das ist ein Ordner, keine Datei");
+  QTest::newRow("device") << QStringLiteral("device") << QStringLiteral("das ist ein Gerät, keine Datei");
+}
+
+// Opening a pipe waits for a writer; a helper thread plays one after a while, so that a
+// program that waits is caught rather than hanging the test.
+void EvaluationWindowTest::openingWhatIsNoFileSaysSoAtOnce() {
+  QFETCH(QString, kind);
+  QFETCH(QString, message);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("reihe.csv"));
+  if (kind == QStringLiteral("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (kind == QStringLiteral("folder")) QVERIFY(QDir().mkdir(path));
+  if (kind == QStringLiteral("device")) path = QStringLiteral("/dev/zero");
+
+  std::atomic<bool> answered = false;
+  std::atomic<bool> rescued = false;
+  std::thread writer([&] {
+    constexpr int kPatienceMs = 5000;
+    for (int waited = 0; waited < kPatienceMs && !answered; waited += 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (answered || kind != QStringLiteral("fifo")) return;
+    const int pipe = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    rescued = pipe >= 0;
+    if (pipe >= 0) ::close(pipe);
+  });
+  h.AnswerNextQuestion(QStringLiteral("OK"));
+  const QString error = w.OpenFrom(path);
+  answered = true;
+  writer.join();
+  QVERIFY2(!rescued, "opening waited for a writer");
+  QVERIFY2(error.contains(message), qPrintable(error));
+  QVERIFY(h.Asked().contains(message));
+  QVERIFY(h.Readings() == kThreeRows);
+  QVERIFY(w.HasUnsavedRows());
+}
+
+void EvaluationWindowTest::typedNameWithoutSuffixIsAskedAboutWithIt_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("replace") << QStringLiteral("Ersetzen");
+  QTest::newRow("cancel") << QStringLiteral("Abbrechen");
+}
+
+void EvaluationWindowTest::typedNameWithoutSuffixIsAskedAboutWithIt() {
+  QFETCH(QString, answer);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  QTemporaryDir dir;
+  WriteFile(dir.filePath(QStringLiteral("reihe.csv")), "alt\r\n");
+  w.AskFileName = [&](const QString&, const QString&, bool) { return dir.filePath(QStringLiteral("reihe")); };
+  h.AnswerNextQuestion(answer);
+  w.ExportAction()->trigger();
+  QCOMPARE(h.Asked(), QStringLiteral("„reihe.csv“ gibt es schon. Ersetzen?\n"));
+  const bool replaced = answer == QStringLiteral("Ersetzen");
+  QCOMPARE(FileStart(dir.filePath(QStringLiteral("reihe.csv")), 100).startsWith("alt"), !replaced);
+  QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("reihe.csv")});
+  QCOMPARE(w.HasUnsavedRows(), !replaced);
+}
+
+void EvaluationWindowTest::saveQuestionCountsWhatIsNotSaved_data() {
+  QTest::addColumn<bool>("saveFirst");
+  QTest::addColumn<int>("added");
+  QTest::addColumn<int>("deleted");
+  QTest::addColumn<QString>("told");
+  QTest::newRow("never saved") << false << 0 << 0 << QStringLiteral("Die Messreihe hat 3 Messwerte, die noch nicht gespeichert sind.");
+  QTest::newRow("one added") << true << 1 << 0 << QStringLiteral("Die Messreihe hat 1 Messwert, der noch nicht gespeichert ist.");
+  QTest::newRow("six added") << true << 6 << 0 << QStringLiteral("Die Messreihe hat 6 Messwerte, die noch nicht gespeichert sind.");
+  QTest::newRow("two added, one deleted") << true << 2 << 1 << QStringLiteral("Die Messreihe hat 2 Messwerte, die noch nicht gespeichert sind.");
+  QTest::newRow("one deleted") << true << 0 << 1 << QStringLiteral("Seit dem letzten Speichern wurden Messwerte gelöscht.");
+}
+
+void EvaluationWindowTest::saveQuestionCountsWhatIsNotSaved() {
+  QFETCH(bool, saveFirst);
+  QFETCH(int, added);
+  QFETCH(int, deleted);
+  QFETCH(QString, told);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  QTemporaryDir dir;
+  if (saveFirst) QVERIFY(w.ExportTo(dir.filePath(QStringLiteral("reihe.csv"))).isEmpty());
+  // The same reading again is a new one as well.
+  Fill(w, std::vector<Reading>(static_cast<std::size_t>(added), kThreeRows[0]));
+  if (deleted > 0) w.UndoStack().push(new evaluation::RemoveReadings(w.Model(), {2}));
+  h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+  QVERIFY(!w.ConfirmDiscard());
+  QCOMPARE(h.Asked(), QStringLiteral("Messreihe speichern?\n") + told);
+}
+
+void EvaluationWindowTest::pressThroughTheBusReturnsBeforeTheDialog_data() {
+  QTest::addColumn<QString>("button");
+  QTest::newRow("Öffnen") << QStringLiteral("Öffnen");
+  QTest::newRow("Exportieren") << QStringLiteral("Exportieren");
+  QTest::newRow("Diagramm speichern") << QStringLiteral("Diagramm speichern");
+}
+
+// Whoever presses through the bus gets the answer before the file dialog holds the thread.
+void EvaluationWindowTest::pressThroughTheBusReturnsBeforeTheDialog() {
+  QFETCH(QString, button);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  w.Open();
+  if (button != QStringLiteral("Öffnen")) Fill(w, kThreeRows);  // else the question about unsaved rows comes first
+  bool pressReturned = false;
+  bool dialogInsidePress = false;
+  int dialogs = 0;
+  w.AskFileName = [&](const QString&, const QString&, bool) {
+    ++dialogs;
+    dialogInsidePress = !pressReturned;
+    return QString();
+  };
+  QToolButton* target = nullptr;
+  for (QToolButton* b : w.findChildren<QToolButton*>()) {
+    if (b->accessibleName() == button) target = b;
+  }
+  QVERIFY(target != nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+  QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::Button);
+  QCOMPARE(accessible->text(QAccessible::Name), button);
+  QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  pressReturned = true;
+  QTRY_COMPARE(dialogs, 1);
+  QVERIFY(!dialogInsidePress);
+}
+
+// Qt's own dialog, as the user meets it: where it starts and what name it offers. The
+// documents folder is the user's own (German) one; a remembered folder that was
+// deleted since gives way to it again.
+void EvaluationWindowTest::fileDialogsSuggestTheSeriesInTheLastFolder() {
+  QTemporaryDir home;
+  const QString documents = home.filePath(QStringLiteral("Dokumente"));
+  const QString klasse = home.filePath(QStringLiteral("Klasse 9b"));
+  QVERIFY(QDir().mkpath(documents) && QDir().mkpath(klasse) && QDir().mkpath(home.filePath(QStringLiteral("config"))));
+  QFile userDirs(home.filePath(QStringLiteral("config/user-dirs.dirs")));
+  QVERIFY(userDirs.open(QIODevice::WriteOnly));
+  userDirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documents).toUtf8());
+  userDirs.close();
+  qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+  // Qt keeps the settings' folder from its first use: tell it anew.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
+
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  struct Step {
+    QAction* action;
+    QString folder;      // where the dialog opens
+    QString name;        // the name it suggests, empty for opening
+    QString answer;      // the path typed in, empty: "Abbrechen"
+  };
+  const QString chosen = klasse + QStringLiteral("/reihe.csv");
+  const Step steps[] = {
+      {w.ExportAction(), documents, QStringLiteral("Messreihe %1.csv").arg(today), chosen},
+      {w.SaveChartAction(), klasse, QStringLiteral("Messreihe %1.png").arg(today), {}},
+      {w.OpenAction(), klasse, {}, {}},
+      // after the folder was deleted
+      {w.ExportAction(), documents, QStringLiteral("Messreihe %1.csv").arg(today), {}},
+  };
+  for (const Step& step : steps) {
+    if (&step == &steps[3]) {
+      QVERIFY(QFile::exists(chosen));
+      QVERIFY(QDir(klasse).removeRecursively());
+    }
+    QString folder, name;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      poll.stop();
+      folder = dialog->directory().absolutePath();
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(edit != nullptr);
+      name = edit->text();
+      if (step.answer.isEmpty()) return dialog->reject();
+      edit->setText(step.answer);
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    poll.start(10);
+    step.action->trigger();
+    QCOMPARE(folder, step.folder);
+    QCOMPARE(name, step.name);
+  }
+  QVERIFY(QFile::exists(home.filePath(QStringLiteral("config/quantolux/quantolux.conf"))));
 }
 
 QTEST_MAIN(EvaluationWindowTest)

@@ -55,9 +55,15 @@ trap 'exit 1' INT TERM HUP
 "${as_root[@]}" dpkg -i "$deb" || { echo "FAIL: dpkg -i"; exit 1; }
 echo "installed size: $(dpkg-query -W -f='${Installed-Size}' quantolux) KiB"
 for file in /usr/share/applications/de.quantolux.Quantolux.desktop \
-            /usr/share/icons/hicolor/48x48/apps/de.quantolux.Quantolux.png; do
+            /usr/share/icons/hicolor/48x48/apps/de.quantolux.Quantolux.png \
+            /usr/share/doc/quantolux/Anleitung.md; do
   [[ -f $file ]] || fail "$file not installed"
 done
+zcat /usr/share/man/man1/quantolux.1.gz | grep -q '/usr/share/doc/quantolux/Anleitung\.md' ||
+  fail "the manual page does not send the reader to /usr/share/doc/quantolux/Anleitung.md"
+# An administrator's check of the deployment, without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/quantolux --version | head -n 1)
+[[ $version == "Quantolux $(dpkg-query -W -f='${Version}' quantolux)" ]] || fail "quantolux --version says \"$version\""
 
 cd /  # nothing from the source or build tree
 started=$(date +%s%N)

@@ -19,9 +19,12 @@ for prefix in /usr /opt/quantolux; do
   tree=$root$prefix
   for file in bin/quantolux share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
               share/icons/hicolor/scalable/apps/$app_id.svg share/man/man1/quantolux.1.gz \
-              share/doc/quantolux/copyright share/doc/quantolux/changelog.gz; do
+              share/doc/quantolux/copyright share/doc/quantolux/changelog.gz share/doc/quantolux/Anleitung.md; do
     [[ -f $tree/$file ]] || fail "$prefix: $file is missing"
   done
+  # The manual page sends the reader to the guide where this prefix put it.
+  guide=$(zcat "$tree/share/man/man1/quantolux.1.gz" | grep -o '/[^ ]*/Anleitung\.md')
+  [[ $guide == "$prefix/share/doc/quantolux/Anleitung.md" ]] || fail "$prefix: the manual page names the guide as \"$guide\""
   [[ -x $tree/bin/quantolux ]] || fail "$prefix: bin/quantolux is not executable"
   for size in "${icon_sizes[@]}"; do
     icon=$tree/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -44,7 +47,7 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 echo "$out"
 grep -v ': hint: ' <<<"$out" | grep -q . && fail "desktop-file-validate has errors or warnings"
 
-# --no-net: the screenshot's and home page's addresses are not fetched. Errors and warnings
+# --no-net: nothing is fetched, whatever the file names. Errors and warnings
 # fail the test (the validator's own exit status allows warnings). A pedantic remark stays:
 # the id has capitals, the usual form of a reverse-DNS application id.
 out=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
@@ -52,6 +55,10 @@ echo "$out"
 grep -E '^[EW]:' <<<"$out" && fail "appstreamcli validate reports errors or warnings"
 out=$(appstreamcli validate-tree --no-net --no-color "$work/root_usr" 2>&1) || fail "appstreamcli validate-tree: $out"
 grep -E '^[EW]:' <<<"$out" && fail "appstreamcli validate-tree reports errors or warnings: $out"
+
+# Nothing points to an address: there is no web site to point to.
+addresses=$(grep -Eo '(https?|ftp)://[^<" ]*' "$desktop" "$metainfo")
+[[ -z $addresses ]] && echo "no addresses in the desktop entry and metadata" || fail "addresses we do not serve: $addresses"
 
 # The entry names the icon and the metadata the entry; the release is the program's version.
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"

@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using series::Cathode;
 using series::Decimal;
 using series::Reading;
@@ -51,19 +52,97 @@ TEST_P(RoundTripTest, ReadsBackWhatItWrote) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, RoundTripTest, ::testing::Values(Decimal::Comma, Decimal::Point));
 
-TEST(SeriesCsv, AcceptsPlainLineEndsAndNoByteOrderMark) {
-  const series::CsvRead back = series::ReadCsv(
-      "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\n1;Kalium;blau;6,88;hell;1,05;0\n\n");
+// The largest series whose file the writer may write is read back whole; one row more
+// passes the limit, which the export checks.
+TEST(SeriesCsv, ReaderTakesTheLargestFileTheWriterWrites) {
+  const Reading longest{Cathode::WolfCaes, 4, false, 2.0L, 7.0L};
+  const std::size_t oneRow = series::WriteCsv({longest}, Decimal::Comma).size();
+  const std::size_t rowWithOneDigit = series::WriteCsv({longest, longest}, Decimal::Comma).size() - oneRow;
+  std::size_t rows = 1;
+  std::size_t bytes = oneRow;
+  const auto nextRowBytes = [&] { return rowWithOneDigit + std::to_string(rows + 1).size() - 1; };
+  while (bytes + nextRowBytes() <= series::kMaxCsvBytes) {
+    bytes += nextRowBytes();
+    ++rows;
+  }
+  std::vector<Reading> readings(rows, longest);
+  const std::string text = series::WriteCsv(readings, Decimal::Comma);
+  ASSERT_EQ(text.size(), bytes);
+  const series::CsvRead back = series::ReadCsv(text);
   ASSERT_TRUE(back.Ok()) << back.error;
-  ASSERT_EQ(back.readings.size(), 1u);
-  EXPECT_EQ(back.readings[0], (Reading{Cathode::Kalium, 3, true, 1.05L, 0.0L}));
+  EXPECT_EQ(back.readings.size(), rows);
+
+  readings.push_back(longest);
+  EXPECT_GT(series::WriteCsv(readings, Decimal::Comma).size(), series::kMaxCsvBytes);
 }
+
+// `text` as UTF-16 with byte-order mark; the compiler does the encoding.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+struct SpreadsheetCase {
+  const char* name;
+  std::string bytes;
+};
+
+class SpreadsheetFileTest : public ::testing::TestWithParam<SpreadsheetCase> {};
+
+// Every case holds the same two readings, as some spreadsheet or editor saves them.
+TEST_P(SpreadsheetFileTest, ReadsTheReadings) {
+  const series::CsvRead back = series::ReadCsv(GetParam().bytes);
+  ASSERT_TRUE(back.Ok()) << back.error;
+  EXPECT_EQ(back.readings, (std::vector<Reading>{{Cathode::Caesium, 1, false, 0.34L, 0.0L},
+                                                 {Cathode::Kalium, 3, true, 1.05L, 6.91L}}));
+}
+
+const std::string kPlainGerman =
+    "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\n1;Cäsium;grün;5,49;dunkler;0,34;0\n"
+    "2;Kalium;blau;6,88;hell;1,05;6,91\n\n";
+const std::u16string kUtf16Text =
+    u"Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n1;Cäsium;grün;5,49;dunkler;0,34;0,00\r\n"
+    u"2;Kalium;blau;6,88;hell;1,05;6,91\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpreadsheetFileTest,
+    ::testing::Values(
+        SpreadsheetCase{"Utf8WithoutMarkPlainLineEnds", kPlainGerman},
+        SpreadsheetCase{"Utf16LittleEndian", Utf16(kUtf16Text, false)},
+        SpreadsheetCase{"Utf16BigEndian", Utf16(kUtf16Text, true)},
+        SpreadsheetCase{"Windows1252", "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in \xB5" "A\r\n"
+                                       "1;C\xE4sium;gr\xFCn;5,49;dunkler;0,34;0,00\r\n"
+                                       "2;Kalium;blau;6,88;hell;1,05;6,91\r\n"},
+        SpreadsheetCase{"EveryFieldQuoted",
+                        "\"Nr\";\"Kathode\";\"Filter\";\"f in 10^14 Hz\";\"Helligkeit\";\"U in V\";\"I in µA\"\r\n"
+                        "\"1\";\"Cäsium\";\"grün\";\"5,49\";\"dunkler\";\"0,34\";\"0,00\"\r\n"
+                        "\"2\";\"Kalium\";\"blau\";\"6,88\";\"hell\";\"1,05\";\"6,91\"\r\n"},
+        SpreadsheetCase{"EnglishQuotedDecimalsAndBlanks",
+                        "Nr, Kathode, Filter, f in 10^14 Hz, Helligkeit, U in V, I in µA\n"
+                        " 1 , Cäsium ,\tgrün, \"5.49\" ,dunkler,0.34 , 0.00\n"
+                        "2,Kalium,blau,6.88,hell,1.05,6.91"},
+        SpreadsheetCase{"OldMacLineEndsAndLongRowNumber",
+                        "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r"
+                        "9223372036854775808;Cäsium;grün;5,49;dunkler;0,34;0,00\r"
+                        "18446744073709551615;Kalium;blau;6,88;hell;1,05;6,91\r"}),
+    [](const auto& info) { return info.param.name; });
 
 struct DamageCase {
   const char* name;
   std::string bytes;
-  const char* message;  // the start of the expected message
+  std::string message;  // the start of the expected message
 };
+
+std::string Repeat(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
 
 class DamagedFileTest : public ::testing::TestWithParam<DamageCase> {};
 
@@ -80,8 +159,11 @@ const std::string kGood = "1;Kalium;blau;6,88;hell;1,05;0,00\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFileTest,
     ::testing::Values(
-        DamageCase{"Empty", "", "Zeile 1: Die Kopfzeile passt nicht"},
-        DamageCase{"OtherColumns", "Name;Wert\nA;1\n", "Zeile 1: Die Kopfzeile passt nicht"},
+        DamageCase{"Empty", "", "Die Datei ist leer."},
+        DamageCase{"OnlyBlankLines", "\xEF\xBB\xBF \r\n\t\r\n", "Die Datei ist leer."},
+        DamageCase{"OtherColumns", "\n\nName;Wert\nA;1\n",
+                   "Zeile 3: Die Kopfzeile passt nicht zu einer Messreihe (erwartet: Nr;Kathode;Filter;f in 10^14 "
+                   "Hz;Helligkeit;U in V;I in µA; gefunden: „Name;Wert“)."},
         DamageCase{"MixedSeparators", kHeader + kGood + "2,Kalium,blau,6.88,hell,1.04,0.01\n",
                    "Zeile 3: 1 statt 7 Felder."},
         DamageCase{"MissingField", kHeader + kGood + kGood + "3;Kalium;blau;6,88;hell;1,05\n",
@@ -108,12 +190,42 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 2: unbekannte Helligkeit „grell“"},
         DamageCase{"NotARowNumber", kHeader + "x;Kalium;blau;6,88;hell;1,05;0,00\n",
                    "Zeile 2: „x“ ist keine laufende Nummer"},
+        DamageCase{"RowNumberBeyondAnyCounter", kHeader + "18446744073709551616;Kalium;blau;6,88;hell;1,05;0,00\n",
+                   "Zeile 2: „18446744073709551616“ ist keine laufende Nummer"},
+        DamageCase{"FractionalRowNumber", kHeader + "1,5;Kalium;blau;6,88;hell;1,05;0,00\n",
+                   "Zeile 2: „1,5“ ist keine laufende Nummer"},
+        DamageCase{"FrequencyOfThirtyDigits", kHeader + "1;Kalium;blau;688888888888888888888888888888;hell;1,05;0,00\n",
+                   "Zeile 2: die Frequenz „688888888888888888888888888888“ passt nicht zum Filter blau."},
+        // 40 bytes end inside the 20th "ä": the message stops before it.
+        DamageCase{"LongCellCutBetweenCharacters", kHeader + "1;x" + Repeat("ä", 30) + ";blau;6,88;hell;1,05;0,00\n",
+                   "Zeile 2: unbekannte Kathode „x" + Repeat("ä", 19) + "…“."},
+        DamageCase{"UnclosedQuote", kHeader + kGood + "2;\"Kalium;blau;6,88;hell;1,05;0,00\n3;Kalium\n",
+                   "Zeile 3: ein Anführungszeichen wird nicht geschlossen."},
+        DamageCase{"TextAfterClosingQuote", kHeader + "1;\"Kali\"um;blau;6,88;hell;1,05;0,00\n",
+                   "Zeile 2: nach dem schließenden Anführungszeichen steht „um;blau;6,88;hell;1,05;0,00“ statt"},
+        DamageCase{"QuotedLineBreakInsideACell", kHeader + "1;\"Kali\num\";blau;6,88;hell;1,05;0,00\n",
+                   "Zeile 2: unbekannte Kathode „Kali\num“."},
+        DamageCase{"LineAfterAQuotedLineBreak", kHeader + "1;Kalium;\"bl\r\nau\";6,88;hell;1,05;0,00\n"
+                   "2;Kalium;blau;6,88;hell;1,05;x\n", "Zeile 2: unbekannter Filter"},
+        DamageCase{"TooManyFields", kHeader + "1;Kalium;blau;6,88;hell;1,05;0,00;;;;;;;;;;;;;;;;;;;;\n",
+                   "Zeile 2: mehr als 7 Felder."},
+        DamageCase{"UnpairedUtf16Surrogate", "\xFF\xFEN\0r\0\n\0\x00\xD8x\0"s, "Zeile 2: Die Datei ist als UTF-16-Text beschädigt."},
+        DamageCase{"Utf16OddLength", "\xFE\xFF\0N\0"s, "Zeile 1: Die Datei ist als UTF-16-Text beschädigt."},
+        DamageCase{"Utf16WithoutMark", std::string("N\0r\0;\0K\0a\0t\0", 12), "Die Datei ist UTF-16-Text ohne Byte-Order-Mark"},
+        DamageCase{"Utf32", std::string("\xFF\xFE\0\0N\0\0\0", 8), "Die Datei ist Text in UTF-32"},
+        DamageCase{"SpreadsheetWorkbook", std::string("PK\x03\x04\x14\0\x06\0", 8), "Die Datei ist ein ZIP-Archiv"},
+        DamageCase{"PdfDocument", "%PDF-1.7\n", "Die Datei ist ein PDF-Dokument, keine CSV-Datei."},
+        DamageCase{"ByteWindows1252Lacks", kHeader + "1;K\x81lium;blau;6,88;hell;1,05;0,00\n",
+                   "Zeile 2: Die Datei ist als UTF-8-Text beschädigt."},
+        DamageCase{"UndefinedWindows1252Byte", "Nr;K\x81\n", "Zeile 1: Die Datei ist keine Textdatei (Binärdaten)."},
         DamageCase{"NulBytes", kHeader + kGood + std::string("\0\0\x01\x02", 4) + "\n",
                    "Zeile 3: Die Datei ist keine Textdatei"},
-        DamageCase{"NotUtf8", kHeader + "1;K\xE4lium;blau;6,88;hell;1,05;0,00\n", "Zeile 2: Die Datei ist keine Textdatei"},
-        DamageCase{"CutInsideACharacter", kHeader + "1;C\xC3", "Zeile 2: Die Datei ist keine Textdatei"},
-        DamageCase{"ManyMegabytes", kHeader + std::string(3 * 1024 * 1024, '1'),
-                   "Die Datei ist zu groß (3,0 MB)"}),
+        DamageCase{"Windows1252AmongUtf8", kHeader + "1;K\xE4lium;blau;6,88;hell;1,05;0,00\n",
+                   "Zeile 2: Die Datei ist als UTF-8-Text beschädigt."},
+        DamageCase{"CutInsideACharacter", kHeader + "1;C\xC3", "Zeile 2: Die Datei ist als UTF-8-Text beschädigt."},
+        DamageCase{"ByteOrderMarkThenNotUtf8", "\xEF\xBB\xBFNr;K\xE4", "Zeile 1: Die Datei ist als UTF-8-Text beschädigt."},
+        DamageCase{"ManyMegabytes", kHeader + std::string(9 * 1024 * 1024, '1'),
+                   "Die Datei ist zu groß (9,0 MB); eine Messreihe umfasst höchstens 8 MB."}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

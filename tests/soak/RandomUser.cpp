@@ -152,8 +152,9 @@ UserAction RandomUser::ClickAt(QWidget* target, QPoint point) {
 }
 
 UserAction RandomUser::Key() {
+  // Keys for the main window: the series window's keys are the series user's.
   QWidget* focus = QApplication::focusWidget();
-  QWidget* receiver = focus != nullptr ? focus : &form_;
+  QWidget* receiver = focus != nullptr && focus->window() == &form_ ? focus : &form_;
 
   const int pick = random_.Below(static_cast<int>(kKeys.size()) + 1);
   KeyStroke stroke{};

@@ -19,11 +19,13 @@ constexpr int kLongGapOneIn = 50;
 constexpr int kLongGapMs = 40;
 constexpr int kProgressEvery = 500;      // actions between progress lines
 constexpr int kReportedViolations = 10;  // the first few are enough to find the fault
+constexpr int kSeriesOneIn = 6;          // actions at the measurement series, one in n
+constexpr int kAnswerPollMs = 20;        // how often a question is looked for while closing
 
 }  // namespace
 
 SoakRun::SoakRun(TForm1& form, std::uint64_t seed, SoakLimits limits)
-    : form_(form), seed_(seed), limits_(limits), random_(seed), user_(form, random_) {}
+    : form_(form), seed_(seed), limits_(limits), random_(seed), user_(form, random_), series_(form, random_) {}
 
 void SoakRun::Start() {
   start_ = Clock::now();
@@ -41,7 +43,10 @@ void SoakRun::Step(int number) {
     RequestClose(number);
     return;
   }
-  const UserAction action = user_.Next();
+  // A question that is up is answered first: the windows below it take no input.
+  const UserAction action = series_.QuestionShown()              ? series_.Answer(false)
+                            : random_.Below(kSeriesOneIn) == 0 ? series_.Next()
+                                                                : user_.Next();
   // Scheduled first: the action may not return until a stop request ends its loop.
   QTimer::singleShot(NextGapMs(), [this, number] { Step(number + 1); });
   Perform(number, action);
@@ -52,6 +57,12 @@ void SoakRun::RequestClose(int number) {
   actionTime_ = Clock::now() - start_;
   const UserAction close = user_.RequestClose();
   closeRequestedAt_ = number;
+  // The close may ask about unsaved readings: answered with "Verwerfen".
+  auto* answerer = new QTimer(&form_);
+  QObject::connect(answerer, &QTimer::timeout, answerer, [this] {
+    if (series_.QuestionShown()) series_.Answer(true).perform();
+  });
+  answerer->start(kAnswerPollMs);
   std::printf("soak: close request %d: %s, with %d frame loops running%s\n", number, qUtf8Printable(close.what),
               form_.State.RunningLoops, form_.State.Paused ? ", paused" : "");
   std::fflush(stdout);
@@ -76,7 +87,7 @@ void SoakRun::Check(int number, const char* when) {
   const core::SimulationState& s = form_.State;
   deepestNesting_ = std::max(deepestNesting_, s.RunningLoops);
   largestSwarm_ = std::max(largestSwarm_, s.ElectronCount);
-  QStringList broken = BrokenSwarmRules(s);
+  QStringList broken = BrokenSwarmRules(s) + series_.TakeBroken();
   // "Ende" and the close request clear LampOn and Paused and leave the buttons as they are:
   // the window's rules hold until the close is requested.
   if (closeRequestedAt_ == 0) broken += BrokenWindowRules(form_);
@@ -89,6 +100,12 @@ void SoakRun::Check(int number, const char* when) {
 
 bool SoakRun::Verdict(int exitStatus) const {
   const ActionCounts& counts = user_.Counts();
+  const SeriesCounts& at = series_.Counts();
+  std::printf(
+      "soak: series: %d records, %d deletes, %d undos and redos, %d clears, %d saves (%d where none can succeed), "
+      "%d opens, %d answers, at most %d readings\n",
+      at.records, at.deletes, at.undos, at.clears, at.saves, at.failedSaves, at.opens, at.answers,
+      series_.LongestSeries());
   const double seconds = std::chrono::duration<double>(actionTime_).count();
   std::printf(
       "soak: seed %llu: %d actions (%d clicks, %d keys, %d drags) in %.1f s, %llu frames, "

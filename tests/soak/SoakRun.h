@@ -11,6 +11,7 @@
 
 #include "Form1.h"
 #include "RandomUser.h"
+#include "SeriesUser.h"
 #include "core/Random.h"
 
 namespace soak {
@@ -45,6 +46,7 @@ class SoakRun {
   SoakLimits limits_;
   core::SeededRandom random_;
   RandomUser user_;
+  SeriesUser series_;
   Clock::time_point start_{};
   Clock::duration actionTime_{};
 

@@ -1,7 +1,8 @@
-// Thousands of seeded random clicks, key presses and drags on the real main window,
-// with the swarm's and the window's rules checked after every action; at the end a close
-// request, from inside whatever frame loop runs, must end the program with status 0 and
-// no loop left.
+// Thousands of seeded random clicks, key presses and drags on the real main window, and
+// recording, deleting, undoing, clearing, saving and opening in the measurement series,
+// with the swarm's, the window's and the series' rules checked after every action; at the
+// end a close request, from inside whatever frame loop runs, must end the program with
+// status 0 and no loop left.
 //
 // QUANTOLUX_SOAK_SEED=<n> repeats a run's choices of actions (the frames run between
 // them depend on timing); QUANTOLUX_SOAK_TRACE=1 logs every action as it starts.

@@ -72,10 +72,13 @@ class SliderAccessible : public AccessibleElement, public QAccessibleValueInterf
   QVariant maximumValue() const override { return Bar()->Max() * Step(); }
   QVariant minimumValue() const override { return Bar()->Min() * Step(); }
   QVariant minimumStepSize() const override { return Step(); }
+  // Beyond either end the slider stops there, as a drag past it does; NaN is no value.
   void setCurrentValue(const QVariant& value) override {
-    if (!IsOperable()) return;
-    const long position = std::lround(value.toDouble() / Step());
-    Bar()->SetPosition(static_cast<int>(std::clamp<long>(position, Bar()->Min(), Bar()->Max())));
+    bool number = false;
+    const double wanted = value.toDouble(&number) / Step();
+    if (!IsOperable() || !number || std::isnan(wanted)) return;
+    const double position = std::clamp(wanted, double(Bar()->Min()), double(Bar()->Max()));
+    Bar()->SetPosition(static_cast<int>(std::lround(position)));
   }
 
  private:
@@ -152,5 +155,7 @@ void InstallAccessibility(QWidget& window) {
   (void)installed;
   window.setProperty(kServedWindow, true);
 }
+
+bool IsServed(const QWidget& element) { return element.window()->property(kServedWindow).toBool(); }
 
 }  // namespace tk

@@ -1,0 +1,56 @@
+#pragma once
+// Text files as spreadsheets write them: the encoding recognised and turned into UTF-8,
+// and the records split into cells, quoted or not, without the blanks around them.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace series {
+
+struct DecodedText {
+  std::string text;   // UTF-8, without byte-order mark
+  std::string error;  // German, saying what the file is instead; empty when decoded
+};
+// UTF-8 with or without byte-order mark, UTF-16 (either byte order) with one, and
+// Windows-1252 when the bytes are not UTF-8. Anything else is named in the error.
+DecodedText DecodeText(std::string_view bytes);
+
+struct CsvRecord {
+  std::size_t line = 0;  // where the record starts, from 1
+  std::vector<std::string> cells;
+};
+
+// The records of decoded text, one after another; lines holding only blanks are passed by.
+// A record of more than `maxCells` cells is a fault, so that no input makes millions of them.
+class CsvRecords {
+ public:
+  CsvRecords(std::string_view text, char separator, std::size_t maxCells)
+      : text_(text), separator_(separator), maxCells_(maxCells) {}
+  // False at the end of the text, or on a fault, which Error() then names with its line.
+  bool Next(CsvRecord& record);
+  const std::string& Error() const { return error_; }
+
+ private:
+  bool AtLineEnd() const;
+  void SkipLineEnd();
+  void SkipBlanks();
+  bool ReadQuoted(std::string& cell);
+  void ReadPlain(std::string& cell);
+
+  std::string_view text_;
+  char separator_;
+  std::size_t maxCells_;
+  std::size_t at_ = 0;
+  std::size_t line_ = 1;
+  std::string error_;
+};
+
+// "Zeile 3: " before `what`.
+std::string AtLine(std::size_t line, std::string_view what);
+// `text` in German quotation marks, cut after at most `limit` bytes between two UTF-8
+// characters, with "…" where it was cut.
+std::string QuotedExcerpt(std::string_view text, std::size_t limit = 40);
+
+}  // namespace series

@@ -1,0 +1,69 @@
+// Any bytes through the series reader: no crash, no undefined behaviour, a message in
+// well-formed UTF-8 for what it refuses, and what it reads survives writing and reading
+// again unchanged. The same bytes, taken as readings, must come back from their own file.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CsvText.h"
+#include "SeriesCsv.h"
+
+namespace {
+
+using series::Decimal;
+using series::Reading;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// Written, read back and written again: the same readings, the same bytes.
+void RequireRoundTrip(const std::vector<Reading>& readings) {
+  for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
+    const std::string written = series::WriteCsv(readings, decimal);
+    if (written.size() > series::kMaxCsvBytes) continue;
+    const series::CsvRead back = series::ReadCsv(written);
+    Require(back.Ok() && back.readings == readings);
+    Require(series::WriteCsv(back.readings, decimal) == written);
+  }
+}
+
+// Five bytes a reading: cathode, filter, brightness, voltage and current in hundredths.
+// A few readings reach every cell the writer writes; more would only slow the runs.
+std::vector<Reading> ReadingsFrom(std::string_view bytes) {
+  constexpr std::size_t kBytesPerReading = 5;
+  constexpr std::size_t kMaxReadings = 16;
+  bytes = bytes.substr(0, kBytesPerReading * kMaxReadings);
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  std::vector<Reading> readings;
+  for (std::size_t i = 0; i + kBytesPerReading <= bytes.size(); i += kBytesPerReading) {
+    Reading r;
+    r.cathode = static_cast<series::Cathode>(byte(i) % series::kCathodeCount);
+    r.filter = byte(i + 1) % series::kFilterCount;
+    r.bright = byte(i + 2) % 2 == 0;
+    r.voltage = series::FromHundredths(byte(i + 3) % (series::Hundredths(series::kHighestVoltage) + 1));
+    r.current = series::FromHundredths((byte(i + 4) * 7) % (series::Hundredths(series::kHighestCurrent) + 1));
+    readings.push_back(r);
+  }
+  return readings;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const series::CsvRead read = series::ReadCsv(bytes);
+  if (read.Ok()) {
+    RequireRoundTrip(read.readings);
+  } else {
+    Require(read.readings.empty());
+    // Decoding changes nothing only in well-formed UTF-8 without control characters.
+    Require(series::DecodeText(read.error).text == read.error);
+  }
+  RequireRoundTrip(ReadingsFrom(bytes));
+  return 0;
+}

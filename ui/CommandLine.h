@@ -1,0 +1,29 @@
+#pragma once
+// The program's own options (help, version), read before Qt is started, so that they
+// work without a display. Qt's usual options pass through to Qt.
+
+#include <string>
+#include <vector>
+
+enum class CommandLineAction {
+  Run,      // start the window
+  Help,     // print HelpText(), exit 0
+  Version,  // print VersionText(), exit 0
+  Misuse,   // print the error and UsageText() on the error stream, exit 2
+};
+
+struct CommandLineChoice {
+  CommandLineAction action = CommandLineAction::Run;
+  std::string error;  // German, set for Misuse
+};
+
+// `arguments` without the program's name. A fault anywhere wins over help and version.
+CommandLineChoice ReadCommandLine(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+std::string HelpText();
+std::string VersionText();
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitMisuse = 2;

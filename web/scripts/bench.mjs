@@ -1,0 +1,99 @@
+// Measures the page in headless Chromium on this machine: file size, time from opening
+// to the intro page, simulated frames per second, pictures per second with the start
+// swarm and with 1000 electrons, and the processor time of all browser processes,
+// against the same page with the lamp off. Not a test: it prints figures.
+// Usage: node scripts/bench.mjs <page html> [seconds per measurement]
+
+import { readdirSync, readFileSync, statSync } from "node:fs";
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { launch, openPage } from "../tests/browser.mjs";
+
+const [pagePath, secondsText = "5"] = process.argv.slice(2);
+const page = resolve(pagePath);
+const seconds = Number(secondsText);
+const kTicksPerSecond = 100;  // USER_HZ of /proc/<pid>/stat
+
+// Processor time (s) of the browser: the process started with our profile and all below it.
+function browserCpuSeconds(profileMarker) {
+  const parents = new Map();
+  const times = new Map();
+  let root = null;
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parents.set(entry, fields[1]);
+      times.set(entry, (Number(fields[11]) + Number(fields[12])) / kTicksPerSecond);
+      if (root === null && readFileSync(`/proc/${entry}/cmdline`, "utf8").includes(profileMarker)) root = entry;
+    } catch {
+      // the process ended meanwhile
+    }
+  }
+  const inTree = (pid) => {
+    for (let p = pid; p && p !== "0"; p = parents.get(p)) if (p === root) return true;
+    return false;
+  };
+  let total = 0;
+  for (const [pid, time] of times) if (inTree(pid)) total += time;
+  return total;
+}
+
+async function measure(tab, marker) {
+  const before = await tab.evaluate(() => ({
+    frames: window.quantolux.core.framesRun(),
+    pictures: window.quantolux.experiment.picturesShown,
+    electrons: window.quantolux.core.electronCount(),
+  }));
+  const cpuBefore = browserCpuSeconds(marker);
+  const start = performance.now();
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  const wall = (performance.now() - start) / 1000;
+  const cpu = browserCpuSeconds(marker) - cpuBefore;
+  const after = await tab.evaluate(() => ({
+    frames: window.quantolux.core.framesRun(),
+    pictures: window.quantolux.experiment.picturesShown,
+    electrons: window.quantolux.core.electronCount(),
+  }));
+  return {
+    framesPerSecond: (after.frames - before.frames) / wall,
+    picturesPerSecond: (after.pictures - before.pictures) / wall,
+    cpuPercent: (100 * cpu) / wall,
+    electrons: after.electrons,
+  };
+}
+
+const browser = await launch();
+const marker = browser.profile;
+try {
+  const { page: tab } = await openPage(browser.context, pathToFileURL(page).href);
+  const readyAfterMs = Number(await tab.evaluate(() => document.body.dataset.readyAfterMs));
+  await tab.getByRole("button", { name: "Simulation" }).click();
+  await new Promise((r) => setTimeout(r, 1000));
+  const lampOff = await measure(tab, marker);
+  await tab.getByRole("button", { name: "Einschalten" }).click();
+  await new Promise((r) => setTimeout(r, 1000));
+  const startSwarm = await measure(tab, marker);
+  // 1000 electrons in flight: at the lowest speed they stay in the gap for the whole
+  // measurement (the simulated frame rate does not depend on the speed).
+  await tab.getByRole("radio", { name: /^violett,/ }).check();
+  await tab.getByRole("slider", { name: "Simulationsgeschwindigkeit" }).fill("1");
+  await tab.evaluate(() => window.quantolux.core.benchFillSwarm(1000));
+  const fullSwarm = await measure(tab, marker);
+  const rows = [
+    ["file size", `${(statSync(page).size / 1e6).toFixed(2)} MB`],
+    ["opening to intro page", `${readyAfterMs} ms`],
+    ["lamp off: CPU of all browser processes", `${lampOff.cpuPercent.toFixed(1)} % of one core`],
+    ["lamp on, start swarm: simulated frames", `${startSwarm.framesPerSecond.toFixed(0)} /s`],
+    ["lamp on, start swarm: pictures", `${startSwarm.picturesPerSecond.toFixed(1)} /s`],
+    ["lamp on, start swarm: CPU", `${startSwarm.cpuPercent.toFixed(1)} % (${(startSwarm.cpuPercent - lampOff.cpuPercent).toFixed(1)} above lamp off)`],
+    [`lamp on, ${fullSwarm.electrons} electrons: simulated frames`, `${fullSwarm.framesPerSecond.toFixed(0)} /s`],
+    [`lamp on, ${fullSwarm.electrons} electrons: pictures`, `${fullSwarm.picturesPerSecond.toFixed(1)} /s`],
+    [`lamp on, ${fullSwarm.electrons} electrons: CPU`, `${fullSwarm.cpuPercent.toFixed(1)} % (${(fullSwarm.cpuPercent - lampOff.cpuPercent).toFixed(1)} above lamp off)`],
+  ];
+  for (const [what, value] of rows) console.log(`${what.padEnd(48)} ${value}`);
+} finally {
+  await browser.close();
+}

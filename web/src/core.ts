@@ -1,0 +1,156 @@
+// The simulation core compiled to WebAssembly, behind typed calls. The module's
+// bytes travel inside the page (the loader cannot fetch from file://).
+
+import createQuantoluxCore from "@wasm/quantolux-core.mjs";
+import wasmBinary from "@wasm/quantolux-core.wasm";
+
+interface Module {
+  HEAPU8: Uint8Array;
+  HEAPU32: Uint32Array;
+  UTF8ToString(pointer: number): string;
+  lengthBytesUTF8(text: string): number;
+  stringToUTF8(text: string, pointer: number, size: number): void;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
+  [name: `_ql_${string}`]: (...args: number[]) => number;
+}
+
+export const kSceneWidth = 456;
+export const kSceneHeight = 287;
+
+// What the electrons do, as the scene's description says it (the core's order).
+export enum SceneState {
+  LampOff,
+  NoEmission,
+  AllTurnBack,
+  ReachAnode,
+}
+
+export interface SeriesReading {
+  cathode: number;  // 0 Wolfram-Cäsium .. 3 Kalium
+  filter: number;   // 0 gelb .. 4 violett
+  bright: boolean;
+  voltage: number;  // V, as shown
+  current: number;  // µA, as shown
+}
+
+export class Core {
+  private constructor(private readonly m: Module) {}
+
+  static async load(): Promise<Core> {
+    const module = (await createQuantoluxCore({ wasmBinary })) as Module;
+    return new Core(module);
+  }
+
+  private text(pointer: number): string {
+    return this.m.UTF8ToString(pointer);
+  }
+
+  create(seed: number): void { this.m._ql_create(seed); }
+  // The scene's pixels, 0x00BBGGRR row by row, for a lamp picture to be put in.
+  scenePixels(): Uint32Array {
+    const pointer = this.m._ql_scene();
+    return this.m.HEAPU32.subarray(pointer / 4, pointer / 4 + kSceneWidth * kSceneHeight);
+  }
+  sceneRgba(): Uint8ClampedArray {
+    const pointer = this.m._ql_scene_rgba();
+    return new Uint8ClampedArray(this.m.HEAPU8.buffer, pointer, kSceneWidth * kSceneHeight * 4);
+  }
+  setControls(counterPosition: number, speedPosition: number): void {
+    this.m._ql_set_controls(counterPosition, speedPosition);
+  }
+  setCounter(position: number): void { this.m._ql_set_counter(position); }
+  setSpeed(position: number): void { this.m._ql_set_speed(position); }
+  apply(filter: number, cathode: number): void { this.m._ql_apply(filter, cathode); }
+  setLamp(on: boolean): void { this.m._ql_set_lamp(on ? 1 : 0); }
+  setBright(bright: boolean): void { this.m._ql_set_bright(bright ? 1 : 0); }
+  setPaused(paused: boolean): void { this.m._ql_set_paused(paused ? 1 : 0); }
+  requestStop(): void { this.m._ql_request_stop(); }
+  enterRun(nowMs: number): void { this.m._ql_enter_run(nowMs); }
+  running(): boolean { return this.m._ql_running() !== 0; }
+  animationFrame(nowMs: number): number { return this.m._ql_animation_frame(nowMs); }
+  updateMeter(lampOn: boolean): number { return this.m._ql_update_meter(lampOn ? 1 : 0); }
+  meterCurrent(): number { return this.m._ql_meter_current(); }
+  setMeterCurrent(current: number): void { this.m._ql_set_meter_current(current); }
+  needleEnd(): [number, number] { return [this.m._ql_needle_x(), this.m._ql_needle_y()]; }
+  wiperX(sliderPosition: number): number { return this.m._ql_wiper_x(sliderPosition); }
+  sceneState(): SceneState { return this.m._ql_scene_state() as SceneState; }
+  meterText(separator: string): string { return this.text(this.m._ql_meter_text(separator.charCodeAt(0))); }
+  voltageText(sliderPosition: number, decimals: number, separator: string): string {
+    return this.text(this.m._ql_voltage_text(sliderPosition, decimals, separator.charCodeAt(0)));
+  }
+  sliderText(sliderPosition: number, separator: string): string {
+    return this.text(this.m._ql_slider_text(sliderPosition, separator.charCodeAt(0)));
+  }
+  benchFillSwarm(count: number): void { this.m._ql_bench_fill_swarm(count); }
+  framesRun(): number { return this.m._ql_frames_run(); }
+  electronCount(): number { return this.m._ql_electron_count(); }
+
+  // --- The measurement series -------------------------------------------------------
+  setReadings(readings: readonly SeriesReading[]): void {
+    this.m._ql_series_clear();
+    for (const r of readings) this.m._ql_series_add(r.cathode, r.filter, r.bright ? 1 : 0, r.voltage, r.current);
+  }
+  readings(): SeriesReading[] {
+    const list: SeriesReading[] = [];
+    const count = this.m._ql_series_count();
+    for (let i = 0; i < count; ++i) {
+      list.push({
+        cathode: this.m._ql_series_cathode(i),
+        filter: this.m._ql_series_filter(i),
+        bright: this.m._ql_series_bright(i) !== 0,
+        voltage: this.m._ql_series_voltage(i),
+        current: this.m._ql_series_current(i),
+      });
+    }
+    return list;
+  }
+  cell(row: number, column: number, comma: boolean): string {
+    return this.text(this.m._ql_series_cell(row, column, comma ? 1 : 0));
+  }
+  columnTitle(column: number): string { return this.text(this.m._ql_series_title(column)); }
+  number(value: number, comma: boolean): string { return this.text(this.m._ql_number(value, comma ? 1 : 0)); }
+  // The file's bytes as written, byte-order mark included (a decoder would drop it).
+  csv(comma: boolean): Uint8Array<ArrayBuffer> {
+    const pointer = this.m._ql_series_csv(comma ? 1 : 0);
+    return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_text_size());
+  }
+  // Reads a CSV file's bytes into the series; returns the German message of a fault.
+  readCsv(bytes: Uint8Array): string | null {
+    const pointer = this.m._malloc(Math.max(1, bytes.length));
+    this.m.HEAPU8.set(bytes, pointer);
+    const ok = this.m._ql_series_read_csv(pointer, bytes.length);
+    this.m._free(pointer);
+    return ok ? null : this.text(this.m._ql_series_error());
+  }
+  evaluation(): Evaluation { return JSON.parse(this.text(this.m._ql_series_evaluation())) as Evaluation; }
+}
+
+export interface PlanckFigures {
+  planckJs: number;
+  planckEvs: number;
+  deviationPercent: number;
+  workFunction: number;
+  threshold: number;
+  thresholdWavelength: number;
+}
+
+export interface Evaluation {
+  stops: { cathode: number; filter: number; kind: number; voltage: number; fitted: number }[];
+  cathodes: {
+    cathode: number;
+    points: [number, number][];
+    slope?: number;
+    intercept?: number;
+    slopeError?: number | null;
+    figures?: PlanckFigures;
+    planckError: number | null;
+  }[];
+  common?: {
+    slope: number;
+    slopeError: number | null;
+    planckJs: number | null;
+    planckError: number | null;
+    cathodes: { cathode: number; intercept: number; figures: PlanckFigures }[];
+  };
+}

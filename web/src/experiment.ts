@@ -1,0 +1,323 @@
+// What the main window's controls do: the desktop program's handlers, with the frame
+// loop driven by the page's animation frames. The numbers are the core's.
+
+import { Core, SceneState, kSceneHeight, kSceneWidth } from "./core";
+import type { Window } from "./window";
+
+// The part of the scene that the scene view shows: the view's place in the scene.
+const kSceneViewOffsetX = -13;  // px, scene drawn at this point of the view
+const kSceneViewOffsetY = -5;
+
+const kFilters = ["b1", "b2", "b3", "b4", "b5"];
+const kCathodes = ["WolfCaes", "Caesium", "Natrium", "Kalium"];
+
+// Needle and wiper as the desktop draws them.
+const kNeedlePivot = [70, 73];
+const kNeedleColor = "rgb(43, 43, 43)";
+const kNeedleWidth = 3;
+const kWiperColor = "rgb(0, 0, 255)";
+const kWiperWidth = 3;
+const kWire = { startX: 60, y: 24, tipY: 70, barbDX: 6, barbY: 62 };
+
+export class Experiment {
+  private lampOn = false;
+  private paused = false;
+  private frameRequested = false;
+  picturesShown = 0;  // scenes put on screen, for the benchmark
+  private lastWords = "";
+  private readonly sceneView: CanvasRenderingContext2D;
+  private readonly sceneImage: ImageData;
+  readonly live: HTMLElement;
+  // Called after a control changed what the instruments show.
+  onReadingChanged: () => void = () => {};
+  // Each scene picture's pixels in the core's order (0x00BBGGRR).
+  constructor(
+    private readonly core: Core,
+    private readonly w: Window,
+    private readonly scenePixels: Uint32Array[],
+    private readonly separator: string,
+  ) {
+    this.sceneView = w.element<HTMLCanvasElement>("PaintBox1").getContext("2d")!;
+    this.sceneImage = new ImageData(kSceneWidth, kSceneHeight);
+    this.live = document.createElement("div");
+    this.live.className = "live";
+    this.live.setAttribute("aria-live", "polite");
+    document.body.appendChild(this.live);
+    this.hookUp();
+  }
+
+  // --- State read from the controls ------------------------------------------------
+  private checkedOf(names: string[]): number {
+    return Math.max(0, names.findIndex((name) => this.w.input(name).checked));
+  }
+  get filter(): number { return this.checkedOf(kFilters); }
+  get cathode(): number { return this.checkedOf(kCathodes); }
+  get bright(): boolean { return this.w.input("hell").checked; }
+  get counterPosition(): number { return Number(this.w.input("TrackBar1").value); }
+  get speedPosition(): number { return Number(this.w.input("ScrollBar2").value); }
+  get isLampOn(): boolean { return this.lampOn; }
+
+  // --- Start-up ------------------------------------------------------------------------
+  start(seed: number): void {
+    this.core.create(seed);
+    this.core.setControls(this.counterPosition, this.speedPosition);
+    this.core.setSpeed(this.speedPosition);
+    this.applyApparatus();
+    // As the window first shows: "0,0 V" until the slider is first used, the needle at zero.
+    this.w.input("Memo1").value = this.core.voltageText(this.counterPosition, 1, this.separator);
+    this.drawWiper();
+    this.speakSlider();
+    this.core.setMeterCurrent(0);
+    this.drawNeedle();
+    this.showIntro(true);
+  }
+
+  private showIntro(shown: boolean): void {
+    this.w.setVisible("Panel5", shown);
+    // Only "Simulation" is in reach while the intro covers the window.
+    for (const child of Array.from(this.w.stage.children) as HTMLElement[]) {
+      if (child.dataset.name !== "Panel5") child.inert = shown;
+    }
+    for (const control of document.querySelectorAll<HTMLElement>(".outside-stage")) control.tabIndex = shown ? -1 : 0;
+    if (shown) this.w.input("Button1").focus();
+  }
+
+  // --- The apparatus -------------------------------------------------------------------
+  private applyApparatus(): void {
+    this.refreshSceneView();
+    this.core.apply(this.filter, this.cathode);
+    const scene = this.lampOn ? 1 + this.filter + (this.bright ? 0 : 5) : 0;
+    (this.w.element<HTMLImageElement>("imageLeer")).src = this.w.sceneUrl(scene);
+    this.core.scenePixels().set(this.scenePixels[scene]);
+    this.describeScene();
+  }
+
+  private runSimulation(): void {
+    this.core.setControls(this.counterPosition, this.speedPosition);
+    this.core.enterRun(performance.now());
+    this.showCounterVoltage();
+    this.showMeter();
+    this.requestFrame();
+  }
+
+  private requestFrame(): void {
+    if (this.frameRequested) return;
+    this.frameRequested = true;
+    requestAnimationFrame((now) => this.animationFrame(now));
+  }
+
+  // A burst of frames, then the scene on screen once.
+  private animationFrame(now: number): void {
+    this.frameRequested = false;
+    if (!this.core.running()) return;
+    const frames = this.core.animationFrame(now);
+    if (frames > 0) {
+      this.copySceneToView();
+      ++this.picturesShown;
+    }
+    if (this.core.running()) {
+      this.requestFrame();
+    } else if (!this.lampOn) {
+      this.refreshSceneView();  // takes the last frame off the view
+    }
+  }
+
+  private copySceneToView(): void {
+    this.sceneImage.data.set(this.core.sceneRgba());
+    const view = this.sceneView.canvas;
+    // Only the part of the scene that the view shows.
+    this.sceneView.putImageData(this.sceneImage, kSceneViewOffsetX, kSceneViewOffsetY,
+      -kSceneViewOffsetX, -kSceneViewOffsetY, view.width, view.height);
+  }
+
+  private refreshSceneView(): void {
+    const canvas = this.sceneView.canvas;
+    this.sceneView.clearRect(0, 0, canvas.width, canvas.height);
+  }
+
+  // --- Readouts ----------------------------------------------------------------------------
+  private showCounterVoltage(): void {
+    const text = this.core.voltageText(this.counterPosition, 2, this.separator);
+    this.w.input("Memo1").value = text;
+    this.speakSlider();
+  }
+
+  private speakSlider(): void {
+    this.w.input("TrackBar1").setAttribute("aria-valuetext", this.core.sliderText(this.counterPosition, this.separator));
+  }
+
+  // Meter text, needle and the scene's words for the present current.
+  private showMeter(): void {
+    this.w.input("Edit1").value = this.core.meterText(this.separator);
+    this.drawNeedle();
+    this.describeScene();
+  }
+
+  private updateMeter(): void {
+    this.core.updateMeter(this.lampOn);
+    this.showMeter();
+  }
+
+  // A screen reader hears the new current after a change, not every frame.
+  private announceCurrent(): void {
+    const name = this.w.row("Edit1").spokenName;
+    this.live.textContent = `${name} ${this.core.meterText(this.separator)} ${this.w.table.currentUnit}`;
+    this.onReadingChanged();
+  }
+
+  private drawNeedle(): void {
+    const canvas = this.w.element<HTMLCanvasElement>("PaintBox3");
+    const context = canvas.getContext("2d")!;
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    const [x, y] = this.core.needleEnd();
+    context.strokeStyle = kNeedleColor;
+    context.lineWidth = kNeedleWidth;
+    context.beginPath();
+    context.moveTo(kNeedlePivot[0], kNeedlePivot[1]);
+    context.lineTo(x, y);
+    context.stroke();
+    const current = this.core.meterCurrent();
+    canvas.setAttribute("role", "meter");
+    canvas.setAttribute("aria-valuemin", "0");
+    canvas.setAttribute("aria-valuemax", "7");
+    canvas.setAttribute("aria-valuenow", String(Math.round(current * 100) / 100));
+    canvas.setAttribute("aria-valuetext", `${this.core.meterText(this.separator)} ${this.w.table.currentUnit}`);
+  }
+
+  private drawWiper(): void {
+    const canvas = this.w.element<HTMLCanvasElement>("PaintBox2");
+    const context = canvas.getContext("2d")!;
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    const x = this.core.wiperX(this.counterPosition) + 0.5;
+    context.strokeStyle = kWiperColor;
+    context.lineWidth = kWiperWidth;
+    context.beginPath();
+    context.moveTo(kWire.startX, kWire.y + 0.5);
+    context.lineTo(x, kWire.y + 0.5);
+    context.lineTo(x, kWire.tipY);
+    context.lineTo(x + kWire.barbDX, kWire.barbY);
+    context.moveTo(x, kWire.tipY);
+    context.lineTo(x - kWire.barbDX, kWire.barbY);
+    context.stroke();
+  }
+
+  private describeScene(): void {
+    const words = this.w.table.sceneWords[this.core.sceneState() as SceneState];
+    if (words === this.lastWords) return;
+    this.lastWords = words;
+    this.w.element("PaintBox1").setAttribute("aria-description", words);
+  }
+
+  // --- Handlers ------------------------------------------------------------------------------
+  private hookUp(): void {
+    const on = (name: string, event: string, handler: () => void) =>
+      this.w.input(name).addEventListener(event, handler);
+    kFilters.forEach((name) => on(name, "change", () => this.apparatusChanged()));
+    kCathodes.forEach((name) => on(name, "change", () => this.apparatusChanged()));
+    on("hell", "change", () => this.brightnessChanged(true));
+    on("dunkel", "change", () => this.brightnessChanged(false));
+    on("Button4", "click", () => this.lampSwitched(true));
+    on("Button5", "click", () => this.lampSwitched(false));
+    on("Button1", "click", () => this.simulationClicked());
+    on("Button3", "click", () => this.infoClicked());
+    on("Button2", "click", () => this.endClicked());
+    on("Button6", "click", () => this.pauseClicked(true));
+    on("Button7", "click", () => this.pauseClicked(false));
+    on("TrackBar1", "input", () => this.counterChanged());
+    on("ScrollBar2", "input", () => this.core.setSpeed(this.speedPosition));
+    const arrows = this.w.element("UpDown1").querySelectorAll("button");
+    arrows[0].addEventListener("click", () => this.stepCounter(-1));
+    arrows[1].addEventListener("click", () => this.stepCounter(+1));
+    // The arrow pair takes the arrow keys while it holds the focus.
+    this.w.element("UpDown1").addEventListener("keydown", (event) => {
+      const step = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1 }[event.key];
+      if (step === undefined) return;
+      event.preventDefault();
+      this.stepCounter(step);
+    });
+  }
+
+  private apparatusChanged(): void {
+    this.applyApparatus();
+    if (this.lampOn) this.runSimulation();
+    this.announceCurrent();
+  }
+
+  // A new brightness starts a fresh swarm; with the lamp on the meter follows at once.
+  private brightnessChanged(bright: boolean): void {
+    this.core.setBright(bright);
+    this.applyApparatus();
+    if (this.lampOn) this.updateMeter();
+    this.announceCurrent();
+  }
+
+  private lampSwitched(on: boolean): void {
+    this.w.setVisible(on ? "Button4" : "Button5", false);
+    this.w.setVisible(on ? "Button5" : "Button4", true);
+    this.w.input(on ? "Button5" : "Button4").focus();
+    this.lampOn = on;
+    this.core.setLamp(on);
+    this.setFiltersEnabled(on);
+    if (!on) {
+      this.core.setMeterCurrent(0);
+      this.drawNeedle();
+    }
+    this.applyApparatus();
+    this.runSimulation();
+    this.onReadingChanged();
+  }
+
+  private setFiltersEnabled(enabled: boolean): void {
+    (this.w.element("Panel2") as HTMLFieldSetElement).disabled = !enabled;
+    this.w.element("Panel2").classList.toggle("disabled", !enabled);
+  }
+
+  private simulationClicked(): void {
+    this.showIntro(false);
+    this.applyApparatus();
+    if (this.lampOn) this.runSimulation();
+    this.drawNeedle();
+    this.w.input("Button4").hidden ? this.w.input("Button5").focus() : this.w.input("Button4").focus();
+  }
+
+  private infoClicked(): void {
+    this.core.requestStop();
+    this.refreshSceneView();
+    this.showIntro(true);
+  }
+
+  // A page cannot close its tab: the simulation stops and the first page shows again.
+  private endClicked(): void {
+    if (this.paused) this.pauseClicked(false);
+    if (this.lampOn) this.lampSwitched(false);
+    this.core.requestStop();
+    this.refreshSceneView();
+    this.showIntro(true);
+  }
+
+  private pauseClicked(paused: boolean): void {
+    this.paused = paused;
+    this.core.setPaused(paused);
+    this.w.setVisible(paused ? "Button6" : "Button7", false);
+    this.w.setVisible(paused ? "Button7" : "Button6", true);
+    this.w.input(paused ? "Button7" : "Button6").focus();
+    if (!paused && this.core.running()) this.requestFrame();
+  }
+
+  private counterChanged(): void {
+    this.core.setCounter(this.counterPosition);
+    this.showCounterVoltage();
+    this.updateMeter();
+    this.drawWiper();
+    this.announceCurrent();
+  }
+
+  // The arrows move the slider; at either end nothing changes.
+  private stepCounter(step: number): void {
+    const slider = this.w.input("TrackBar1");
+    const next = Math.min(Number(slider.max), Math.max(Number(slider.min), this.counterPosition + step));
+    if (next === this.counterPosition) return;
+    slider.value = String(next);
+    this.counterChanged();
+  }
+}

@@ -1,0 +1,73 @@
+// Start-up of the page: the core, the window from its table, the pictures, and the
+// stage fitted to the browser window.
+
+import "./page.css";
+import { Core } from "./core";
+import { Experiment } from "./experiment";
+import { decimalSeparatorOf } from "./numbers";
+import { fitStage, wantsSharpPictures } from "./stage";
+import { SeriesView } from "./seriesView";
+import { Window } from "./window";
+import { pictures, table } from "./exported";
+
+// The visible part of the designed window: down to the run controls' panel.
+const kStageHeight = 712;
+
+async function pixelsOf(url: string): Promise<Uint32Array> {
+  const image = new Image();
+  image.src = url;
+  await image.decode();
+  const canvas = document.createElement("canvas");
+  canvas.width = image.naturalWidth;
+  canvas.height = image.naturalHeight;
+  const context = canvas.getContext("2d", { willReadFrequently: true })!;
+  context.drawImage(image, 0, 0);
+  const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  // Little-endian: the bytes R, G, B, A read as 0xAABBGGRR; the core keeps 0x00BBGGRR.
+  const pixels = new Uint32Array(rgba.buffer.slice(0));
+  for (let i = 0; i < pixels.length; ++i) pixels[i] &= 0xffffff;
+  return pixels;
+}
+
+// The stage fills what the series panel, when open, leaves of the window.
+function fit(w: Window, series?: SeriesView): void {
+  const reserved = series?.dialog.open ? series.dialog.getBoundingClientRect().width : 0;
+  const f = fitStage(window.innerWidth - reserved, window.innerHeight, w.table.window.designWidth, kStageHeight);
+  w.stage.style.transform = `translate(${f.left}px, ${f.top}px) scale(${f.scale})`;
+  w.setSharp(wantsSharpPictures(f, window.devicePixelRatio));
+}
+
+function fullScreenButton(): HTMLButtonElement {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "full-screen outside-stage";
+  button.textContent = "Vollbild";
+  button.addEventListener("click", () => {
+    if (document.fullscreenElement) void document.exitFullscreen();
+    else void document.documentElement.requestFullscreen();
+  });
+  return button;
+}
+
+async function main(): Promise<void> {
+  const [core, scenePixels] = await Promise.all([Core.load(), Promise.all(pictures.scenes.map(pixelsOf))]);
+  const w = new Window(table, pictures);
+  w.stage.tabIndex = -1;
+  document.title = table.window.caption;
+  document.body.append(w.stage, fullScreenButton());
+  fit(w);
+  const separator = decimalSeparatorOf(navigator.language);
+  const experiment = new Experiment(core, w, scenePixels, separator);
+  experiment.start(Date.now());
+  const series = new SeriesView(core, experiment, table, separator);
+  series.onToggle = () => fit(w, series);
+  window.addEventListener("resize", () => fit(w, series));
+  experiment.onReadingChanged = () => series.showLive();
+  w.input("SeriesButton").addEventListener("click", () => series.open());
+  const page = window as unknown as { quantolux: unknown };
+  page.quantolux = { core, experiment, series };  // for the tests and the benchmark
+  document.body.dataset.ready = "true";
+  document.body.dataset.readyAfterMs = String(Math.round(performance.now()));  // since navigation began
+}
+
+void main();

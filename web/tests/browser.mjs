@@ -1,0 +1,61 @@
+// Starts Debian's Chromium through playwright-core (no browser download) with a fresh
+// profile, and opens the page from file://.
+
+import { chromium } from "playwright-core";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+export const kChromium = process.env.QUANTOLUX_CHROMIUM ?? "/usr/bin/chromium";
+const kArguments = [
+  "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+];
+
+export function pageUrl() {
+  return pathToFileURL(resolve(process.env.QUANTOLUX_PAGE ?? "../build-web/quantolux.html")).href;
+}
+
+// A browser on a profile of its own; `close` removes the profile.
+export async function launch({ locale = "de-DE", viewport = { width: 1016, height: 712 }, deviceScaleFactor = 1 } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), "quantolux-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: kChromium, headless: true, args: kArguments, locale, viewport, deviceScaleFactor,
+  });
+  return {
+    context,
+    profile,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page in a new tab and waits until the intro page is up.
+export async function openPage(context, url = pageUrl()) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  await page.goto(url);
+  await page.waitForSelector("body[data-ready=true]", { timeout: 10000 });
+  return { page, errors };
+}
+
+// The page's accessibility tree as Chromium hands it to screen readers: the nodes it does
+// not ignore, as 'role "name"', then " = value" and " [checked]" where they apply.
+export async function accessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  return nodes
+    .filter((node) => !node.ignored && node.role?.value && !["generic", "none", "StaticText", "InlineTextBox", "RootWebArea"].includes(node.role.value))
+    .map((node) => {
+      // What a screen reader says for a value: its text where the page gives one.
+      const value = node.properties?.find((p) => p.name === "valuetext")?.value.value ?? node.value?.value;
+      const checked = node.properties?.some((p) => p.name === "checked" && p.value.value === "true");
+      return `${node.role.value} "${node.name?.value ?? ""}"${value !== undefined && value !== "" ? ` = ${value}` : ""}${checked ? " [checked]" : ""}`;
+    });
+}

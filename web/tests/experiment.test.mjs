@@ -1,0 +1,166 @@
+// The page in Debian's Chromium, opened from file://: the program flow, the readings,
+// the keyboard-only experiment and what a screen reader finds.
+
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+
+import { accessibilityTree, launch, openPage } from "./browser.mjs";
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Opens the page afresh and leaves the intro page with "Simulation".
+async function startExperiment() {
+  const opened = await openPage(browser.context);
+  await opened.page.getByRole("button", { name: "Simulation" }).click();
+  return opened;
+}
+
+const meter = (page) => page.getByRole("textbox", { name: "Photostrom" });
+const voltage = (page) => page.getByRole("textbox", { name: "Bremsspannung" });
+const slider = (page) => page.getByRole("slider", { name: "Bremsspannung" });
+// What the focused control is called (its label or its caption).
+const focusedName = (page) =>
+  page.evaluate(() => {
+    const element = document.activeElement;
+    if (!element || element === document.body || element.tagName === "SCRIPT") return "";
+    return element.getAttribute("aria-label") ?? element.textContent;
+  });
+const framesRun = (page) => page.evaluate(() => window.quantolux.core.framesRun());
+
+describe("the experiment", () => {
+  test("intro page, lamp, pause, INFO and Ende", async () => {
+    const { page, errors } = await openPage(browser.context);
+    // Only "Simulation" is in reach while the intro page is up: it has the focus, and Tab
+    // finds nothing else.
+    assert.equal(await focusedName(page), "Simulation");
+    const reached = new Set();
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press("Tab");
+      reached.add(await focusedName(page));
+    }
+    reached.delete("");
+    assert.deepEqual([...reached], ["Simulation"]);
+    // A screen reader finds the intro page alone, its words included (and the page's
+    // full-screen button).
+    const intro = await accessibilityTree(page);
+    assert.deepEqual(intro.map((node) => node.split(" ")[0]), ["button", "group", "image", "button"], intro.join("\n"));
+    assert.match(intro[2], /^image "Der Quantolux\s+Der Photoeffekt zeigt/);
+    assert.equal(intro[3], 'button "Simulation"');
+
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Einschalten" }).click();
+    await page.getByRole("button", { name: "Ausschalten" }).waitFor();
+    const started = await framesRun(page);
+    await page.waitForTimeout(300);
+    assert.ok((await framesRun(page)) > started + 1000, "frames run while the lamp is on");
+
+    await page.getByRole("button", { name: "Pause" }).click();
+    await page.getByRole("button", { name: "Weiter" }).waitFor();
+    const held = await framesRun(page);
+    await page.waitForTimeout(200);
+    assert.equal(await framesRun(page), held, "a paused run stands still");
+    await page.getByRole("button", { name: "Weiter" }).click();
+    await page.waitForTimeout(200);
+    assert.ok((await framesRun(page)) > held, "Weiter goes on");
+
+    await page.getByRole("button", { name: "INFO" }).click();
+    await page.getByRole("button", { name: "Simulation" }).waitFor();
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Ende" }).click();
+    // The first page again, the simulation stopped and the lamp off.
+    await page.getByRole("button", { name: "Simulation" }).waitFor();
+    const ended = await framesRun(page);
+    await page.waitForTimeout(200);
+    assert.equal(await framesRun(page), ended);
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Einschalten" }).waitFor();
+    assert.deepEqual(errors, []);
+  });
+
+  // gelb with Wolfram-Cäsium; the meter as the desktop program shows it.
+  const readings = [
+    { name: "just below the stopping voltage", position: 74, bright: true, meter: "0,06", voltage: "0,74 V" },
+    { name: "at the stopping voltage", position: 75, bright: true, meter: "0,00", voltage: "0,75 V" },
+    { name: "hell", position: 10, bright: true, meter: "6,06", voltage: "0,10 V" },
+    { name: "dunkler, a quarter", position: 10, bright: false, meter: "1,52", voltage: "0,10 V" },
+  ];
+  for (const r of readings) {
+    test(`reading ${r.name}`, async () => {
+      const { page, errors } = await startExperiment();
+      await page.getByRole("button", { name: "Einschalten" }).click();
+      if (!r.bright) await page.getByRole("radio", { name: "dunkler" }).check();
+      await slider(page).fill(String(r.position));
+      assert.equal(await voltage(page).inputValue(), r.voltage);
+      assert.equal(await meter(page).inputValue(), r.meter);
+      assert.deepEqual(errors, []);
+    });
+  }
+
+  test("the readouts follow the browser's language", async () => {
+    const english = await launch({ locale: "en-US" });
+    try {
+      const { page } = await openPage(english.context);
+      await page.getByRole("button", { name: "Simulation" }).click();
+      await page.getByRole("button", { name: "Einschalten" }).click();
+      assert.equal(await voltage(page).inputValue(), "0.10 V");
+      assert.equal(await meter(page).inputValue(), "6.06");
+    } finally {
+      await english.close();
+    }
+  });
+});
+
+describe("keyboard and screen reader", () => {
+  test("the whole experiment by keyboard, with names, values and the spoken current", async () => {
+    const { page } = await openPage(browser.context);
+    await page.keyboard.press("Enter");  // "Simulation" has the focus
+    // The lamp's switch has the focus after "Simulation".
+    assert.equal(await focusedName(page), "Einschalten");
+    await page.keyboard.press("Enter");
+    await page.getByRole("button", { name: "Ausschalten" }).waitFor();
+
+    const tree = await accessibilityTree(page);
+    for (const expected of [
+      'group "Filter"',
+      'radio "gelb, 5,19·10^14 Hz" [checked]',
+      'radio "violett, 7,41·10^14 Hz"',
+      'group "Photozelle"',
+      'radio "Wolfram-Cäsium" [checked]',
+      'group "Hg-Lampe"',
+      'button "Ausschalten"',
+      'radio "hell" [checked]',
+      'slider "Bremsspannung" = 10',
+      'button "Bremsspannung verringern"',
+      'button "Bremsspannung erhöhen"',
+      'textbox "Bremsspannung" = 0,10 V',
+      'textbox "Photostrom" = 6,06',
+      'meter "Strommesser"',
+      'image "Elektronen in der Photozelle"',
+      'button "Pause"',
+      'button "INFO"',
+      'button "Ende"',
+    ]) {
+      assert.ok(tree.some((node) => node.startsWith(expected)), `${expected} in\n${tree.join("\n")}`);
+    }
+    assert.ok(!tree.some((node) => node.endsWith('""')), `every node has a name:\n${tree.join("\n")}`);
+    // The values as spoken (this Chromium's protocol does not report aria-valuetext).
+    assert.equal(await slider(page).getAttribute("aria-valuetext"), "0,10 V");
+    assert.equal(await page.getByRole("meter", { name: "Strommesser" }).getAttribute("aria-valuetext"), "6,06 µA");
+
+    // A step of the counter voltage by keyboard: the live region says the new current.
+    await slider(page).focus();
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await voltage(page).inputValue(), "0,11 V");
+    const spoken = await page.locator("[aria-live=polite]").textContent();
+    assert.equal(spoken, `Photostrom ${await meter(page).inputValue()} µA`);
+    assert.equal(spoken, "Photostrom 5,97 µA");
+
+    // A filter by arrow key in its group.
+    await page.getByRole("radio", { name: "gelb, 5,19·10^14 Hz" }).focus();
+    await page.keyboard.press("ArrowDown");
+    assert.ok(await page.getByRole("radio", { name: "grün, 5,49·10^14 Hz" }).isChecked());
+    assert.equal(await page.locator("[aria-live=polite]").textContent(), `Photostrom ${await meter(page).inputValue()} µA`);
+  });
+});

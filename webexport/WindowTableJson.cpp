@@ -1,0 +1,227 @@
+#include "WindowTableJson.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "Apparatus.h"
+#include "SpokenNames.h"
+#include "WindowElements.h"
+
+namespace webexport {
+
+namespace {
+
+using tables::Element;
+
+// Writes JSON text; values are separated by commas as they are added.
+class JsonWriter {
+ public:
+  JsonWriter& BeginObject() { return Open('{'); }
+  JsonWriter& EndObject() { return Close('}'); }
+  JsonWriter& BeginArray() { return Open('['); }
+  JsonWriter& EndArray() { return Close(']'); }
+
+  JsonWriter& Key(std::string_view key) {
+    Separate();
+    WriteString(key);
+    text_ += ':';
+    afterKey_ = true;
+    return *this;
+  }
+  JsonWriter& String(std::string_view value) {
+    Separate();
+    WriteString(value);
+    return *this;
+  }
+  JsonWriter& Number(double value) {
+    Separate();
+    char digits[32];
+    // Shortest text that reads back as the same double.
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, end);
+    return *this;
+  }
+  JsonWriter& Number(long long value) {
+    Separate();
+    text_ += std::to_string(value);
+    return *this;
+  }
+  JsonWriter& Number(int value) { return Number(static_cast<long long>(value)); }
+  JsonWriter& Number(unsigned value) { return Number(static_cast<long long>(value)); }
+  JsonWriter& Bool(bool value) {
+    Separate();
+    text_ += value ? "true" : "false";
+    return *this;
+  }
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  JsonWriter& Open(char bracket) {
+    Separate();
+    text_ += bracket;
+    first_ = true;
+    return *this;
+  }
+  JsonWriter& Close(char bracket) {
+    text_ += bracket;
+    first_ = false;
+    return *this;
+  }
+  void Separate() {
+    if (afterKey_) {
+      afterKey_ = false;
+      return;
+    }
+    if (!first_) text_ += ',';
+    first_ = false;
+  }
+  void WriteString(std::string_view value) {
+    text_ += '"';
+    for (char c : value) {
+      switch (c) {
+        case '"':
+          text_ += "\\\"";
+          break;
+        case '\\':
+          text_ += "\\\\";
+          break;
+        case '\n':
+          text_ += "\\n";
+          break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            text_ += escaped;
+          } else {
+            text_ += c;  // UTF-8 passes through
+          }
+      }
+    }
+    text_ += '"';
+  }
+
+  std::string text_;
+  bool first_ = true;
+  bool afterKey_ = false;
+};
+
+constexpr const char* kKindNames[] = {"Shape",  "Image",  "Label", "PaintBox", "Panel",    "Button",
+                                      "RadioButton", "Memo", "Edit", "UpDown", "TrackBar", "ScrollBar"};
+constexpr const char* kContainerNames[] = {"Window", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"};
+constexpr const char* kStartNames[] = {"Shown", "Hidden", "Checked"};
+constexpr const char* kPictureNames[] = {"None", "Drawing", "Caption", "Intro", "Scene"};
+constexpr const char* kFontKeyNames[] = {"W", "B", "Bk", "C", "T", "Ar", "Mu", "Cw", "Wb"};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(tables::Kind::ScrollBar) + 1);
+static_assert(std::size(kContainerNames) == static_cast<std::size_t>(tables::Container::Panel5) + 1);
+static_assert(std::size(kPictureNames) == static_cast<std::size_t>(tables::Pic::Scene) + 1);
+static_assert(std::size(kFontKeyNames) == tables::kFontKeyCount);
+
+template <typename Enum, std::size_t N>
+const char* NameOf(const char* const (&names)[N], Enum value) {
+  return names[static_cast<std::size_t>(value)];
+}
+
+void WriteLook(JsonWriter& json, const tables::Look& look) {
+  json.BeginObject();
+  json.Key("fill").Number(look.fill).Key("clear").Bool(look.clear);
+  json.Key("penColor").Number(look.penColor).Key("penWidth").Number(look.penWidth);
+  json.Key("fillsClient").Bool(look.fillsClient);
+  json.Key("picture").String(NameOf(kPictureNames, look.picture)).Key("scene").Number(static_cast<int>(look.scene));
+  json.Key("min").Number(look.min).Key("max").Number(look.max).Key("position").Number(look.position);
+  json.Key("lineSize").Number(look.lineSize).Key("pageSize").Number(look.pageSize);
+  json.Key("thumbLength").Number(look.thumbLength);
+  json.EndObject();
+}
+
+void WriteElement(JsonWriter& json, const Element& e, const IntroWords& intro) {
+  json.BeginObject();
+  json.Key("kind").String(NameOf(kKindNames, e.kind)).Key("name").String(e.name);
+  json.Key("container").String(NameOf(kContainerNames, e.container));
+  json.Key("left").Number(e.left).Key("top").Number(e.top).Key("width").Number(e.width).Key("height").Number(e.height);
+  json.Key("look");
+  WriteLook(json, e.look);
+  json.Key("caption").String(tables::CaptionText(e)).Key("font").String(NameOf(kFontKeyNames, e.font));
+  json.Key("start").String(NameOf(kStartNames, e.start)).Key("tab").Number(e.tab);
+  // The intro page is called by its heading.
+  json.Key("spokenName").String(e.look.picture == tables::Pic::Intro ? intro.heading : tables::SpokenName(e));
+  json.EndObject();
+}
+
+void WriteWindow(JsonWriter& json, const IntroWords& intro) {
+  const tables::WindowSettings& w = tables::kWindow;
+  json.Key("window").BeginObject();
+  json.Key("caption").String(w.caption).Key("color").Number(w.color).Key("font").String(NameOf(kFontKeyNames, w.font));
+  json.Key("designWidth").Number(w.designWidth).Key("designHeight").Number(w.designHeight);
+  json.EndObject();
+
+  json.Key("fonts").BeginObject();
+  for (int k = 0; k < tables::kFontKeyCount; ++k) {
+    const tables::Font& font = tables::FontFor(static_cast<tables::FontKey>(k));
+    json.Key(kFontKeyNames[k]).BeginObject();
+    json.Key("face").String(font.face).Key("height").Number(font.height).Key("bold").Bool(font.bold);
+    json.Key("textColor").Number(font.textColor).Key("baseline").Number(font.baseline);
+    json.EndObject();
+  }
+  json.EndObject();
+
+  json.Key("elements").BeginArray();
+  for (const Element& e : tables::MainWindowElements()) WriteElement(json, e, intro);
+  json.EndArray();
+  json.Key("tabChain").BeginArray();
+  for (const Element* stop : tables::TabChain()) json.String(stop->name);
+  json.EndArray();
+}
+
+void WriteSpoken(JsonWriter& json, const IntroWords& intro) {
+  json.Key("arrowNames").BeginArray().String(tables::kArrowDownName).String(tables::kArrowUpName).EndArray();
+  json.Key("currentUnit").String(tables::kCurrentUnit);
+  const tables::SceneWords& words = tables::kSceneWords;
+  json.Key("sceneWords").BeginArray();
+  json.String(words.lampOff).String(words.noEmission).String(words.allTurnBack).String(words.reachAnode);
+  json.EndArray();
+  json.Key("introHeading").String(intro.heading).Key("introText").String(intro.text);
+}
+
+void WriteApparatus(JsonWriter& json) {
+  json.Key("filters").BeginArray();
+  for (int f = 0; f < tables::kFilterCount; ++f) {
+    json.BeginObject();
+    json.Key("name").String(tables::kFilters[static_cast<std::size_t>(f)].name);
+    json.Key("frequency").Number(static_cast<double>(tables::FrequencyOf(f)));
+    json.Key("frequencyText").String(tables::FrequencyText(f));
+    json.EndObject();
+  }
+  json.EndArray();
+  json.Key("cathodes").BeginArray();
+  for (const tables::CathodeKind& cathode : tables::kCathodes) {
+    json.BeginObject().Key("name").String(cathode.name).Key("workFunction").Number(cathode.workFunction).EndObject();
+  }
+  json.EndArray();
+  json.Key("energyTable").BeginArray();
+  for (const auto& row : tables::kEnergyTable) {
+    json.BeginArray();
+    for (double energy : row) json.Number(energy);
+    json.EndArray();
+  }
+  json.EndArray();
+  json.Key("brightness").BeginArray().String(tables::kBright.name).String(tables::kDark.name).EndArray();
+  json.Key("brightnessIntervalFactors").BeginArray();
+  json.Number(tables::kBright.intervalFactor).Number(tables::kDark.intervalFactor).EndArray();
+}
+
+}  // namespace
+
+std::string WindowTableJson(const IntroWords& intro) {
+  JsonWriter json;
+  json.BeginObject();
+  WriteWindow(json, intro);
+  WriteSpoken(json, intro);
+  WriteApparatus(json);
+  json.EndObject();
+  return json.Text() + '\n';
+}
+
+}  // namespace webexport
