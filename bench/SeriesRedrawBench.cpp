@@ -75,11 +75,11 @@ void Open20000Rows(benchmark::State& state) {
     if (!window.OpenFrom(path).isEmpty()) state.SkipWithError("the file did not open");
     window.repaint();
     state.PauseTiming();
+    state.counters["rows"] = window.Model().rowCount();
     window.UndoStack().undo();
     window.repaint();
     state.ResumeTiming();
   }
-  state.counters["rows"] = kFileRows;
 }
 BENCHMARK(Open20000Rows)->Unit(benchmark::kMillisecond);
 
