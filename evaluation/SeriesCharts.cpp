@@ -203,8 +203,8 @@ QString StopChartKey(const series::SeriesEvaluation& e) {
       leftOut |= !p.counted;
     }
   }
-  if (e.common && e.commonCathodes.size() >= 2) entries << QStringLiteral("<span style=\"color:gray\">–&nbsp;–</span>&nbsp;gemeinsame&nbsp;Steigung");
-  if (dark) entries << QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;blass:&nbsp;dunkler").arg(QColor(Qt::gray).lighter(kPaleFill).name());
+  if (e.common && e.commonCathodes.size() >= 2) entries << QStringLiteral("<span style=\"color:gray\">\u2504\u2504</span>&nbsp;gemeinsame&nbsp;Steigung");
+  if (dark) entries << QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;blass:&nbsp;dunkler").arg(QColor(Qt::gray).name());
   if (leftOut) entries << QStringLiteral("\u25CB&nbsp;hohl:&nbsp;nicht&nbsp;gezählt");
   return entries.join(QStringLiteral(" &nbsp; "));
 }
