@@ -17,7 +17,11 @@ class FramePacer {
   static constexpr std::chrono::nanoseconds kFramePeriod =
       std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
 
-  explicit FramePacer(LoopHost& host) : host_(host) { Restart(); }
+  // `maxBacklogFrames`: a host further behind forgets the backlog.
+  explicit FramePacer(LoopHost& host, std::int64_t maxBacklogFrames = kMaxBacklogFrames)
+      : host_(host), maxBacklogFrames_(maxBacklogFrames) {
+    Restart();
+  }
 
   // Counts from now on, without catching up on frames that were due earlier.
   void Restart();
@@ -32,9 +36,10 @@ class FramePacer {
  private:
   // Index of the last frame whose time has come; frame n is due at base_ + n periods.
   std::int64_t LastDue() const { return (host_.Now() - base_) / kFramePeriod; }
-  bool TooFarBehind(std::int64_t lastDue) const { return lastDue - started_ > kMaxBacklogFrames; }
+  bool TooFarBehind(std::int64_t lastDue) const { return lastDue - started_ > maxBacklogFrames_; }
 
   LoopHost& host_;
+  std::int64_t maxBacklogFrames_;
   LoopHost::Clock::time_point base_;
   std::int64_t started_ = 0;  // frames started since base_
 };

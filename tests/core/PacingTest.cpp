@@ -67,6 +67,7 @@ struct PictureCase {
   std::chrono::milliseconds hiddenFrom;   // no pictures from here ...
   std::chrono::milliseconds hiddenUntil;  // ... to here (a hidden tab)
   int framesShown;                        // frames of the wall time while pictures came, in 2 s
+  std::int64_t maxBacklogFrames = core::kMaxBacklogFrames;
 };
 
 class PictureDrivenPacingTest : public ::testing::TestWithParam<PictureCase> {};
@@ -74,7 +75,7 @@ class PictureDrivenPacingTest : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(PictureDrivenPacingTest, TakesTheNominalRateAndForgetsAHiddenSpell) {
   const PictureCase& c = GetParam();
   FakeHost host;
-  core::FramePacer pacer(host);
+  core::FramePacer pacer(host, c.maxBacklogFrames);
   std::int64_t frames = 0;
   std::int64_t largestBurst = 0;
   for (; host.now.time_since_epoch() <= 2s; host.now += c.pictureInterval) {
@@ -87,15 +88,19 @@ TEST_P(PictureDrivenPacingTest, TakesTheNominalRateAndForgetsAHiddenSpell) {
   // Within one picture's frames: the hidden spell and the picture before it are lost.
   const std::int64_t framesPerPicture = c.pictureInterval / core::FramePacer::kFramePeriod;
   EXPECT_NEAR(frames, c.framesShown, framesPerPicture);
-  // No picture races through a backlog: each takes at most the frames of its interval.
-  EXPECT_LE(largestBurst, framesPerPicture + 1);
+  // No picture races through a backlog beyond the host's allowance.
+  EXPECT_LE(largestBurst, std::max(framesPerPicture + 1, c.maxBacklogFrames + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureDrivenPacingTest,
     ::testing::Values(PictureCase{"FiftyHertz", 20ms, 0ms, 0ms, 20000},
                       PictureCase{"HundredTwentyFiveHertz", 8ms, 0ms, 0ms, 20000},
-                      PictureCase{"HiddenForASecond", 20ms, 500ms, 1500ms, 10000}),
+                      PictureCase{"HiddenForASecond", 20ms, 500ms, 1500ms, 10000},
+                      // Three pictures missing (80 ms without one): forgotten with the
+                      // window's allowance, caught up with a browser's larger one.
+                      PictureCase{"GapForgotten", 20ms, 1000ms, 1060ms, 19200},
+                      PictureCase{"GapCaughtUp", 20ms, 1000ms, 1060ms, 20000, 2500}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,11 +22,16 @@ namespace {
 using core::kSceneHeight;
 using core::kSceneWidth;
 
+// An animation frame may come a few pictures late (a busy machine, garbage collection)
+// without losing simulated time; a longer gap (a hidden tab) is forgotten, not raced
+// through.
+constexpr std::int64_t kMaxBrowserBacklogFrames = 2500;  // 250 ms
+
 struct Experiment {
   core::SimulationState state;
   core::SeededRandom random{1};
   web::BrowserHost host{state};
-  core::FramePacer pacer{host};
+  core::FramePacer pacer{host, kMaxBrowserBacklogFrames};
   bool running = false;  // a run animates until a stop is requested
   std::array<std::uint8_t, kSceneWidth * kSceneHeight * 4> rgba{};  // the scene as the canvas takes it
   std::string text;  // the last text handed out
@@ -113,11 +118,8 @@ EMSCRIPTEN_KEEPALIVE void ql_set_bright(int bright) {
 
 EMSCRIPTEN_KEEPALIVE void ql_set_paused(int paused) { State().Paused = paused != 0; }
 
-// "INFO" and "Ende": every run ends after its frame.
-EMSCRIPTEN_KEEPALIVE void ql_request_stop() {
-  State().StopRequested = true;
-  State().Paused = false;
-}
+// "INFO" and "Ende": every run ends after its frame; a held run only once it goes on.
+EMSCRIPTEN_KEEPALIVE void ql_request_stop() { State().StopRequested = true; }
 
 // Entering a run (lamp switch, filter or cathode with the lamp on, "Simulation"): the
 // set-up, then frames from the next animation frame on. A run already going carries on.

@@ -69,7 +69,7 @@ const browser = await launch();
 const marker = browser.profile;
 try {
   const { page: tab } = await openPage(browser.context, pathToFileURL(page).href);
-  const readyAfterMs = Number(await tab.evaluate(() => document.body.dataset.readyAfterMs));
+  const introAfterMs = Number(await tab.evaluate(() => document.body.dataset.introAfterMs));
   await tab.getByRole("button", { name: "Simulation" }).click();
   await new Promise((r) => setTimeout(r, 1000));
   const lampOff = await measure(tab, marker);
@@ -84,7 +84,7 @@ try {
   const fullSwarm = await measure(tab, marker);
   const rows = [
     ["file size", `${(statSync(page).size / 1e6).toFixed(2)} MB`],
-    ["opening to intro page", `${readyAfterMs} ms`],
+    ["opening to intro page", `${introAfterMs} ms`],
     ["lamp off: CPU of all browser processes", `${lampOff.cpuPercent.toFixed(1)} % of one core`],
     ["lamp on, start swarm: simulated frames", `${startSwarm.framesPerSecond.toFixed(0)} /s`],
     ["lamp on, start swarm: pictures", `${startSwarm.picturesPerSecond.toFixed(1)} /s`],

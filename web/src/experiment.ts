@@ -73,12 +73,7 @@ export class Experiment {
   }
 
   private showIntro(shown: boolean): void {
-    this.w.setVisible("Panel5", shown);
-    // Only "Simulation" is in reach while the intro covers the window.
-    for (const child of Array.from(this.w.stage.children) as HTMLElement[]) {
-      if (child.dataset.name !== "Panel5") child.inert = shown;
-    }
-    for (const control of document.querySelectorAll<HTMLElement>(".outside-stage")) control.tabIndex = shown ? -1 : 0;
+    this.w.coverWithIntro(shown);
     if (shown) this.w.input("Button1").focus();
   }
 

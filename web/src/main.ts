@@ -50,12 +50,18 @@ function fullScreenButton(): HTMLButtonElement {
 }
 
 async function main(): Promise<void> {
-  const [core, scenePixels] = await Promise.all([Core.load(), Promise.all(pictures.scenes.map(pixelsOf))]);
+  // The intro page stands first; the core and the scene pictures load behind it.
+  const loading = Promise.all([Core.load(), Promise.all(pictures.scenes.map(pixelsOf))]);
   const w = new Window(table, pictures);
   w.stage.tabIndex = -1;
   document.title = table.window.caption;
   document.body.append(w.stage, fullScreenButton());
   fit(w);
+  w.coverWithIntro(true);
+  await w.element<HTMLImageElement>("Image1").decode();
+  document.body.dataset.introAfterMs = String(Math.round(performance.now()));  // since navigation began
+
+  const [core, scenePixels] = await loading;
   const separator = decimalSeparatorOf(navigator.language);
   const experiment = new Experiment(core, w, scenePixels, separator);
   experiment.start(Date.now());
@@ -67,7 +73,6 @@ async function main(): Promise<void> {
   const page = window as unknown as { quantolux: unknown };
   page.quantolux = { core, experiment, series };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
-  document.body.dataset.readyAfterMs = String(Math.round(performance.now()));  // since navigation began
 }
 
 void main();

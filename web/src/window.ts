@@ -61,6 +61,15 @@ export class Window {
     element.hidden = !visible;
   }
 
+  // The intro page over the window: only what is on it is in reach.
+  coverWithIntro(shown: boolean): void {
+    this.setVisible("Panel5", shown);
+    for (const child of Array.from(this.stage.children) as HTMLElement[]) {
+      if (child.dataset.name !== "Panel5") child.inert = shown;
+    }
+    for (const control of document.querySelectorAll<HTMLElement>(".outside-stage")) control.tabIndex = shown ? -1 : 0;
+  }
+
   // Pictures at twice the size where the screen shows more than one device pixel per
   // layout pixel.
   setSharp(sharp: boolean): void {

@@ -61,6 +61,11 @@ describe("the experiment", () => {
     const held = await framesRun(page);
     await page.waitForTimeout(200);
     assert.equal(await framesRun(page), held, "a paused run stands still");
+    // INFO while held, then back: still held, as the Weiter button says.
+    await page.getByRole("button", { name: "INFO" }).click();
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.waitForTimeout(200);
+    assert.equal(await framesRun(page), held, "a held run stays held over INFO");
     await page.getByRole("button", { name: "Weiter" }).click();
     await page.waitForTimeout(200);
     assert.ok((await framesRun(page)) > held, "Weiter goes on");
