@@ -1,15 +1,19 @@
 // Adding one reading to a series of 1000 and redrawing table, diagrams and results
-// (bar: 16 ms, one display frame). Runs the real evaluation window on the offscreen
-// platform; each iteration's row is taken back, untimed, so the series stays at 1000.
+// (bar: 16 ms, one display frame), and opening a file of 20,000 readings (bar: 1 s).
+// Runs the real evaluation window on the offscreen platform; each iteration's row is
+// taken back, untimed, so the series stays at 1000.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "EvaluationWindow.h"
 #include "InstrumentMath.h"
 #include "SeriesCommands.h"
+#include "SeriesCsv.h"
 
 namespace {
 
@@ -51,6 +55,33 @@ void AddRowTo1000AndRedraw(benchmark::State& state) {
   state.counters["rows"] = window.Model().rowCount();
 }
 BENCHMARK(AddRowTo1000AndRedraw)->Unit(benchmark::kMillisecond);
+
+// Reading, checking and evaluating the file, filling the table and drawing it all.
+void Open20000Rows(benchmark::State& state) {
+  constexpr int kFileRows = 20000;
+  WalkingExperiment experiment;
+  std::vector<series::Reading> readings;
+  for (int i = 0; i < kFileRows; ++i) readings.push_back(experiment.Current().reading);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("reihe.csv"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) state.SkipWithError("no temporary file");
+  file.write(QByteArray::fromStdString(series::WriteCsv(readings, series::Decimal::Comma)));
+  file.close();
+  evaluation::EvaluationWindow window(experiment);
+  window.resize(900, 900);
+  window.show();
+  for (auto _ : state) {
+    if (!window.OpenFrom(path).isEmpty()) state.SkipWithError("the file did not open");
+    window.repaint();
+    state.PauseTiming();
+    state.counters["rows"] = window.Model().rowCount();
+    window.UndoStack().undo();
+    window.repaint();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(Open20000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QChartView>
+#include <QComboBox>
 #include <QClipboard>
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -19,6 +22,7 @@
 #include <array>
 
 #include "EvaluationWindow.h"
+#include "NumberText.h"
 #include "ResultsText.h"
 #include "SeriesChanges.h"
 #include "SeriesCommands.h"
@@ -64,19 +68,26 @@ QString ReadingsHtml(const std::vector<series::Reading>& readings) {
   return html + QStringLiteral("</tr></table>");
 }
 
-void RenderChart(QChartView& view, QPainter& painter, const QRectF& target) {
+// The chart at the picture's size with a title above it, as files and paper show it.
+void RenderChart(QChartView& view, const QString& title, QPainter& painter, const QRectF& target) {
   const QSize original = view.size();
+  const QString originalTitle = view.chart()->title();
+  const bool legend = view.chart()->legend()->isVisible();
+  view.chart()->setTitle(title);
+  view.chart()->legend()->show();
   view.resize(kChartPicture);
   view.render(&painter, target.toRect());
   view.resize(original);
+  view.chart()->legend()->setVisible(legend);
+  view.chart()->setTitle(originalTitle);
 }
 
 // The chart on white, as a picture file and the printed page show it.
-QImage ChartPicture(QChartView& view) {
+QImage ChartPicture(QChartView& view, const QString& title) {
   QImage picture(kChartPicture, QImage::Format_ARGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
-  RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
+  RenderChart(view, title, painter, QRectF(QPointF(), kChartPicture));
   return picture;
 }
 
@@ -169,41 +180,64 @@ void EvaluationWindow::CopyTable() {
 
 void EvaluationWindow::SaveChart() {
   const QString path = AskSaveName(QStringLiteral("Diagramm speichern"),
-                                   QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"),
+                                   QStringLiteral("PNG-Bild (*.png);;JPEG-Bild (*.jpg *.jpeg);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"),
                                    QStringLiteral("png"));
   if (!path.isEmpty()) SaveChartTo(path);
 }
 
+QChartView& EvaluationWindow::CurrentChart() const {
+  return tabs_->currentWidget()->isAncestorOf(characteristicView_) ? *characteristicView_ : *stopView_;
+}
+
+QString EvaluationWindow::ChartTitle(const QChartView& view) const {
+  const QString date = QLocale().toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
+  if (&view == characteristicView_) {
+    return QStringLiteral("Kennlinie I über U: %1, Filter %2 – %3")
+        .arg(cathodeChoice_->currentText(), filterChoice_->currentText(), date);
+  }
+  QStringList cathodes;
+  for (const series::CathodeResult& c : evaluation_.cathodes) cathodes << Name(series::CathodeName(c.cathode));
+  return QStringLiteral("Bremsspannung über Frequenz: %1, alle Filter – %2")
+      .arg(cathodes.isEmpty() ? QStringLiteral("keine Kathode") : cathodes.join(QStringLiteral(", ")), date);
+}
+
 QString EvaluationWindow::SaveChartTo(const QString& path) {
-  QChartView& view = tabs_->currentIndex() == 1 ? *characteristicView_ : *stopView_;
+  QChartView& view = CurrentChart();
+  const QString title = ChartTitle(view);
   const QString suffix = QFileInfo(path).suffix().toLower();
   std::function<bool(QIODevice&)> write;
   if (suffix == QStringLiteral("svg")) {
-    write = [&view](QIODevice& device) {
+    write = [&view, &title](QIODevice& device) {
       QSvgGenerator svg;
       svg.setOutputDevice(&device);
       svg.setSize(kChartPicture);
       svg.setViewBox(QRect(QPoint(), kChartPicture));
-      svg.setTitle(kWindowTitle);
+      // The fonts' point sizes map to the same pixels as on the screen, so that the
+      // text keeps the layout's sizes.
+      svg.setResolution(view.logicalDpiY());
+      svg.setTitle(title);
       QPainter painter(&svg);
-      RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
+      RenderChart(view, title, painter, QRectF(QPointF(), kChartPicture));
       return painter.end();
     };
   } else if (suffix == QStringLiteral("pdf")) {
-    write = [&view](QIODevice& device) {
+    write = [&view, &title](QIODevice& device) {
       QPdfWriter pdf(&device);
       pdf.setPageSize(QPageSize(QPageSize::A4));
       pdf.setPageOrientation(QPageLayout::Landscape);
-      pdf.setTitle(kWindowTitle);
+      pdf.setTitle(title);
       QPainter painter(&pdf);
       const QRect page = painter.viewport();
       const qreal scale = std::min(page.width() / qreal(kChartPicture.width()), page.height() / qreal(kChartPicture.height()));
       painter.scale(scale, scale);
-      RenderChart(view, painter, QRectF(QPointF(), kChartPicture));
+      RenderChart(view, title, painter, QRectF(QPointF(), kChartPicture));
       return painter.end();
     };
   } else {
-    write = [&view](QIODevice& device) { return ChartPicture(view).save(&device, "PNG"); };
+    const bool jpeg = suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg");
+    write = [&view, &title, jpeg](QIODevice& device) {
+      return ChartPicture(view, title).save(&device, jpeg ? "JPEG" : "PNG");
+    };
   }
   const QString error = WriteFileAtomically(path, write);
   if (!error.isEmpty()) ShowError(error);
@@ -220,7 +254,7 @@ void EvaluationWindow::Print() {
 }
 
 void EvaluationWindow::PrintTo(QPrinter& printer) {
-  const QImage chart = ChartPicture(*stopView_);
+  const QImage chart = ChartPicture(*stopView_, ChartTitle(*stopView_));
   QTextDocument page;
   page.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:stop")), chart);

@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
@@ -37,6 +39,7 @@
 #include "SeriesCharts.h"
 #include "SeriesCommands.h"
 #include "SpokenRichText.h"
+#include "SettingsNames.h"
 
 namespace evaluation {
 
@@ -49,12 +52,22 @@ constexpr int kExperimentWidth = 946;
 constexpr int kNarrowestWidth = 420;  // px
 constexpr int kWidestWidth = 900;     // px
 constexpr int kTitleBarAllowance = 30;  // px
+constexpr int kEdge = 4;                // px around the contents: the table needs the width
 constexpr int kTableHeight = 240;       // px at first, the splitter moves it
 constexpr int kTabsHeight = 330;        // px
 // Non-modal, but of the dialog type: window managers keep it above the main window, so
 // that a click on the experiment does not bury the series. With the usual title buttons.
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// The window's size and place, kept between runs in the user's settings.
+const QString kGeometryKey = QStringLiteral("Messreihe/Fenster");
+QByteArray SavedGeometry() {
+  return QSettings(kSettingsOrganisation, kSettingsApplication).value(kGeometryKey).toByteArray();
+}
+void SaveGeometry(const QByteArray& geometry) {
+  QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kGeometryKey, geometry);
+}
 
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
   auto* action = new QAction(text, parent);
@@ -77,6 +90,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(kEdge, kEdge, kEdge, kEdge);
   layout->addWidget(BuildLiveReading());
 
   table_ = new QTableView;
@@ -85,18 +99,25 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-  SizeColumns();
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->addActions({delete_, clear_, copy_});
 
-  stopChart_ = new QChart;
-  stopView_ = new QChartView(stopChart_);
-  stopView_->setRenderHint(QPainter::Antialiasing);
   results_ = new QTextBrowser;
   SpeakRaisedAndLoweredIn(*results_);
+  // Lines break between words only, never inside a number or a word.
+  results_->setWordWrapMode(QTextOption::WordWrap);
+
+  stopTable_ = new QTableView;
+  stopTable_->setModel(&stopList_);
+  stopTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  stopTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  stopTable_->verticalHeader()->hide();
+  stopTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  stopList_.SwitchRequested = [this](const series::StopVoltage& stop) { SwitchPointLater(stop); };
 
   tabs_ = new QTabWidget;
-  tabs_->addTab(stopView_, QStringLiteral("U-f-Diagramm"));
+  tabs_->addTab(BuildStopTab(), QStringLiteral("U-f-Diagramm"));
+  tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
   tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
   tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
 
@@ -228,6 +249,22 @@ QWidget* EvaluationWindow::BuildLiveReading() {
   return group;
 }
 
+QWidget* EvaluationWindow::BuildStopTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  stopChart_ = new QChart;
+  stopView_ = new QChartView(stopChart_);
+  stopView_->setRenderHint(QPainter::Antialiasing);
+  layout->addWidget(stopView_, 1);
+  // The diagram's legend would cut the names short in the narrow window: a key that
+  // wraps stands under it instead; pictures and print show the legend.
+  stopKey_ = new QLabel;
+  stopKey_->setWordWrap(true);
+  stopKey_->setAccessibleName(QStringLiteral("Legende des Diagramms"));
+  layout->addWidget(stopKey_);
+  return page;
+}
+
 QWidget* EvaluationWindow::BuildCharacteristicTab() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
@@ -248,19 +285,19 @@ QWidget* EvaluationWindow::BuildCharacteristicTab() {
   return page;
 }
 
-// Widths from the widest text a column can hold, set once: measuring every row
-// would cost more the longer the series.
+// Widths from the widest text a column can hold, set when the window is first shown
+// (its fonts are settled then): measuring every row would cost more the longer the series.
 void EvaluationWindow::SizeColumns() {
+  table_->ensurePolished();
   const QFontMetrics metrics = table_->fontMetrics();
-  constexpr int kPadding = 14;  // px
+  // A cell's text margins on both sides, and the grid line.
+  const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
   const std::array<QString, series::kColumnCount> widest = {QStringLiteral("0000"), Name(series::kCathodeNames[0]),
                                                             Name(series::kFilterNames[4]), {}, Name(series::kDarkName),
                                                             QStringLiteral("0,00"), QStringLiteral("0,00")};
   for (int column = 0; column < series::kColumnCount; ++column) {
-    int width = metrics.horizontalAdvance(widest[column]);
-    for (const QString& line : model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
-      width = std::max(width, metrics.horizontalAdvance(line));
-    table_->setColumnWidth(column, width + kPadding);
+    const int cell = metrics.horizontalAdvance(widest[column]) + padding;
+    table_->setColumnWidth(column, std::max(cell, table_->horizontalHeader()->sectionSizeHint(column)));
   }
 }
 
@@ -273,6 +310,7 @@ void EvaluationWindow::NameControls() {
       {currentValue_, QStringLiteral("Photostrom")},
       {recordHint_, QStringLiteral("Hinweis zur Übernahme")},
       {table_, QStringLiteral("Tabelle der Messwerte")},
+      {stopTable_, QStringLiteral("Bremsspannungen, gezählt oder nicht")},
       {tabs_, QStringLiteral("Diagramme und Ergebnisse")},
       {stopView_, QStringLiteral("Diagramm Bremsspannung über Frequenz")},
       {characteristicView_, QStringLiteral("Diagramm Kennlinie I über U")},
@@ -300,8 +338,14 @@ void EvaluationWindow::Open() {
 
 void EvaluationWindow::ShowBesideExperiment() {
   const bool first = !placed_;
-  if (first) PlaceBesideExperiment();
+  // Where the user left it last time, else beside the experiment.
+  const bool beside = first && !restoreGeometry(SavedGeometry());
+  if (beside) PlaceBesideExperiment();
+  placed_ = true;
   show();
+  // The planned width includes the window's frame, known only now.
+  const int frame = frameGeometry().width() - width();
+  if (beside && frame > 0) resize(width() - frame, height());
   // The contents may ask for more width than planned: keep the right edge on the screen.
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (first && screen != nullptr && frameGeometry().right() > screen->availableGeometry().right()) {
@@ -323,12 +367,15 @@ void EvaluationWindow::PlaceBesideExperiment() {
 
 void EvaluationWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (!columnsSized_) SizeColumns();
+  columnsSized_ = true;
   RefreshLive();
   liveTimer_->start();
 }
 
 void EvaluationWindow::hideEvent(QHideEvent* event) {
   QMainWindow::hideEvent(event);
+  SaveGeometry(saveGeometry());
   liveTimer_->stop();
   // The shortcut keeps working from the main window; Record checks the lamp itself.
   record_->setEnabled(true);
@@ -400,9 +447,19 @@ void EvaluationWindow::ClearAll() {
 
 bool EvaluationWindow::HasUnsavedRows() const { return !undoStack_.isClean() && model_.rowCount() > 0; }
 
+void EvaluationWindow::SwitchPointLater(const series::StopVoltage& stop) {
+  // The redraw that follows removes the diagram's series and resets the list: not
+  // from inside their own signals.
+  QTimer::singleShot(0, this, [this, stop] { undoStack_.push(new SwitchPoint(model_, stop)); });
+}
+
 void EvaluationWindow::Redraw() {
-  evaluation_ = series::Evaluate(model_.Readings());
-  stopView_->setAccessibleDescription(FillStopChart(*stopChart_, evaluation_));
+  evaluation_ = series::Evaluate(model_.Readings(), model_.Choices());
+  stopView_->setAccessibleDescription(
+      FillStopChart(*stopChart_, evaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); }));
+  stopChart_->legend()->hide();
+  stopKey_->setText(StopChartKey(evaluation_));
+  stopList_.Show(evaluation_);
   RedrawCharacteristic();
   results_->setHtml(ResultsHtml(evaluation_));
   const bool any = model_.rowCount() > 0;

@@ -10,6 +10,7 @@
 #include "ExperimentView.h"
 #include "PlanckEvaluation.h"
 #include "SeriesModel.h"
+#include "StopListModel.h"
 
 class QAction;
 class QChart;
@@ -61,6 +62,8 @@ class EvaluationWindow : public QMainWindow {
   SeriesModel& Model() { return model_; }
   QUndoStack& UndoStack() { return undoStack_; }
   QTableView* Table() const { return table_; }
+  QTableView* StopTable() const { return stopTable_; }
+  QTabWidget* Tabs() const { return tabs_; }
   QChartView* StopChartView() const { return stopView_; }
   QChartView* CharacteristicView() const { return characteristicView_; }
   QTextBrowser* Results() const { return results_; }
@@ -73,7 +76,8 @@ class EvaluationWindow : public QMainWindow {
   QString OpenFrom(const QString& path);
   // Table, diagram and results on one page.
   void PrintTo(QPrinter& printer);
-  // The diagram of the current tab as PNG, SVG or PDF, by the name's ending.
+  // The diagram of the current tab as PNG, JPEG, SVG or PDF, by the name's ending, with
+  // a title that names it, its cathode and filter, and the date.
   QString SaveChartTo(const QString& path);
 
  protected:
@@ -85,6 +89,7 @@ class EvaluationWindow : public QMainWindow {
   void BuildMenus();
   QWidget* BuildLiveReading();
   QWidget* BuildCharacteristicTab();
+  QWidget* BuildStopTab();
   QWidget* BuildButtons();
   void NameControls();
   void SizeColumns();
@@ -105,16 +110,23 @@ class EvaluationWindow : public QMainWindow {
   void Print();
   void Redraw();
   void RedrawCharacteristic();
+  QChartView& CurrentChart() const;
+  QString ChartTitle(const QChartView& view) const;
   void ShowError(const QString& message);
   void PlaceBesideExperiment();
   void ShowBesideExperiment();
+  // Switches the point out of the fit or into it, as an undoable step, once the event
+  // that asked for it (a click on the point, a check in the list) has been handled.
+  void SwitchPointLater(const series::StopVoltage& stop);
 
   const ExperimentView& experiment_;
   SeriesModel model_;
+  StopListModel stopList_;
   QUndoStack undoStack_;
   series::SeriesEvaluation evaluation_;
   std::vector<series::Reading> saved_;  // as last saved or opened
   bool placed_ = false;
+  bool columnsSized_ = false;
 
   QAction* record_ = nullptr;
   QAction* delete_ = nullptr;
@@ -135,9 +147,11 @@ class EvaluationWindow : public QMainWindow {
   QLabel* currentValue_ = nullptr;
   QLabel* recordHint_ = nullptr;
   QTableView* table_ = nullptr;
+  QTableView* stopTable_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QChart* stopChart_ = nullptr;
   QChartView* stopView_ = nullptr;
+  QLabel* stopKey_ = nullptr;
   QChart* characteristicChart_ = nullptr;
   QChartView* characteristicView_ = nullptr;
   QComboBox* cathodeChoice_ = nullptr;

@@ -8,10 +8,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "SettingsNames.h"
+
 namespace evaluation {
 
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save) {
-  QSettings settings(QStringLiteral("quantolux"), QStringLiteral("quantolux"));
+  QSettings settings(kSettingsOrganisation, kSettingsApplication);
   const QString folderKey = QStringLiteral("Dateien/Ordner");
   QString folder = settings.value(folderKey).toString();
   if (folder.isEmpty() || !QFileInfo(folder).isDir())

@@ -1,6 +1,8 @@
 #include "SeriesCharts.h"
 
+#include <QLegend>
 #include <QLegendMarker>
+#include <QPen>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -19,6 +21,9 @@ constexpr auto kVoltageAxisTop = static_cast<double>(series::kHighestVoltage);  
 constexpr auto kCurrentAxisTop = static_cast<double>(series::kHighestCurrent);  // µA, the meter's top
 constexpr qreal kMarkerSize = 10;             // px
 constexpr int kMargin = 4;                    // px around the plot
+constexpr qreal kMarkerPen = 1.5;             // px, the markers' outline
+constexpr qreal kLineWidth = 2;               // px
+constexpr int kPaleFill = 170;                // % lighter: the "dunkler" markers' fill
 
 constexpr std::array<QScatterSeries::MarkerShape, series::kCathodeCount> kMarkers = {
     QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
@@ -51,6 +56,8 @@ Axes AxesOf(QChart& chart, const QString& xTitle, const QString& yTitle, qreal x
   // The window is narrow: little margin, the legend below the plot.
   chart.setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
   chart.legend()->setAlignment(Qt::AlignBottom);
+  // The legend shows each series' own marker: circle, square, triangle, diamond.
+  chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
   return {x, y};
@@ -60,6 +67,17 @@ void Attach(QChart& chart, QAbstractSeries* series, const Axes& axes) {
   chart.addSeries(series);
   series->attachAxis(axes.x);
   series->attachAxis(axes.y);
+}
+
+QPointF ToPoint(const series::Point& p) { return {static_cast<qreal>(p.x), static_cast<qreal>(p.y)}; }
+
+// A straight line U = intercept + slope·f across the frequency axis.
+QLineSeries* Line(const QColor& colour, Qt::PenStyle style, long double slope, long double intercept) {
+  auto* line = new QLineSeries;
+  line->setPen(QPen(colour, kLineWidth, style));
+  line->append(0, static_cast<qreal>(intercept));
+  line->append(kFrequencyAxisEnd, static_cast<qreal>(intercept + slope * kFrequencyAxisEnd));
+  return line;
 }
 
 QString PointText(long double x, long double y) { return QStringLiteral("(%1 | %2)").arg(Fixed(x, 2), Fixed(y, 2)); }
@@ -72,48 +90,123 @@ QColor CathodeColour(series::Cathode cathode) {
   return colours[static_cast<std::size_t>(cathode)];
 }
 
-QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e) {
+QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const PointClicked& clicked) {
   chart.removeAllSeries();
   const Axes axes = AxesOf(chart, QStringLiteral("f in 10<sup>14</sup> Hz"), QStringLiteral("U<sub>G</sub> in V"), 1.0, 1.0);
   QString summary = QStringLiteral("Bremsspannung über Frequenz.");
   double lowest = 0;
+  bool anyDark = false, anyLeftOut = false;
+  // Added after the lines, so that they lie on top and take the clicks.
+  std::vector<std::pair<QScatterSeries*, bool>> markers;  // with whether the legend names it
   for (const series::CathodeResult& c : e.cathodes) {
-    auto* points = new QScatterSeries;
-    points->setName(Name(series::CathodeName(c.cathode)));
-    points->setColor(CathodeColour(c.cathode));
-    points->setBorderColor(CathodeColour(c.cathode).darker());
-    points->setMarkerShape(kMarkers[static_cast<std::size_t>(c.cathode)]);
-    points->setMarkerSize(kMarkerSize);
-    summary += QStringLiteral(" %1: Punkte").arg(points->name());
-    for (const series::Point& p : c.points) {
-      points->append(static_cast<qreal>(p.x), static_cast<qreal>(p.y));
-      summary += QStringLiteral(" ") + PointText(p.x, p.y);
+    const QColor colour = CathodeColour(c.cathode);
+    const auto shape = kMarkers[static_cast<std::size_t>(c.cathode)];
+    // Filled for "hell", pale for "dunkler", hollow where the fit leaves the point out.
+    std::array<QScatterSeries*, 3> kinds{};
+    for (QScatterSeries*& points : kinds) {
+      points = new QScatterSeries;
+      points->setMarkerShape(shape);
+      points->setMarkerSize(kMarkerSize);
+      points->setPen(QPen(colour.darker(), kMarkerPen));
+    }
+    kinds[0]->setName(Name(series::CathodeName(c.cathode)));
+    kinds[0]->setBrush(colour);
+    kinds[1]->setBrush(colour.lighter(kPaleFill));
+    kinds[2]->setBrush(Qt::NoBrush);
+    summary += QStringLiteral(" %1: Punkte").arg(kinds[0]->name());
+    for (const series::PlotPoint& p : c.marks) {
+      const int kind = !p.counted ? 2 : p.stop.bright ? 0 : 1;
+      kinds[static_cast<std::size_t>(kind)]->append(static_cast<qreal>(p.at.x), static_cast<qreal>(p.at.y));
+      summary += QStringLiteral(" ") + PointText(p.at.x, p.at.y);
+      if (!p.stop.bright) summary += QStringLiteral(" dunkler");
+      if (!p.counted) summary += QStringLiteral(" nicht gezählt");
+      anyDark |= !p.stop.bright;
+      anyLeftOut |= !p.counted;
     }
     summary += QStringLiteral(".");
-    Attach(chart, points, axes);
+    for (QScatterSeries* points : kinds) {
+      markers.push_back({points, points == kinds[0]});
+      if (!clicked) continue;
+      QObject::connect(points, &QScatterSeries::clicked, points, [marks = c.marks, clicked](const QPointF& at) {
+        const series::PlotPoint* nearest = nullptr;
+        for (const series::PlotPoint& p : marks) {
+          if (nearest == nullptr || QLineF(at, ToPoint(p.at)).length() < QLineF(at, ToPoint(nearest->at)).length())
+            nearest = &p;
+        }
+        if (nearest != nullptr) clicked(nearest->stop);
+      });
+    }
     if (!c.line) continue;
     // The line from the voltage axis (f = 0, U = −W_A/e) across the measured range.
-    auto* line = new QLineSeries;
-    line->setColor(CathodeColour(c.cathode));
-    line->append(0, static_cast<qreal>(c.line->intercept));
-    line->append(kFrequencyAxisEnd, static_cast<qreal>(c.line->intercept + c.line->slope * kFrequencyAxisEnd));
+    auto* line = Line(colour, Qt::SolidLine, c.line->slope, c.line->intercept);
     Attach(chart, line, axes);
     chart.legend()->markers(line).first()->setVisible(false);
     lowest = std::min(lowest, static_cast<double>(c.line->intercept));
-    summary += QStringLiteral(" Ausgleichsgerade: Steigung %1 V je 10^14 Hz, Achsenabschnitt %2 V, f_G %3·10^14 Hz.")
-                   .arg(Fixed(c.line->slope, 4), Fixed(c.line->intercept, 3), Fixed(c.figures->threshold, 3));
+    summary += QStringLiteral(" Ausgleichsgerade: Steigung %1 V je 10^14 Hz, Achsenabschnitt %2 V")
+                   .arg(Fixed(c.line->slope, 4), Fixed(c.line->intercept, 3));
+    if (c.figures->threshold) summary += QStringLiteral(", f_G %1·10^14 Hz").arg(Fixed(c.figures->threshold->value, 3));
+    summary += QStringLiteral(".");
+  }
+  // The common slope's parallel lines, dashed, one entry in the legend for all.
+  if (e.common && e.commonCathodes.size() >= 2) {
+    for (std::size_t i = 0; i < e.commonCathodes.size(); ++i) {
+      auto* line = Line(CathodeColour(e.commonCathodes[i]), Qt::DashLine, e.common->slope, e.common->intercepts[i]);
+      Attach(chart, line, axes);
+      chart.legend()->markers(line).first()->setVisible(false);
+    }
+    summary += QStringLiteral(" Gestrichelt die Geraden mit gemeinsamer Steigung %1 V je 10^14 Hz.")
+                   .arg(Fixed(e.common->slope, 4));
   }
   // The frequency axis at U = 0, where the lines cross at f_G.
-  auto* zero = new QLineSeries;
-  zero->setColor(Qt::gray);
-  zero->append(0, 0);
-  zero->append(kFrequencyAxisEnd, 0);
+  auto* zero = Line(Qt::gray, Qt::SolidLine, 0, 0);
   Attach(chart, zero, axes);
   chart.legend()->markers(zero).first()->setVisible(false);
+  for (const auto& [points, named] : markers) {
+    Attach(chart, points, axes);
+    chart.legend()->markers(points).first()->setVisible(named);
+  }
+  if (e.common && e.commonCathodes.size() >= 2) {
+    auto* key = Line(Qt::darkGray, Qt::DashLine, 0, 0);
+    key->clear();
+    key->setName(QStringLiteral("gemeinsame Steigung"));
+    Attach(chart, key, axes);
+  }
+  // Legend entries for the fills, drawn in grey so that they name no cathode.
+  const auto fillKey = [&](const QString& name, const QBrush& brush) {
+    auto* key = new QScatterSeries;
+    key->setName(name);
+    key->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    key->setMarkerSize(kMarkerSize);
+    key->setPen(QPen(Qt::darkGray, kMarkerPen));
+    key->setBrush(brush);
+    Attach(chart, key, axes);
+  };
+  if (anyDark) fillKey(Name(series::kDarkName), QColor(Qt::gray).lighter(kPaleFill));
+  if (anyLeftOut) fillKey(QStringLiteral("nicht gezählt"), Qt::NoBrush);
   axes.x->setRange(0, kFrequencyAxisEnd);
   axes.y->setRange(std::floor(lowest * 2) / 2 - 0.5, kVoltageAxisTop);
   if (e.cathodes.empty()) summary += QStringLiteral(" Noch keine Bremsspannung gefunden.");
   return summary;
+}
+
+QString StopChartKey(const series::SeriesEvaluation& e) {
+  // The markers' shapes as characters: circle, square, triangle, diamond.
+  constexpr std::array<char16_t, series::kCathodeCount> kSymbols = {u'\u25CF', u'\u25A0', u'\u25B2', u'\u25C6'};
+  QStringList entries;
+  bool dark = false, leftOut = false;
+  for (const series::CathodeResult& c : e.cathodes) {
+    entries << QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3")
+                   .arg(CathodeColour(c.cathode).name(), QChar(kSymbols[static_cast<std::size_t>(c.cathode)]),
+                        Name(series::CathodeName(c.cathode)));
+    for (const series::PlotPoint& p : c.marks) {
+      dark |= !p.stop.bright;
+      leftOut |= !p.counted;
+    }
+  }
+  if (e.common && e.commonCathodes.size() >= 2) entries << QStringLiteral("<span style=\"color:gray\">\u2504\u2504</span>&nbsp;gemeinsame&nbsp;Steigung");
+  if (dark) entries << QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;blass:&nbsp;dunkler").arg(QColor(Qt::gray).name());
+  if (leftOut) entries << QStringLiteral("\u25CB&nbsp;hohl:&nbsp;nicht&nbsp;gezählt");
+  return entries.join(QStringLiteral(" &nbsp; "));
 }
 
 QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading>& readings, series::Cathode cathode,

@@ -1,10 +1,12 @@
 #pragma once
-// The two diagrams: stopping voltage over frequency with a fitted line per cathode,
-// and the characteristic I over U of one cathode and filter. Each fill also returns
-// a text summary of what the diagram shows, for screen readers.
+// The two diagrams: stopping voltage over frequency with a fitted line per cathode
+// and the common slope's parallel lines, and the characteristic I over U of one
+// cathode and filter. Each fill also returns a text summary of what the diagram
+// shows, for screen readers.
 
 #include <QChart>
 #include <QColor>
+#include <functional>
 #include <vector>
 
 #include "PlanckEvaluation.h"
@@ -13,8 +15,16 @@ namespace evaluation {
 
 QColor CathodeColour(series::Cathode cathode);
 
+// Called with the stopping voltage of a point clicked in the U–f diagram.
+using PointClicked = std::function<void(const series::StopVoltage&)>;
+
 // Replaces the diagram's contents; returns the summary.
-QString FillStopChart(QChart& chart, const series::SeriesEvaluation& evaluation);
+QString FillStopChart(QChart& chart, const series::SeriesEvaluation& evaluation, const PointClicked& clicked = {});
+// The U–f diagram's key as rich text that wraps between entries, for a narrow window
+// where the diagram's own legend would cut the names short: each cathode's marker in
+// its colour, the common slope's dashes, the pale and the hollow markers.
+QString StopChartKey(const series::SeriesEvaluation& evaluation);
+
 QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading>& readings, series::Cathode cathode,
                                 int filter);
 

@@ -15,6 +15,27 @@ RemoveReadings::RemoveReadings(SeriesModel& model, std::vector<int> rows)
 }
 
 ReplaceSeries::ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text)
-    : QUndoCommand(text), model_(model), before_(model.Readings()), after_(std::move(readings)) {}
+    : QUndoCommand(text),
+      model_(model),
+      before_(model.Readings()),
+      after_(std::move(readings)),
+      choicesBefore_(model.Choices()) {}
+
+void ReplaceSeries::redo() {
+  model_.SetChoices({});
+  model_.Replace(after_);
+}
+
+void ReplaceSeries::undo() {
+  model_.SetChoices(choicesBefore_);
+  model_.Replace(before_);
+}
+
+SwitchPoint::SwitchPoint(SeriesModel& model, const series::StopVoltage& stop)
+    : QUndoCommand(series::Counts(stop, model.Choices()) ? QStringLiteral("Punkt aus der Auswertung nehmen")
+                                                          : QStringLiteral("Punkt in die Auswertung nehmen")),
+      model_(model),
+      before_(model.Choices()),
+      after_(series::Toggled(model.Choices(), stop)) {}
 
 }  // namespace evaluation

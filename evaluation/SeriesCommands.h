@@ -30,17 +30,31 @@ class RemoveReadings : public QUndoCommand {
   SeriesModel::Rows removed_;
 };
 
-// "Alle löschen" and reading a file.
+// "Alle löschen" and reading a file; the new series starts without switched points.
 class ReplaceSeries : public QUndoCommand {
  public:
   ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text);
-  void redo() override { model_.Replace(after_); }
-  void undo() override { model_.Replace(before_); }
+  void redo() override;
+  void undo() override;
 
  private:
   SeriesModel& model_;
   std::vector<series::Reading> before_;
   std::vector<series::Reading> after_;
+  series::FitChoices choicesBefore_;
+};
+
+// A point of the U–f diagram out of the fit, or into it.
+class SwitchPoint : public QUndoCommand {
+ public:
+  SwitchPoint(SeriesModel& model, const series::StopVoltage& stop);
+  void redo() override { model_.SetChoices(after_); }
+  void undo() override { model_.SetChoices(before_); }
+
+ private:
+  SeriesModel& model_;
+  series::FitChoices before_;
+  series::FitChoices after_;
 };
 
 }  // namespace evaluation

@@ -1,6 +1,5 @@
 #include "SeriesModel.h"
 
-#include "MeterReadouts.h"
 #include "NumberText.h"
 
 namespace evaluation {
@@ -53,6 +52,11 @@ void SeriesModel::Replace(std::vector<series::Reading> readings) {
   emit SeriesChanged();
 }
 
+void SeriesModel::SetChoices(const series::FitChoices& choices) {
+  choices_ = choices;
+  emit SeriesChanged();
+}
+
 int SeriesModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(readings_.size());
 }
@@ -77,10 +81,11 @@ QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int r
   // Spoken as written, "10^14": screen readers read "10¹⁴" as 1014.
   if (role == Qt::AccessibleTextRole) return Name(series::kColumnTitles[static_cast<std::size_t>(section)]);
   if (role != Qt::DisplayRole) return {};
-  // The unit on a line of its own keeps the narrow window's columns narrow.
+  // The unit on a line of its own keeps the narrow window's columns narrow; a power of
+  // ten goes with it.
   return Name(series::kColumnTitles[static_cast<std::size_t>(section)])
-      .replace(QStringLiteral(" in "), QStringLiteral("\nin "))
-      .replace(QStringLiteral("10^14"), QStringLiteral("10¹⁴"));
+      .replace(QStringLiteral(" in 10^14"), QStringLiteral(" in\n10¹⁴"))
+      .replace(QStringLiteral(" in "), QStringLiteral("\nin "));
 }
 
 }  // namespace evaluation

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Reading.h"
+#include "StoppingVoltage.h"
 #include "SeriesCsv.h"
 
 namespace evaluation {
@@ -20,6 +21,9 @@ class SeriesModel : public QAbstractTableModel {
   explicit SeriesModel(QObject* parent = nullptr);
 
   const std::vector<series::Reading>& Readings() const { return readings_; }
+  // The points of the U–f diagram the user switched out of the fit or into it.
+  const series::FitChoices& Choices() const { return choices_; }
+  void SetChoices(const series::FitChoices& choices);
 
   // Rows (ascending, 0-based) with their readings, for removing and putting back.
   using Rows = std::vector<std::pair<int, series::Reading>>;
@@ -40,6 +44,7 @@ class SeriesModel : public QAbstractTableModel {
 
  private:
   std::vector<series::Reading> readings_;
+  series::FitChoices choices_;
 };
 
 }  // namespace evaluation

@@ -3,7 +3,6 @@
 #include "Swarm.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace instruments {
 
@@ -32,15 +31,6 @@ PixelPoint NeedleEndPoint(double meterCurrent) {
 int WiperX(int sliderPosition) {
   const long long sum = kWiperBaseX + std::llrint(kWiperPixelsPerStep * sliderPosition);
   return static_cast<int>(sum);
-}
-
-std::string FormatFixed(Real value, int decimals, char decimalSeparator) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, static_cast<long double>(value));
-  std::string result(text);
-  for (char& c : result)
-    if (c == '.') c = decimalSeparator;
-  return result;
 }
 
 std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,

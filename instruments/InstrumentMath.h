@@ -8,6 +8,7 @@
 
 #include "Apparatus.h"
 #include "Constants.h"
+#include "NumberFormat.h"
 
 namespace instruments {
 
@@ -66,8 +67,7 @@ PixelPoint NeedleEndPoint(double meterCurrent);
 int WiperX(int sliderPosition);
 
 // --- Readout texts ----------------------------------------------------------------------
-// Fixed point with `decimals` digits, rounded to nearest (halves to even), no grouping.
-std::string FormatFixed(Real value, int decimals, char decimalSeparator);
+using numbers::FormatFixed;
 
 // Memo1's text: the counter voltage and " V"; slider position 1 shows zero with two decimals.
 std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,

@@ -1,14 +1,7 @@
 #include "MeterReadouts.h"
 
-#include <QLocale>
-
 #include "Form1.h"
 #include "InstrumentMath.h"
-
-char DecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
-}
 
 QString MeterTextFor(double meterCurrent) {
   return QString::fromStdString(instruments::MeterText(meterCurrent, DecimalSeparator()));

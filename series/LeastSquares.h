@@ -21,9 +21,13 @@ struct LineFit {
   Real slope = 0;
   Real intercept = 0;
   int points = 0;
-  // Standard errors from the scatter about the line; only with three or more points.
+  // Standard errors and the covariance of slope and intercept, from the scatter about
+  // the line; only with three or more points.
   std::optional<Real> slopeError;
   std::optional<Real> interceptError;
+  std::optional<Real> covariance;
+  // Share of the scatter of y that the line explains, 0 .. 1; none when y does not scatter.
+  std::optional<Real> rSquared;
 };
 
 // Needs two or more distinct x; otherwise no line.
@@ -33,8 +37,12 @@ struct CommonSlopeFit {
   Real slope = 0;
   std::vector<Real> intercepts;  // one per group, in the groups' order
   int points = 0;
-  // With more points than fitted parameters (groups + 1).
+  // With more points than fitted parameters (groups + 1); the per-group ones in the
+  // groups' order, or empty.
   std::optional<Real> slopeError;
+  std::vector<Real> interceptErrors;
+  std::vector<Real> covariances;  // of the slope and each intercept
+  std::vector<std::optional<Real>> rSquared;  // of each group's line
 };
 
 // Each group needs two or more distinct x; otherwise no fit.

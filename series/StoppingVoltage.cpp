@@ -4,17 +4,18 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <utility>
+#include <tuple>
 
 namespace series {
 
 std::vector<StopVoltage> FindStopVoltages(const std::vector<Reading>& readings) {
-  std::map<std::pair<int, int>, std::vector<const Reading*>> pairs;
-  for (const Reading& r : readings) pairs[{static_cast<int>(r.cathode), r.filter}].push_back(&r);
+  // "hell" sorts first: false < true for the negated flag.
+  std::map<std::tuple<int, int, bool>, std::vector<const Reading*>> groups;
+  for (const Reading& r : readings) groups[{static_cast<int>(r.cathode), r.filter, !r.bright}].push_back(&r);
 
   std::vector<StopVoltage> stops;
-  for (const auto& [key, group] : pairs) {
-    StopVoltage stop{static_cast<Cathode>(key.first), key.second};
+  for (const auto& [key, group] : groups) {
+    StopVoltage stop{static_cast<Cathode>(std::get<0>(key)), std::get<1>(key), !std::get<2>(key)};
     std::optional<long long> lowestZero;  // hundredths of a volt
     long long highest = 0;
     for (const Reading* r : group) {
@@ -38,6 +39,19 @@ std::vector<StopVoltage> FindStopVoltages(const std::vector<Reading>& readings) 
     stops.push_back(stop);
   }
   return stops;
+}
+
+FitChoices Toggled(const FitChoices& choices, const StopVoltage& stop) {
+  FitChoices next = choices;
+  const PointKey key = stop.Key();
+  if (Counts(stop, choices)) {
+    next.included.erase(key);
+    next.excluded.insert(key);
+  } else {
+    next.excluded.erase(key);
+    if (stop.kind == StopKind::UpperBound) next.included.insert(key);
+  }
+  return next;
 }
 
 }  // namespace series

@@ -1,7 +1,10 @@
 #pragma once
-// The stopping voltage of each cathode and filter, found in the recorded readings:
-// the smallest voltage whose current reads 0,00 µA.
+// The stopping voltage of each cathode, filter and brightness, found in the recorded
+// readings: the smallest voltage whose current reads 0,00 µA. And which of them the
+// fit of U_G over f uses.
 
+#include <compare>
+#include <set>
 #include <vector>
 
 #include "Reading.h"
@@ -15,20 +18,49 @@ enum class StopKind {
   NotReached,      // every reading shows current: the stopping voltage lies above them all
 };
 
+// One point of the U–f diagram: a cathode lit through a filter at one brightness.
+struct PointKey {
+  Cathode cathode = Cathode::WolfCaes;
+  int filter = 0;
+  bool bright = true;
+  auto operator<=>(const PointKey&) const = default;
+};
+
 struct StopVoltage {
   Cathode cathode = Cathode::WolfCaes;
   int filter = 0;
+  bool bright = true;
   StopKind kind = StopKind::NotReached;
   Real voltage = 0;  // V; for NotReached the highest recorded voltage
   bool operator==(const StopVoltage&) const = default;
+  PointKey Key() const { return {cathode, filter, bright}; }
 };
 
-// One entry per cathode and filter that has readings, by cathode, then filter.
+// One entry per cathode, filter and brightness that has readings, by cathode, then
+// filter, "hell" before "dunkler": the brightness changes the current, so a "dunkler"
+// reading says nothing about where the "hell" current ends.
 std::vector<StopVoltage> FindStopVoltages(const std::vector<Reading>& readings);
 
-// Whether the entry takes part in the fit of U_G over f.
-inline bool IsFitted(const StopVoltage& stop) {
+// What the user switched: bracketed points count unless excluded, upper bounds only
+// when included on purpose.
+struct FitChoices {
+  std::set<PointKey> excluded;
+  std::set<PointKey> included;
+  bool operator==(const FitChoices&) const = default;
+};
+
+// Whether the entry has a voltage to draw in the U–f diagram.
+inline bool HasPoint(const StopVoltage& stop) {
   return stop.kind == StopKind::Bracketed || stop.kind == StopKind::UpperBound;
 }
+
+// Whether the entry takes part in the fit of U_G over f.
+inline bool Counts(const StopVoltage& stop, const FitChoices& choices) {
+  if (choices.excluded.contains(stop.Key())) return false;
+  return stop.kind == StopKind::Bracketed || (stop.kind == StopKind::UpperBound && choices.included.contains(stop.Key()));
+}
+
+// The choices with the point switched to the other state.
+FitChoices Toggled(const FitChoices& choices, const StopVoltage& stop);
 
 }  // namespace series

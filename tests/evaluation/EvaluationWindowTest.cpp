@@ -9,7 +9,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPrinter>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -27,6 +33,8 @@
 #include "SeriesCommands.h"
 #include "SeriesCsv.h"
 #include "SeriesWindowHarness.h"
+#include "SettingsNames.h"
+#include "InstrumentMath.h"
 
 namespace {
 
@@ -69,6 +77,38 @@ void SweepToStoppingVoltage(SeriesWindowHarness& h) {
   }
 }
 
+// A careful sweep of one cathode and filter as the meter shows it, "hell".
+std::vector<Reading> Sweep(Cathode cathode, int filter) {
+  std::vector<Reading> readings;
+  const double energy = instruments::MaxEnergyFor(filter, cathode);
+  for (int hundredths = 0; hundredths <= 200; ++hundredths) {
+    const series::Real u = series::FromHundredths(hundredths);
+    readings.push_back({cathode, filter, true, u, series::AsShown(instruments::MeterCurrentFor(energy, u, true, true))});
+    if (readings.back().current == 0) break;
+  }
+  return readings;
+}
+
+const series::PlotPoint& MarkOf(evaluation::EvaluationWindow& w, Cathode cathode, int filter) {
+  for (const series::CathodeResult& c : w.Evaluation().cathodes) {
+    for (const series::PlotPoint& p : c.marks) {
+      if (p.stop.cathode == cathode && p.stop.filter == filter) return p;
+    }
+  }
+  qFatal("no point for that cathode and filter");
+}
+
+// The diagram's scatter series that holds the point, and whether its markers are hollow.
+QScatterSeries* SeriesHolding(QChart& chart, const series::Point& at) {
+  for (QAbstractSeries* s : chart.series()) {
+    auto* scatter = qobject_cast<QScatterSeries*>(s);
+    if (scatter == nullptr) continue;
+    for (const QPointF& p : scatter->points()) {
+      if (qFuzzyCompare(p.x(), static_cast<double>(at.x)) && qFuzzyCompare(p.y(), static_cast<double>(at.y))) return scatter;
+    }
+  }
+  return nullptr;
+}
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -151,6 +191,20 @@ class EvaluationWindowTest : public QObject {
   void damagedFileLeavesTheSeriesUntouched_data();
   void damagedFileLeavesTheSeriesUntouched();
   void everyControlHasAnAccessibleName();
+  void switchPointOutAndUndo_data();
+  void switchPointOutAndUndo();
+  void damagedSeriesWarnsInsteadOfConcluding();
+  void everyColumnFitsBesideTheMaximisedMainWindow();
+  void remembersSizeAndPlace();
+
+ private slots:
+  void initTestCase();
+  void init();
+
+ private:
+  QTemporaryDir settingsHome_;
+
+ private slots:
   void failedSaveKeepsTheOldFileAndTheCloseQuestion_data();
   void failedSaveKeepsTheOldFileAndTheCloseQuestion();
   void openingWhatIsNoFileSaysSoAtOnce_data();
@@ -163,6 +217,16 @@ class EvaluationWindowTest : public QObject {
   void pressThroughTheBusReturnsBeforeTheDialog();
   void fileDialogsSuggestTheSeriesInTheLastFolder();
 };
+
+// The settings the windows remember go to a folder of the test's own.
+void EvaluationWindowTest::initTestCase() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome_.path());
+}
+
+// Each test starts from a window that has never been placed.
+void EvaluationWindowTest::init() {
+  QSettings(evaluation::kSettingsOrganisation, evaluation::kSettingsApplication).clear();
+}
 
 void EvaluationWindowTest::messreiheButtonSitsAfterEndeAndOpensTheWindow() {
   SeriesWindowHarness h;
@@ -330,6 +394,12 @@ void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
     const QByteArray start = FileStart(path, 200);
     QVERIFY2(start.startsWith("\x89PNG") || start.contains("<svg") || start.startsWith("%PDF"), name);
   }
+  // A ".jpg" holds JPEG data; the SVG carries its title, naming what it shows.
+  QVERIFY(w.SaveChartTo(dir.filePath(QStringLiteral("diagramm.jpg"))).isEmpty());
+  QVERIFY(FileStart(dir.filePath(QStringLiteral("diagramm.jpg")), 3).startsWith("\xFF\xD8\xFF"));
+  QFile svg(dir.filePath(QStringLiteral("diagramm.svg")));
+  QVERIFY(svg.open(QIODevice::ReadOnly));
+  QVERIFY(QString::fromUtf8(svg.readAll()).contains(QStringLiteral("Bremsspannung über Frequenz: Wolfram-Cäsium, Cäsium")));
 
   w.CopyAction()->trigger();
   const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
@@ -344,8 +414,8 @@ void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
   QVERIFY(w.OpenFrom(csv).isEmpty());
   QVERIFY(h.Readings() == before);
   QVERIFY(!w.HasUnsavedRows());
-  QCOMPARE(static_cast<double>(w.Evaluation().cathodes[0].figures->planckJs),
-           static_cast<double>(e.cathodes[0].figures->planckJs));
+  QCOMPARE(static_cast<double>(w.Evaluation().cathodes[0].figures->planckJs.value),
+           static_cast<double>(e.cathodes[0].figures->planckJs.value));
 }
 
 void EvaluationWindowTest::deleteUndoRedoAndClearAll() {
@@ -568,6 +638,134 @@ void EvaluationWindowTest::everyControlHasAnAccessibleName() {
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
+void EvaluationWindowTest::switchPointOutAndUndo_data() {
+  QTest::addColumn<bool>("byClick");  // in the diagram, else Space in the list's check column
+  QTest::newRow("click in the diagram") << true;
+  QTest::newRow("space in the list") << false;
+}
+
+void EvaluationWindowTest::switchPointOutAndUndo() {
+  QFETCH(bool, byClick);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, Sweep(Cathode::Caesium, 0));
+  Fill(w, Sweep(Cathode::Caesium, 2));
+  Fill(w, Sweep(Cathode::Caesium, 4));
+  w.Open();
+  QApplication::setActiveWindow(&w);
+  const series::Point at = MarkOf(w, Cathode::Caesium, 2).at;
+  const series::Real slope = w.Evaluation().cathodes[0].line->slope;
+  QVERIFY(MarkOf(w, Cathode::Caesium, 2).counted);
+  if (byClick) {
+    w.Tabs()->setCurrentIndex(0);
+    QScatterSeries* points = SeriesHolding(*w.StopChartView()->chart(), at);
+    QVERIFY(points != nullptr);
+    const QPointF scene = w.StopChartView()->chart()->mapToPosition(QPointF(static_cast<double>(at.x), static_cast<double>(at.y)), points);
+    QTest::mouseClick(w.StopChartView()->viewport(), Qt::LeftButton, {}, w.StopChartView()->mapFromScene(scene));
+  } else {
+    w.Tabs()->setCurrentWidget(w.StopTable());
+    const QAbstractItemModel& list = *w.StopTable()->model();
+    QCOMPARE(list.rowCount(), 3);
+    w.StopTable()->setFocus();
+    w.StopTable()->setCurrentIndex(list.index(1, evaluation::StopListModel::kCountsColumn));
+    QCOMPARE(list.index(1, evaluation::StopListModel::kFilterColumn).data().toString(), QStringLiteral("türkis"));
+    QTest::keyClick(w.StopTable(), Qt::Key_Space);
+  }
+  QTRY_VERIFY(!MarkOf(w, Cathode::Caesium, 2).counted);
+  // Left out of the line, still drawn, hollow; the list and the results say so.
+  QCOMPARE(w.Evaluation().cathodes[0].points.size(), std::size_t{2});
+  QVERIFY(w.Evaluation().cathodes[0].line->slope != slope);
+  QScatterSeries* hollow = SeriesHolding(*w.StopChartView()->chart(), at);
+  QVERIFY(hollow != nullptr);
+  QCOMPARE(hollow->brush().style(), Qt::NoBrush);
+  QCOMPARE(w.StopTable()->model()->index(1, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+  QVERIFY2(w.Results()->toPlainText().contains(QStringLiteral("aus der Auswertung genommen")),
+           qPrintable(w.Results()->toPlainText()));
+
+  QCOMPARE(w.UndoAction()->toolTip(), QStringLiteral("Punkt aus der Auswertung nehmen"));
+  QTest::keyClick(w.Table(), Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(MarkOf(w, Cathode::Caesium, 2).counted);
+  QCOMPARE(w.Evaluation().cathodes[0].line->slope, slope);
+  QVERIFY(SeriesHolding(*w.StopChartView()->chart(), at)->brush().style() != Qt::NoBrush);
+}
+
+// Every filter recorded at 2,00 V and included on purpose: a flat line, which the results
+// must not read as h, nor print its infinite threshold as a number.
+void EvaluationWindowTest::damagedSeriesWarnsInsteadOfConcluding() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  for (Cathode cathode : {Cathode::Kalium, Cathode::Natrium}) {
+    for (int f = 0; f < series::kFilterCount; ++f) Fill(w, {{cathode, f, true, series::Real(2), 0}});
+  }
+  const QString before = w.Results()->toPlainText();
+  QVERIFY2(before.contains(QStringLiteral("nur eine obere Grenze")) && before.contains(QStringLiteral("keine Gerade")) &&
+               !before.contains(QStringLiteral("gemeinsamer Steigung")),
+           qPrintable(before));
+  const std::vector<series::StopVoltage> bounds = w.Evaluation().stops;  // each switch evaluates anew
+  for (const series::StopVoltage& stop : bounds) w.UndoStack().push(new evaluation::SwitchPoint(w.Model(), stop));
+  const QString results = w.Results()->toPlainText();
+  QVERIFY2(results.contains(QStringLiteral("Warnung: Die Gerade von Kalium steigt nicht")), qPrintable(results));
+  QVERIFY2(results.contains(QStringLiteral("lässt sich aus diesen Messwerten nicht sicher sagen")), qPrintable(results));
+  QVERIFY(!results.contains(QStringLiteral("Eine Steigung passt")));
+  for (const char* number : {"inf", "nan", "Inf", "NaN"}) QVERIFY2(!results.contains(QLatin1String(number)), number);
+}
+
+// At 1366 × 768 the window stands beside the maximised main window, 420 px wide: the
+// readings' table shows every column without sideways scrolling.
+void EvaluationWindowTest::everyColumnFitsBesideTheMaximisedMainWindow() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+  // Enough rows for the vertical scroll bar to take its share of the width, the longest
+  // names among them.
+  for (int f = 0; f < series::kFilterCount; ++f) Fill(w, Sweep(Cathode::WolfCaes, f));
+  Fill(w, {{Cathode::WolfCaes, 4, false, series::Real(1.5), series::Real(0.42)}});
+  w.Open();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QVERIFY(w.Table()->verticalScrollBar()->isVisible());
+  QCOMPARE(w.frameGeometry().right(), 1365);
+  QVERIFY(w.frameGeometry().left() >= 946);
+  QTableView& table = *w.Table();
+  QHeaderView& header = *table.horizontalHeader();
+  const int last = series::kCurrentColumn;
+  QCOMPARE(w.Model().headerData(last, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("I\nin µA"));
+  QVERIFY2(header.sectionViewportPosition(last) + header.sectionSize(last) <= table.viewport()->width(),
+           qPrintable(QStringLiteral("%1 + %2 > %3").arg(header.sectionViewportPosition(last)).arg(header.sectionSize(last)).arg(table.viewport()->width())));
+  QVERIFY(!table.horizontalScrollBar()->isVisible());
+  // No heading and no cell is cut short ("Wolfram-Cä…", "0,…").
+  const int cellMargins = table.itemDelegate()->sizeHint(QStyleOptionViewItem(), w.Model().index(0, 0)).width() -
+                          QFontMetrics(QStyleOptionViewItem().font).horizontalAdvance(Cell(w, 0, 0));
+  for (int column = 0; column < series::kColumnCount; ++column) {
+    QVERIFY2(header.sectionSizeHint(column) <= header.sectionSize(column), qPrintable(QString::number(column)));
+    for (int row = 0; row < w.Model().rowCount(); row += 7) {
+      QVERIFY2(table.fontMetrics().horizontalAdvance(Cell(w, row, column)) + cellMargins <= header.sectionSize(column),
+               qPrintable(Cell(w, row, column)));
+    }
+  }
+  // As a person sees it: the grab of the header holds the last column's heading whole.
+  const QImage grab = header.grab().toImage();
+  const QRect lastHeading(header.sectionViewportPosition(last), 0, header.sectionSize(last), header.height());
+  QVERIFY(grab.rect().contains(lastHeading));
+  if (qEnvironmentVariableIsSet("QUANTOLUX_GRAB_DIR"))
+    w.grab().save(qEnvironmentVariable("QUANTOLUX_GRAB_DIR") + QStringLiteral("/messreihe-1366x768.png"));
+}
+
+void EvaluationWindowTest::remembersSizeAndPlace() {
+  QRect left;
+  {
+    SeriesWindowHarness h;
+    h.Series().Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.Series()));
+    h.Series().setGeometry(600, 80, 700, 600);
+    left = h.Series().geometry();
+    h.Series().close();
+  }
+  SeriesWindowHarness h;
+  h.Series().Open();
+  QVERIFY(QTest::qWaitForWindowExposed(&h.Series()));
+  QCOMPARE(h.Series().geometry(), left);
+}
+
 void EvaluationWindowTest::failedSaveKeepsTheOldFileAndTheCloseQuestion_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("reason");
@@ -759,6 +957,8 @@ void EvaluationWindowTest::fileDialogsSuggestTheSeriesInTheLastFolder() {
   userDirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documents).toUtf8());
   userDirs.close();
   qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+  // Qt keeps the settings' folder from its first use: tell it anew.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
 
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();

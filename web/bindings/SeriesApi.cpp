@@ -57,14 +57,19 @@ class Json {
   bool first_ = true;
 };
 
+std::optional<series::Real> ValueOf(const std::optional<series::Estimate>& e) {
+  return e ? std::optional(e->value) : std::nullopt;
+}
+
+// f_G and λ_G are null where the line does not rise to meet U = 0 at a positive frequency.
 void WriteFigures(Json& json, const series::PlanckFigures& f) {
   json.Open('{');
-  json.Field("planckJs", f.planckJs);
-  json.Field("planckEvs", f.planckEvs);
+  json.Field("planckJs", f.planckJs.value);
+  json.Field("planckEvs", f.planckEvs.value);
   json.Field("deviationPercent", f.deviationPercent);
-  json.Field("workFunction", f.workFunction);
-  json.Field("threshold", f.threshold);
-  json.Field("thresholdWavelength", f.thresholdWavelength);
+  json.Field("workFunction", f.workFunction.value);
+  json.Field("threshold", ValueOf(f.threshold));
+  json.Field("thresholdWavelength", ValueOf(f.thresholdWavelength));
   json.Close('}');
 }
 
@@ -133,9 +138,10 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
     json.Open('{');
     json.Field("cathode", static_cast<int>(stop.cathode));
     json.Field("filter", stop.filter);
+    json.Field("bright", stop.bright ? 1 : 0);
     json.Field("kind", static_cast<int>(stop.kind));
     json.Field("voltage", static_cast<double>(stop.voltage));
-    json.Field("fitted", series::IsFitted(stop) ? 1 : 0);
+    json.Field("fitted", series::Counts(stop, e.choices) ? 1 : 0);
     json.Close('}');
   }
   json.Close(']');
@@ -162,7 +168,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
       json.Key("figures");
       WriteFigures(json, *c.figures);
     }
-    json.Field("planckError", c.planckError);
+    json.Field("planckError", c.figures ? c.figures->planckJs.error : std::nullopt);
     json.Close('}');
   }
   json.Close(']');
@@ -171,8 +177,8 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
     json.Open('{');
     json.Field("slope", e.common->slope);
     json.Field("slopeError", e.common->slopeError);
-    json.Field("planckJs", e.commonPlanckJs);
-    json.Field("planckError", e.commonPlanckError);
+    json.Field("planckJs", e.commonFigures.front().planckJs.value);
+    json.Field("planckError", e.commonFigures.front().planckJs.error);
     json.Key("cathodes");
     json.Open('[');
     for (std::size_t i = 0; i < e.commonCathodes.size(); ++i) {

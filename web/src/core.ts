@@ -131,12 +131,12 @@ export interface PlanckFigures {
   planckEvs: number;
   deviationPercent: number;
   workFunction: number;
-  threshold: number;
-  thresholdWavelength: number;
+  threshold: number | null; // null where the line does not rise to meet U = 0
+  thresholdWavelength: number | null;
 }
 
 export interface Evaluation {
-  stops: { cathode: number; filter: number; kind: number; voltage: number; fitted: number }[];
+  stops: { cathode: number; filter: number; bright: number; kind: number; voltage: number; fitted: number }[];
   cathodes: {
     cathode: number;
     points: [number, number][];

@@ -247,8 +247,8 @@ export class SeriesView {
       const error = c.planckError !== null ? ` ± ${scientific(c.planckError, 2, s)}` : "";
       lines.push(
         `${name}: h = ${scientific(f.planckJs, 4, s)}${error} J·s (${fixed(f.deviationPercent, 2, s)} %), ` +
-          `W_A = ${fixed(f.workFunction, 2, s)} eV, f_G = ${fixed(f.threshold, 2, s)}·10¹⁴ Hz, ` +
-          `λ_G = ${fixed(f.thresholdWavelength, 0, s)} nm`,
+          `W_A = ${fixed(f.workFunction, 2, s)} eV, f_G = ${f.threshold === null ? "–" : fixed(f.threshold, 2, s)}·10¹⁴ Hz, ` +
+          `λ_G = ${f.thresholdWavelength === null ? "–" : fixed(f.thresholdWavelength, 0, s)} nm`,
       );
     }
     const common = evaluation.common;
