@@ -415,6 +415,9 @@ class SeriesSpeechTest(ProgramTest):
         self.assertIn("f in 10^14 Hz", headers)
         results = program.get("text", "Ergebnisse der Auswertung")
         said = wait_until("the results", lambda: text_of(results))
+        # The results keep numbers and units together with no-break spaces, which a
+        # screen reader speaks as blanks.
+        said = said.replace("\u00a0", " ").replace("\u202f", " ")
         for part in ["Bremsspannung U_G in V", "f in 10^14 Hz"]:
             self.assertIn(part, said)
         for text in [*headers, said]:
