@@ -36,12 +36,12 @@ int WiperX(int sliderPosition) {
 std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,
                                char decimalSeparator) {
   // The lowest setting, 0.01 V, reads as zero.
-  if (sliderPosition == 1) return FormatFixed(0.0_r, 2, decimalSeparator) + " V";
-  return FormatFixed(counterVoltage, decimals, decimalSeparator) + " V";
+  if (sliderPosition == 1) return numbers::FormatFixed(0.0_r, 2, decimalSeparator) + " V";
+  return numbers::FormatFixed(counterVoltage, decimals, decimalSeparator) + " V";
 }
 
 std::string MeterText(double meterCurrent, char decimalSeparator) {
-  return FormatFixed(meterCurrent, 2, decimalSeparator);
+  return numbers::FormatFixed(meterCurrent, 2, decimalSeparator);
 }
 
 }  // namespace instruments

@@ -67,7 +67,6 @@ PixelPoint NeedleEndPoint(double meterCurrent);
 int WiperX(int sliderPosition);
 
 // --- Readout texts ----------------------------------------------------------------------
-using numbers::FormatFixed;
 
 // Memo1's text: the counter voltage and " V"; slider position 1 shows zero with two decimals.
 std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "CsvText.h"
+#include "NumberFormat.h"
 
 namespace series {
 
@@ -153,13 +154,13 @@ std::pair<std::size_t, std::string_view> FirstLine(std::string_view text) {
 
 std::string Megabytes(std::size_t bytes) {
   constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
-  return instruments::FormatFixed(bytes / kMegabyte, 1, ',');
+  return numbers::FormatFixed(bytes / kMegabyte, 1, ',');
 }
 
 }  // namespace
 
 std::string FormatHundredths(Real value, Decimal decimal) {
-  return instruments::FormatFixed(value, 2, DecimalPointOf(decimal));
+  return numbers::FormatFixed(value, 2, DecimalPointOf(decimal));
 }
 
 std::string CellText(const Reading& r, std::size_t index, Column column, Decimal decimal) {
