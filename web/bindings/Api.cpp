@@ -4,12 +4,12 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BrowserHost.h"
 #include "FramePacer.h"
@@ -33,7 +33,7 @@ struct Experiment {
   web::BrowserHost host{state};
   core::FramePacer pacer{host, kMaxBrowserBacklogFrames};
   bool running = false;  // a run animates until a stop is requested
-  std::array<std::uint8_t, kSceneWidth * kSceneHeight * 4> rgba{};  // the scene as the canvas takes it
+  std::vector<std::uint32_t> viewRgba;  // the part of the scene a view shows, as the canvas takes it
   std::string text;  // the last text handed out
 };
 
@@ -157,18 +157,22 @@ EMSCRIPTEN_KEEPALIVE int ql_animation_frame(double nowMs) {
   return frames;
 }
 
-// The scene as RGBA bytes for the canvas.
-EMSCRIPTEN_KEEPALIVE std::uint8_t* ql_scene_rgba() {
+// The part of the scene a view shows (`width` × `height` pixels from `left`, `top`), as
+// RGBA bytes row by row for the canvas; only the view's pixels are converted, 60 times a
+// second. Null where the part is not inside the scene.
+EMSCRIPTEN_KEEPALIVE std::uint32_t* ql_scene_view_rgba(int left, int top, int width, int height) {
+  if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > kSceneWidth || top + height > kSceneHeight)
+    return nullptr;
   Experiment& x = *experiment;
-  const std::uint32_t* pixels = x.state.SceneBitmap.Data();
-  for (int i = 0; i < kSceneWidth * kSceneHeight; ++i) {
-    const std::uint32_t p = pixels[i];  // red in the lowest byte, as the canvas wants it
-    x.rgba[4 * i] = static_cast<std::uint8_t>(p);
-    x.rgba[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
-    x.rgba[4 * i + 2] = static_cast<std::uint8_t>(p >> 16);
-    x.rgba[4 * i + 3] = 255;
+  x.viewRgba.resize(static_cast<std::size_t>(width) * height);
+  constexpr std::uint32_t kOpaque = 0xFF000000u;  // alpha in the highest byte: RGBA in memory order
+  const std::uint32_t* scene = x.state.SceneBitmap.Data();
+  std::uint32_t* out = x.viewRgba.data();
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = scene + (top + y) * kSceneWidth + left;  // 0x00BBGGRR: red in the lowest byte
+    for (int i = 0; i < width; ++i) *out++ = row[i] | kOpaque;
   }
-  return x.rgba.data();
+  return x.viewRgba.data();
 }
 
 // The meter for the present settings; `lampOn` as the caller's handler says.

@@ -35,6 +35,8 @@ export interface SeriesReading {
 }
 
 export class Core {
+  private viewImage: ImageData | null = null;
+
   private constructor(private readonly m: Module) {}
 
   static async load(): Promise<Core> {
@@ -52,9 +54,18 @@ export class Core {
     const pointer = this.m._ql_scene();
     return this.m.HEAPU32.subarray(pointer / 4, pointer / 4 + kSceneWidth * kSceneHeight);
   }
-  sceneRgba(): Uint8ClampedArray {
-    const pointer = this.m._ql_scene_rgba();
-    return new Uint8ClampedArray(this.m.HEAPU8.buffer, pointer, kSceneWidth * kSceneHeight * 4);
+  // The part of the scene a view shows, as an image over the core's memory (no copy):
+  // valid until the next call.
+  sceneView(left: number, top: number, width: number, height: number): ImageData {
+    const pointer = this.m._ql_scene_view_rgba(left, top, width, height);
+    if (pointer === 0) throw new RangeError(`view ${left},${top} ${width}×${height} outside the scene`);
+    const image = this.viewImage;
+    // A grown memory has a new buffer; the old one is detached.
+    if (!image || image.data.buffer !== this.m.HEAPU8.buffer || image.data.byteOffset !== pointer ||
+        image.width !== width || image.height !== height) {
+      this.viewImage = new ImageData(new Uint8ClampedArray(this.m.HEAPU8.buffer, pointer, width * height * 4), width, height);
+    }
+    return this.viewImage!;
   }
   setControls(counterPosition: number, speedPosition: number): void {
     this.m._ql_set_controls(counterPosition, speedPosition);

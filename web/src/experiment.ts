@@ -1,12 +1,13 @@
 // What the main window's controls do: the desktop program's handlers, with the frame
 // loop driven by the page's animation frames. The numbers are the core's.
 
-import { Core, SceneState, kSceneHeight, kSceneWidth } from "./core";
+import { Core, SceneState } from "./core";
 import type { Window } from "./window";
 
-// The part of the scene that the scene view shows: the view's place in the scene.
-const kSceneViewOffsetX = -13;  // px, scene drawn at this point of the view
-const kSceneViewOffsetY = -5;
+// The part of the scene that the scene view shows: the scene's pixel at the view's top
+// left corner.
+const kSceneViewLeft = 13;  // px
+const kSceneViewTop = 5;
 
 const kFilters = ["b1", "b2", "b3", "b4", "b5"];
 const kCathodes = ["WolfCaes", "Caesium", "Natrium", "Kalium"];
@@ -26,7 +27,6 @@ export class Experiment {
   picturesShown = 0;  // scenes put on screen, for the benchmark
   private lastWords = "";
   private readonly sceneView: CanvasRenderingContext2D;
-  private readonly sceneImage: ImageData;
   readonly live: HTMLElement;
   // Called after a control changed what the instruments show.
   onReadingChanged: () => void = () => {};
@@ -38,7 +38,6 @@ export class Experiment {
     private readonly separator: string,
   ) {
     this.sceneView = w.element<HTMLCanvasElement>("PaintBox1").getContext("2d")!;
-    this.sceneImage = new ImageData(kSceneWidth, kSceneHeight);
     this.live = document.createElement("div");
     this.live.className = "live";
     this.live.setAttribute("aria-live", "polite");
@@ -118,11 +117,8 @@ export class Experiment {
   }
 
   private copySceneToView(): void {
-    this.sceneImage.data.set(this.core.sceneRgba());
     const view = this.sceneView.canvas;
-    // Only the part of the scene that the view shows.
-    this.sceneView.putImageData(this.sceneImage, kSceneViewOffsetX, kSceneViewOffsetY,
-      -kSceneViewOffsetX, -kSceneViewOffsetY, view.width, view.height);
+    this.sceneView.putImageData(this.core.sceneView(kSceneViewLeft, kSceneViewTop, view.width, view.height), 0, 0);
   }
 
   private refreshSceneView(): void {

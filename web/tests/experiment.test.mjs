@@ -84,6 +84,35 @@ describe("the experiment", () => {
     assert.deepEqual(errors, []);
   });
 
+  // The scene view shows its part of the core's scene unchanged, electrons included: held
+  // after some bursts, the canvas holds the last burst's picture.
+  test("the scene view shows the core's scene, pixel for pixel", async () => {
+    const { page, errors } = await startExperiment();
+    await page.getByRole("button", { name: "Einschalten" }).click();
+    await page.waitForTimeout(300);
+    await page.getByRole("button", { name: "Pause" }).click();
+    await page.waitForTimeout(100);
+    const found = await page.evaluate(() => {
+      const canvas = document.querySelector('[data-name="PaintBox1"]');
+      const shown = new Uint32Array(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+      const scene = window.quantolux.core.scenePixels();
+      const [left, top, sceneWidth] = [13, 5, 456];
+      let differing = 0;
+      const colours = new Set();
+      for (let y = 0; y < canvas.height; ++y) {
+        for (let x = 0; x < canvas.width; ++x) {
+          const expected = (scene[(top + y) * sceneWidth + left + x] | 0xff000000) >>> 0;
+          if (shown[y * canvas.width + x] !== expected) ++differing;
+          colours.add(expected);
+        }
+      }
+      return { differing, colours: colours.size, electrons: window.quantolux.core.electronCount() };
+    });
+    assert.ok(found.electrons > 0 && found.colours > 2, `a picture with electrons: ${JSON.stringify(found)}`);
+    assert.equal(found.differing, 0);
+    assert.deepEqual(errors, []);
+  });
+
   // gelb with Wolfram-Cäsium; the meter as the desktop program shows it.
   const readings = [
     { name: "just below the stopping voltage", position: 74, bright: true, meter: "0,06", voltage: "0,74 V" },
