@@ -216,6 +216,8 @@ class EvaluationWindowTest : public QObject {
   void pressThroughTheBusReturnsBeforeTheDialog_data();
   void pressThroughTheBusReturnsBeforeTheDialog();
   void fileDialogsSuggestTheSeriesInTheLastFolder();
+  void opensTheBrowserEditionsFile_data();
+  void opensTheBrowserEditionsFile();
 };
 
 // The settings the windows remember go to a folder of the test's own.
@@ -1003,6 +1005,37 @@ void EvaluationWindowTest::fileDialogsSuggestTheSeriesInTheLastFolder() {
     QCOMPARE(name, step.name);
   }
   QVERIFY(QFile::exists(home.filePath(QStringLiteral("config/quantolux/quantolux.conf"))));
+}
+
+void EvaluationWindowTest::opensTheBrowserEditionsFile_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("comma");
+  QTest::newRow("German settings") << QStringLiteral("messreihe-de.csv") << true;
+  QTest::newRow("English settings") << QStringLiteral("messreihe-en.csv") << false;
+}
+
+// Files the browser edition downloaded (its own tests check that it still writes exactly
+// these bytes): the window opens them, and this program writes the same readings as the
+// very same bytes, so neither writer can drift from the other.
+void EvaluationWindowTest::opensTheBrowserEditionsFile() {
+  QFETCH(QString, name);
+  QFETCH(bool, comma);
+  const QString path = QStringLiteral(QUANTOLUX_BROWSER_FILES "/") + name;
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  h.AnswerNextQuestion(QStringLiteral("OK"));  // a message about a fault must not wait for a reader
+  QCOMPARE(w.OpenFrom(path), QString());
+  QCOMPARE(w.Model().rowCount(), 4);
+  QCOMPARE(Cell(w, 1, series::kCathodeColumn), QStringLiteral("Kalium"));
+  QCOMPARE(Cell(w, 1, series::kFilterColumn), QStringLiteral("türkis"));
+  QCOMPARE(Cell(w, 1, series::kBrightnessColumn), QStringLiteral("dunkler"));
+  QCOMPARE(Cell(w, 0, series::kVoltageColumn), QStringLiteral("0,74"));
+  QVERIFY(!w.HasUnsavedRows());
+  const std::string rewritten = series::WriteCsv(h.Readings(), comma ? series::Decimal::Comma : series::Decimal::Point);
+  QCOMPARE(QByteArray::fromStdString(rewritten), bytes);
 }
 
 QTEST_MAIN(EvaluationWindowTest)

@@ -3,10 +3,12 @@
 // leaving with unexported readings asks first.
 
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { launch, openPage } from "./browser.mjs";
+import { launch, openPage, pageUrl } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -16,6 +18,9 @@ const kPlanck = 6.626e-34;  // J·s
 const kFilters = ["gelb", "grün", "türkis", "blau", "violett"];
 const kCathodes = ["Wolfram-Cäsium", "Cäsium", "Natrium", "Kalium"];
 
+// Files the page wrote, which the desktop program's tests open.
+const kBrowserFiles = resolve(import.meta.dirname, "../../tests/evaluation/browser-files");
+
 async function startWithLamp(page) {
   await page.getByRole("button", { name: "Simulation" }).click();
   await page.getByRole("button", { name: "Einschalten" }).click();
@@ -23,8 +28,8 @@ async function startWithLamp(page) {
 }
 
 // The page with no stored series, the lamp on and the series panel open.
-async function freshSeries() {
-  const opened = await openPage(browser.context);
+async function freshSeries(context = browser.context) {
+  const opened = await openPage(context);
   await opened.page.evaluate(() => localStorage.clear());
   await opened.page.reload();
   await opened.page.waitForSelector("body[data-ready=true]");
@@ -36,6 +41,12 @@ const meterText = (page) => page.getByRole("textbox", { name: "Photostrom" }).in
 const slider = (page) => page.getByRole("slider", { name: "Bremsspannung" });
 const rowCount = (page) => page.locator(".series-table tr").count().then((n) => n - 1);
 const record = (page) => page.keyboard.press("Control+m");
+
+async function downloadCsv(page) {
+  const download = page.waitForEvent("download");
+  await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+  return readFileSync(await (await download).path());
+}
 
 // The lowest slider position whose meter reads zero, found as a pupil would: by trying.
 async function stoppingPosition(page) {
@@ -123,9 +134,7 @@ describe("the measurement series", () => {
     const { page } = await freshSeries();
     await slider(page).fill("74");
     await record(page);
-    const download = page.waitForEvent("download");
-    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
-    const csv = readFileSync(await (await download).path());
+    const csv = await downloadCsv(page);
     // UTF-8 with a byte-order mark, semicolons and decimal commas, CR LF: the desktop's file.
     assert.equal(
       csv.toString("utf8"),
@@ -147,4 +156,45 @@ describe("the measurement series", () => {
     assert.match(await page.locator(".series-hint").textContent(), /kaputt\.csv: .*(Zeile|Spalte|Kopfzeile)/);
     assert.equal(await rowCount(page), 2, "the series stays as it was");
   });
+
+  // Readings of every cathode, of filters with umlauts, both brightnesses, with current and
+  // without, at both ends of the slider.
+  const kMixedReadings = [
+    { cathode: "Wolfram-Cäsium", filter: "gelb", bright: true, position: 74 },
+    { cathode: "Kalium", filter: "türkis", bright: false, position: 30 },
+    { cathode: "Natrium", filter: "violett", bright: true, position: 1 },
+    { cathode: "Cäsium", filter: "grün", bright: true, position: 200 },
+  ];
+  // The desktop program's tests open these files and write them again byte for byte; the
+  // page's own download must be the same bytes, so that neither writer drifts from the
+  // other. The page's file is kept beside the page for a look when they differ.
+  const kFilesForTheDesktop = [
+    { locale: "de-DE", file: "messreihe-de.csv" },
+    { locale: "en-US", file: "messreihe-en.csv" },
+  ];
+  for (const { locale, file } of kFilesForTheDesktop) {
+    test(`the page writes ${file}, which the desktop program opens (${locale})`, async () => {
+      const localised = await launch({ locale });
+      try {
+        const { page, errors } = await freshSeries(localised.context);
+        for (const r of kMixedReadings) {
+          await page.getByRole("radio", { name: r.cathode, exact: true }).check();
+          await page.getByRole("radio", { name: new RegExp(`^${r.filter},`) }).check();
+          await page.getByRole("radio", { name: r.bright ? "hell" : "dunkler", exact: true }).check();
+          await slider(page).fill(String(r.position));
+          await record(page);
+        }
+        assert.equal(await rowCount(page), kMixedReadings.length);
+        const written = await downloadCsv(page);
+        const kept = join(dirname(fileURLToPath(pageUrl())), "browser-files", file);
+        mkdirSync(dirname(kept), { recursive: true });
+        writeFileSync(kept, written);
+        assert.equal(written.toString("latin1"), readFileSync(join(kBrowserFiles, file)).toString("latin1"),
+          `the page's file ${kept} differs from the desktop's test file`);
+        assert.deepEqual(errors, []);
+      } finally {
+        await localised.close();
+      }
+    });
+  }
 });
