@@ -197,4 +197,61 @@ describe("the measurement series", () => {
       }
     });
   }
+
+  // A class's series as a file: four cathodes, five filters, a reading with current and
+  // the stopping voltage "hell", and the stopping voltage "dunkler".
+  function classSeriesCsv() {
+    const frequencies = [5.19, 5.49, 6.08, 6.88, 7.41];
+    const workFunctions = { "Wolfram-Cäsium": 1.40, Cäsium: 1.94, Natrium: 2.28, Kalium: 2.25 };  // eV, near enough
+    const lines = ["Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA"];
+    for (const [cathode, work] of Object.entries(workFunctions)) {
+      frequencies.forEach((f, i) => {
+        const stop = Math.round((0.41357 * f - work) * 100) / 100;  // V
+        if (stop < 0.05) return;
+        const row = (bright, u, current) => lines.push(
+          [lines.length, cathode, kFilters[i], f.toFixed(2), bright, u.toFixed(2), current].join(";").replaceAll(".", ","));
+        row("hell", stop - 0.01, "0.03");
+        row("hell", stop, "0.00");
+        row("dunkler", stop, "0.00");
+      });
+    }
+    return { csv: lines.join("\r\n") + "\r\n", rows: lines.length - 1 };
+  }
+
+  test("printing gives the series alone, table, diagrams and results on one A4 page", async () => {
+    const { page, errors } = await freshSeries();
+    const { csv, rows } = classSeriesCsv();
+    await page.getByLabel("CSV-Datei öffnen").setInputFiles({ name: "klasse.csv", mimeType: "text/csv", buffer: Buffer.from(csv) });
+    await page.locator(".series-hint", { hasText: `${rows} Messwerte geöffnet` }).waitFor();
+    // A4 less the page's margins of 12 mm, in CSS pixels.
+    const printable = { width: Math.floor((186 / 25.4) * 96), height: Math.floor((273 / 25.4) * 96) };
+    await page.setViewportSize(printable);
+    await page.emulateMedia({ media: "print" });
+    await page.screenshot({ path: join(dirname(fileURLToPath(pageUrl())), "print.png"), fullPage: true });
+
+    for (const hidden of [
+      page.getByRole("button", { name: "Ausschalten" }),
+      page.getByRole("textbox", { name: "Photostrom" }),
+      page.getByRole("button", { name: "Messwert übernehmen" }),
+      page.getByRole("button", { name: "Exportieren (CSV)" }),
+      page.getByRole("checkbox", { name: "Zeile 1 auswählen" }),
+    ]) {
+      assert.equal(await hidden.isVisible(), false, `${hidden} is not printed`);
+    }
+    const shown = [
+      page.locator(".series-table tr").last(),
+      page.getByRole("img", { name: "Diagramm Bremsspannung über Frequenz" }),
+      page.getByRole("img", { name: "Diagramm Kennlinie I über U" }),
+      page.locator(".series-results p").last(),
+    ];
+    for (const part of shown) {
+      assert.ok(await part.isVisible(), `${part} is printed`);
+      const box = await part.boundingBox();
+      assert.ok(box.x + box.width <= printable.width + 1 && box.y + box.height <= printable.height + 1,
+        `${part} lies on the page: ${JSON.stringify(box)}`);
+    }
+    const pdf = await page.pdf({ format: "A4", margin: { top: "12mm", bottom: "12mm", left: "12mm", right: "12mm" } });
+    assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page\b/g).length, 1, "one page");
+    assert.deepEqual(errors, []);
+  });
 });
