@@ -44,9 +44,9 @@ void SoakRun::Step(int number) {
     return;
   }
   // A question that is up is answered first: the windows below it take no input.
-  const UserAction action = series_.QuestionShown()              ? series_.Answer(false)
-                            : random_.Below(kSeriesOneIn) == 0 ? series_.Next()
-                                                                : user_.Next();
+  const UserAction action = series_.QuestionShown() ? series_.Answer(false)
+                            : random_.Below(kSeriesOneIn) == 0 && !series_.Busy() ? series_.Next()
+                                                                                    : user_.Next();
   // Scheduled first: the action may not return until a stop request ends its loop.
   QTimer::singleShot(NextGapMs(), [this, number] { Step(number + 1); });
   Perform(number, action);
