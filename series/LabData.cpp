@@ -91,7 +91,7 @@ std::string ShortestDecimal(Real value, char decimalPoint) {
 std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows) {
   std::vector<LabGroupResult> groups;
   for (const LabRow& row : rows) {
-    auto group = std::ranges::find(groups, row.group, &LabGroupResult::group);
+    auto group = std::find_if(groups.begin(), groups.end(), [&row](const LabGroupResult& g) { return g.group == row.group; });
     if (group == groups.end()) {
       groups.push_back({row.group, {}, {}, {}, {}});
       group = groups.end() - 1;
