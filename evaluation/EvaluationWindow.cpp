@@ -490,6 +490,8 @@ void EvaluationWindow::Record() {
 }
 
 void EvaluationWindow::DeleteSelected() {
+  // Entf is the series' shortcut; in the table of own rows it means those.
+  if (labTable_->hasFocus()) return DeleteLabRows();
   std::set<int> rows;
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.insert(index.row());
   if (rows.empty()) return;

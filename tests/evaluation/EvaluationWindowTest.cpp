@@ -1085,6 +1085,16 @@ void EvaluationWindowTest::ownDataStandsBesideTheSimulation() {
   QCOMPARE(lab[0].points.size(), std::size_t{1});
   QCOMPARE(SeriesHolding(chart, lab[0].points[0])->count(), 1);
   QVERIFY(!lab[0].line.has_value());
+
+  // Entf in the table of own rows deletes those, though a row of the series is selected too.
+  const std::size_t readings = h.Readings().size();
+  QApplication::setActiveWindow(&w);
+  w.Table()->selectRow(0);
+  w.LabTable()->setFocus();
+  w.LabTable()->selectRow(0);
+  QTest::keyClick(w.LabTable(), Qt::Key_Delete);
+  QCOMPARE(w.Lab().rowCount(), 0);
+  QCOMPARE(h.Readings().size(), readings);
 }
 
 // Own rows count as unsaved until saved: closing asks about them; the file written reads
