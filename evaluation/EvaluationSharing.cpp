@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QGuiApplication>
@@ -17,11 +18,14 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <array>
+#include <functional>
 
 #include "EvaluationWindow.h"
+#include "LabCsv.h"
 #include "NumberText.h"
 #include "ResultsText.h"
 #include "SeriesChanges.h"
@@ -93,21 +97,49 @@ QImage ChartPicture(QChartView& view, const QString& title) {
 
 }  // namespace
 
-bool EvaluationWindow::ConfirmDiscard() {
+namespace {
+
+enum class Answer { Save, Discard, Cancel };
+
+Answer AskToSave(QWidget* parent, const QString& question, const QString& details) {
+  QMessageBox box(QMessageBox::Question, kWindowTitle, question, QMessageBox::NoButton, parent);
+  box.setInformativeText(details);
+  QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == discard) return Answer::Discard;
+  return box.clickedButton() == save ? Answer::Save : Answer::Cancel;
+}
+
+// Whether what was about to happen may: discarded, or saved without fault.
+bool MayGoOn(Answer answer, const std::function<bool()>& save) {
+  return answer == Answer::Discard || (answer == Answer::Save && save());
+}
+
+}  // namespace
+
+bool EvaluationWindow::ConfirmDiscard() { return ConfirmDiscardSeries() && ConfirmDiscardLab(); }
+
+bool EvaluationWindow::ConfirmDiscardLab() {
+  if (!HasUnsavedLabRows()) return true;
+  QWidget* parent = isVisible() ? this : QApplication::activeWindow();
+  const int count = lab_.rowCount();
+  return MayGoOn(AskToSave(parent, QStringLiteral("Eigene Messwerte speichern?"),
+                           count == 1 ? QStringLiteral("Der eigene Messwert wurde seit dem letzten Speichern geändert.")
+                                      : QStringLiteral("Die eigenen Messwerte (%1 Zeilen) wurden seit dem letzten "
+                                                       "Speichern geändert.").arg(count)),
+                 [this] { return SaveLab(); });
+}
+
+bool EvaluationWindow::ConfirmDiscardSeries() {
   if (!HasUnsavedRows()) return true;
   QWidget* parent = isVisible() ? this : QApplication::activeWindow();
-  QMessageBox question(QMessageBox::Question, kWindowTitle, QStringLiteral("Messreihe speichern?"), QMessageBox::NoButton,
-                       parent);
-  question.setInformativeText(UnsavedText(series::CountUnsaved(model_.Readings(), saved_)));
-  QPushButton* save = question.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-  QPushButton* discard = question.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-  question.setDefaultButton(save);
-  question.setEscapeButton(cancel);
-  question.exec();
-  if (question.clickedButton() == discard) return true;
-  if (question.clickedButton() == save) return Export();
-  return false;
+  return MayGoOn(AskToSave(parent, QStringLiteral("Messreihe speichern?"),
+                           UnsavedText(series::CountUnsaved(model_.Readings(), saved_))),
+                 [this] { return Export(); });
 }
 
 bool EvaluationWindow::Export() {
@@ -131,27 +163,83 @@ QString EvaluationWindow::AskSaveName(const QString& caption, const QString& fil
   return question.clickedButton() == replace ? path : QString();
 }
 
-QString EvaluationWindow::ExportTo(const QString& path) {
-  const std::string text = series::WriteCsv(model_.Readings(), LocalDecimal());
+QString EvaluationWindow::SaveCsvText(const QString& path, const std::string& text) {
   const QString error = text.size() > series::kMaxCsvBytes
                             ? QString::fromStdString(series::TooLargeToSaveMessage(text.size()))
                             : WriteFileAtomically(path, QByteArray::fromStdString(text));
-  if (!error.isEmpty()) {
-    ShowError(error);
-    return error;
-  }
-  MarkSaved();
-  return {};
+  if (!error.isEmpty()) ShowError(error);
+  return error;
+}
+
+QString EvaluationWindow::ExportTo(const QString& path) {
+  const QString error = SaveCsvText(path, series::WriteCsv(model_.Readings(), LocalDecimal()));
+  if (error.isEmpty()) MarkSaved();
+  return error;
 }
 
 void EvaluationWindow::MarkSaved() {
   saved_ = model_.Readings();
   undoStack_.setClean();
-  setWindowModified(false);
+  setWindowModified(HasUnsavedLabRows());
+}
+
+bool EvaluationWindow::SaveLab() {
+  const QString path = AskSaveName(QStringLiteral("Eigene Messwerte speichern"), kCsvFilter, QStringLiteral("csv"));
+  return !path.isEmpty() && SaveLabTo(path).isEmpty();
+}
+
+QString EvaluationWindow::SaveLabTo(const QString& path) {
+  const QString error = SaveCsvText(path, series::WriteLabCsv(lab_.Rows(), LocalDecimal()));
+  if (!error.isEmpty()) return error;
+  labSaved_ = lab_.Rows();
+  setWindowModified(HasUnsavedRows());
+  return {};
+}
+
+QString EvaluationWindow::PasteLabRows(const QString& text) {
+  const series::PastedRows pasted = series::ParsePastedLabRows(text.toStdString(), NextLabGroup().toStdString());
+  if (!pasted.error.empty()) {
+    const QString error = QStringLiteral("Einfügen nicht möglich: %1\nDie eigenen Messwerte bleiben, wie sie waren.")
+                              .arg(QString::fromStdString(pasted.error));
+    ShowError(error);
+    return error;
+  }
+  std::vector<series::LabRow> rows = lab_.Rows();
+  rows.insert(rows.end(), pasted.rows.begin(), pasted.rows.end());
+  ChangeLabRows(std::move(rows), QStringLiteral("Eigene Messwerte einfügen"));
+  return {};
+}
+
+void EvaluationWindow::AddLabExample() {
+  QFile file(QStringLiteral(":/beispiele/millikan-1916-natrium.csv"));
+  const series::AnyCsvRead read =
+      series::ReadAnyCsv(file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string());
+  if (!read.Ok() || read.labRows.empty()) {
+    ShowError(QStringLiteral("Das Beispiel fehlt im Programm: %1").arg(QString::fromStdString(read.error)));
+    return;
+  }
+  std::vector<series::LabRow> rows = lab_.Rows();
+  rows.insert(rows.end(), read.labRows.begin(), read.labRows.end());
+  ChangeLabRows(std::move(rows), QStringLiteral("Beispiel Millikan 1916 einfügen"));
+  tabs_->setCurrentIndex(0);
+}
+
+QString EvaluationWindow::OpenLabRows(std::vector<series::LabRow> rows, const QString& path) {
+  if (!ConfirmDiscardLab()) return {};
+  // Rows without a group are named after their file.
+  const std::string fileGroup = QFileInfo(path).completeBaseName().toStdString();
+  for (series::LabRow& row : rows) {
+    if (row.group.empty()) row.group = fileGroup;
+  }
+  ChangeLabRows(rows, QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName()));
+  labSaved_ = std::move(rows);
+  setWindowModified(HasUnsavedRows());
+  tabs_->setCurrentWidget(labTable_->parentWidget());
+  return {};
 }
 
 void EvaluationWindow::OpenFile() {
-  if (!ConfirmDiscard()) return;
+  if (!ConfirmDiscardSeries()) return;
   const QString path = AskFileName(QStringLiteral("Messreihe öffnen"), kCsvFilter, false);
   if (!path.isEmpty()) OpenFrom(path);
 }
@@ -160,17 +248,20 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
   const FileRead file = ReadSmallFile(path, series::kMaxCsvBytes);
   QString error = file.error;
   if (error.isEmpty()) {
-    series::CsvRead read = series::ReadCsv(file.bytes.toStdString());
+    series::AnyCsvRead read = series::ReadAnyCsv(file.bytes.toStdString());
+    if (read.Ok() && read.content == series::FileContent::LabData) return OpenLabRows(std::move(read.labRows), path);
     if (read.Ok()) {
       undoStack_.push(new ReplaceSeries(model_, std::move(read.readings),
                                         QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName())));
       MarkSaved();
       return {};
     }
-    error = QStringLiteral("„%1“ ist keine Messreihe dieses Programms.\n%2")
+    error = (read.content == series::FileContent::LabData
+                 ? QStringLiteral("„%1“ lässt sich nicht als eigene Messwerte lesen.\n%2")
+                 : QStringLiteral("„%1“ ist keine Messreihe dieses Programms.\n%2"))
                 .arg(QFileInfo(path).fileName(), QString::fromStdString(read.error));
   }
-  ShowError(error + QStringLiteral("\nDie Messreihe bleibt, wie sie war."));
+  ShowError(error + QStringLiteral("\nMessreihe und eigene Messwerte bleiben, wie sie waren."));
   return error;
 }
 
@@ -197,6 +288,7 @@ QString EvaluationWindow::ChartTitle(const QChartView& view) const {
   }
   QStringList cathodes;
   for (const series::CathodeResult& c : evaluation_.cathodes) cathodes << Name(series::CathodeName(c.cathode));
+  for (const series::LabGroupResult& g : labEvaluation_) cathodes << Name(g.group);
   return QStringLiteral("Bremsspannung über Frequenz: %1, alle Filter – %2")
       .arg(cathodes.isEmpty() ? QStringLiteral("keine Kathode") : cathodes.join(QStringLiteral(", ")), date);
 }
@@ -261,7 +353,7 @@ void EvaluationWindow::PrintTo(QPrinter& printer) {
   page.setHtml(QStringLiteral("<h2>%1</h2><p><img src=\"chart:stop\" width=\"%2\"></p>")
                    .arg(kWindowTitle)
                    .arg(kPrintWidth * 3 / 4) +
-               ResultsHtml(evaluation_) + QStringLiteral("<h3>Messwerte</h3>") + ReadingsHtml(model_.Readings()));
+               ResultsHtml(evaluation_, labEvaluation_) + QStringLiteral("<h3>Messwerte</h3>") + ReadingsHtml(model_.Readings()));
   page.setTextWidth(kPrintWidth);
 
   QPainter painter(&printer);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,6 +34,7 @@
 #include <set>
 
 #include "FileDialog.h"
+#include "LabRowDialog.h"
 #include "NumberText.h"
 #include "QueuedPresses.h"
 #include "ResultsText.h"
@@ -120,6 +122,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
   tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
   tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
+  tabs_->addTab(BuildLabTab(), QStringLiteral("Eigene Messwerte"));
 
   auto* tablePart = new QWidget;
   auto* tableLayout = new QVBoxLayout(tablePart);
@@ -136,7 +139,13 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   setCentralWidget(central);
 
   connect(&model_, &SeriesModel::SeriesChanged, this, &EvaluationWindow::Redraw);
-  connect(&undoStack_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(HasUnsavedRows()); });
+  connect(&lab_, &LabModel::RowsChanged, this, &EvaluationWindow::Redraw);
+  lab_.ChangeRequested = [this](std::vector<series::LabRow> rows, const QString& step) {
+    ChangeLabRows(std::move(rows), step);
+  };
+  // Refused while the cell's editor closes: the message waits until it has.
+  connect(&lab_, &LabModel::InputRefused, this,
+          [this](const QString& message) { QTimer::singleShot(0, this, [this, message] { ShowError(message); }); });
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { delete_->setEnabled(table_->selectionModel()->hasSelection()); });
 
@@ -183,19 +192,35 @@ void EvaluationWindow::BuildActions() {
   connect(saveChart_, &QAction::triggered, this, &EvaluationWindow::SaveChart);
   print_ = MakeAction(this, QStringLiteral("Drucken…"), QKeySequence::Print);
   connect(print_, &QAction::triggered, this, &EvaluationWindow::Print);
+  addLabRow_ = MakeAction(this, QStringLiteral("Zeile hinzufügen…"));
+  connect(addLabRow_, &QAction::triggered, this, &EvaluationWindow::AddLabRow);
+  pasteLab_ = MakeAction(this, QStringLiteral("Einfügen"));
+  connect(pasteLab_, &QAction::triggered, this,
+          [this] { PasteLabRows(QGuiApplication::clipboard()->text()); });
+  deleteLab_ = MakeAction(this, QStringLiteral("Eigene Zeilen löschen"));
+  deleteLab_->setEnabled(false);
+  connect(deleteLab_, &QAction::triggered, this, &EvaluationWindow::DeleteLabRows);
+  labExample_ = MakeAction(this, QStringLiteral("Beispiel Millikan 1916"));
+  connect(labExample_, &QAction::triggered, this, &EvaluationWindow::AddLabExample);
+  saveLab_ = MakeAction(this, QStringLiteral("Eigene Messwerte speichern…"));
+  connect(saveLab_, &QAction::triggered, this, &EvaluationWindow::SaveLab);
   closeWindow_ = MakeAction(this, QStringLiteral("Fenster schließen"), QKeySequence(Qt::CTRL | Qt::Key_W));
   connect(closeWindow_, &QAction::triggered, this, &QWidget::close);
 }
 
 void EvaluationWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-  file->addActions({open_, export_, saveChart_, print_});
+  file->addActions({open_, export_, saveLab_, saveChart_, print_});
   file->addSeparator();
   file->addAction(closeWindow_);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
   edit->addActions({undo_, redo_});
   edit->addSeparator();
   edit->addActions({record_, delete_, clear_, copy_});
+  QMenu* lab = menuBar()->addMenu(QStringLiteral("&Eigene Messwerte"));
+  lab->addActions({addLabRow_, pasteLab_, deleteLab_, labExample_});
+  lab->addSeparator();
+  lab->addAction(saveLab_);
 }
 
 // The buttons under the table, in rows that fit the narrow window.
@@ -214,6 +239,44 @@ QWidget* EvaluationWindow::BuildButtons() {
     }
   }
   return buttons;
+}
+
+// Own lab data: the rows, and the buttons that add, paste, delete and save them.
+QWidget* EvaluationWindow::BuildLabTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* hint = new QLabel(QStringLiteral("Messwerte eines eigenen Versuchs: Licht als Wellenlänge in nm oder Frequenz "
+                                         "in 10<sup>14</sup>&nbsp;Hz, Bremsspannung U<sub>G</sub> in V. Sie stehen im "
+                                         "U-f-Diagramm neben der Simulation."));
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  labTable_ = new QTableView;
+  labTable_->setModel(&lab_);
+  labTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  labTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  labTable_->verticalHeader()->hide();
+  // One line a row; the columns as wide as their texts, the note takes the rest.
+  labTable_->setWordWrap(false);
+  labTable_->verticalHeader()->setDefaultSectionSize(labTable_->fontMetrics().height() + 4);
+  labTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  labTable_->horizontalHeader()->setStretchLastSection(true);
+  labTable_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  labTable_->addActions({addLabRow_, pasteLab_, deleteLab_});
+  layout->addWidget(labTable_, 1);
+  // Two a row: the window is narrow.
+  auto* buttons = new QGridLayout;
+  const QAction* actions[] = {addLabRow_, pasteLab_, deleteLab_, labExample_, saveLab_};
+  for (int i = 0; i < static_cast<int>(std::size(actions)); ++i) {
+    auto* button = new QToolButton;
+    button->setDefaultAction(const_cast<QAction*>(actions[i]));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    buttons->addWidget(button, i / 2, i % 2);
+  }
+  layout->addLayout(buttons);
+  connect(labTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { deleteLab_->setEnabled(labTable_->selectionModel()->hasSelection()); });
+  return page;
 }
 
 QWidget* EvaluationWindow::BuildLiveReading() {
@@ -317,6 +380,7 @@ void EvaluationWindow::NameControls() {
       {cathodeChoice_, QStringLiteral("Kathode der Kennlinie")},
       {filterChoice_, QStringLiteral("Filter der Kennlinie")},
       {results_, QStringLiteral("Ergebnisse der Auswertung")},
+      {labTable_, QStringLiteral("Tabelle der eigenen Messwerte")},
       {menuBar(), QStringLiteral("Menüleiste")},
   };
   for (const auto& [widget, name] : names) widget->setAccessibleName(name);
@@ -426,6 +490,8 @@ void EvaluationWindow::Record() {
 }
 
 void EvaluationWindow::DeleteSelected() {
+  // Entf is the series' shortcut; in the table of own rows it means those.
+  if (labTable_->hasFocus()) return DeleteLabRows();
   std::set<int> rows;
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.insert(index.row());
   if (rows.empty()) return;
@@ -445,7 +511,40 @@ void EvaluationWindow::ClearAll() {
   undoStack_.push(new ReplaceSeries(model_, {}, QStringLiteral("Alle löschen")));
 }
 
-bool EvaluationWindow::HasUnsavedRows() const { return !undoStack_.isClean() && model_.rowCount() > 0; }
+// Compared with what was saved: undo steps of the other table or of switched points
+// change nothing a file holds.
+bool EvaluationWindow::HasUnsavedRows() const { return model_.rowCount() > 0 && model_.Readings() != saved_; }
+
+bool EvaluationWindow::HasUnsavedLabRows() const { return lab_.rowCount() > 0 && lab_.Rows() != labSaved_; }
+
+void EvaluationWindow::ChangeLabRows(std::vector<series::LabRow> rows, const QString& step) {
+  undoStack_.push(new ReplaceLabRows(lab_, std::move(rows), step));
+}
+
+// New rows join the group of the last one.
+QString EvaluationWindow::NextLabGroup() const {
+  return lab_.Rows().empty() ? QStringLiteral("Eigene Messwerte") : QString::fromStdString(lab_.Rows().back().group);
+}
+
+void EvaluationWindow::AddLabRow() {
+  LabRowDialog dialog(NextLabGroup(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::vector<series::LabRow> rows = lab_.Rows();
+  rows.push_back(dialog.Row());
+  ChangeLabRows(std::move(rows), QStringLiteral("Eigenen Messwert hinzufügen"));
+  labTable_->scrollToBottom();
+}
+
+void EvaluationWindow::DeleteLabRows() {
+  std::set<int> chosen;
+  for (const QModelIndex& index : labTable_->selectionModel()->selectedRows()) chosen.insert(index.row());
+  if (chosen.empty()) return;
+  std::vector<series::LabRow> rows;
+  for (int i = 0; i < lab_.rowCount(); ++i) {
+    if (!chosen.contains(i)) rows.push_back(lab_.Rows()[static_cast<std::size_t>(i)]);
+  }
+  ChangeLabRows(std::move(rows), QStringLiteral("Eigene Zeilen löschen"));
+}
 
 void EvaluationWindow::SwitchPointLater(const series::StopVoltage& stop) {
   // The redraw that follows removes the diagram's series and resets the list: not
@@ -455,20 +554,23 @@ void EvaluationWindow::SwitchPointLater(const series::StopVoltage& stop) {
 
 void EvaluationWindow::Redraw() {
   evaluation_ = series::Evaluate(model_.Readings(), model_.Choices());
-  stopView_->setAccessibleDescription(
-      FillStopChart(*stopChart_, evaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); }));
+  labEvaluation_ = series::EvaluateLab(lab_.Rows());
+  stopView_->setAccessibleDescription(FillStopChart(
+      *stopChart_, evaluation_, labEvaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); }));
   stopChart_->legend()->hide();
-  stopKey_->setText(StopChartKey(evaluation_));
+  stopKey_->setText(StopChartKey(evaluation_, labEvaluation_));
   stopList_.Show(evaluation_);
   RedrawCharacteristic();
-  results_->setHtml(ResultsHtml(evaluation_));
+  results_->setHtml(ResultsHtml(evaluation_, labEvaluation_));
   const bool any = model_.rowCount() > 0;
+  const bool anyLab = lab_.rowCount() > 0;
   clear_->setEnabled(any);
   copy_->setEnabled(any);
   export_->setEnabled(any);
-  print_->setEnabled(any);
-  saveChart_->setEnabled(any);
-  setWindowModified(HasUnsavedRows());
+  print_->setEnabled(any || anyLab);
+  saveChart_->setEnabled(any || anyLab);
+  saveLab_->setEnabled(anyLab);
+  setWindowModified(HasUnsavedRows() || HasUnsavedLabRows());
 }
 
 void EvaluationWindow::RedrawCharacteristic() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ExperimentView.h"
+#include "LabModel.h"
 #include "PlanckEvaluation.h"
 #include "SeriesModel.h"
 #include "StopListModel.h"
@@ -40,8 +41,11 @@ class EvaluationWindow : public QMainWindow {
   void Open();
   // The series holds rows that were not saved.
   bool HasUnsavedRows() const;
-  // Asks "Messreihe speichern?" when rows are unsaved; false when the user cancels
-  // (or saving failed), so whatever was about to happen must not.
+  // The own lab data holds rows that were not saved.
+  bool HasUnsavedLabRows() const;
+  // Asks "Messreihe speichern?" when rows are unsaved, and "Eigene Messwerte speichern?"
+  // when own rows are; false when the user cancels (or saving failed), so whatever was
+  // about to happen must not.
   bool ConfirmDiscard();
 
   // Asks for a file name (empty: cancelled). Tests replace it.
@@ -58,6 +62,11 @@ class EvaluationWindow : public QMainWindow {
   QAction* OpenAction() const { return open_; }
   QAction* SaveChartAction() const { return saveChart_; }
   QAction* PrintAction() const { return print_; }
+  QAction* AddLabRowAction() const { return addLabRow_; }
+  QAction* PasteLabRowsAction() const { return pasteLab_; }
+  QAction* DeleteLabRowsAction() const { return deleteLab_; }
+  QAction* LabExampleAction() const { return labExample_; }
+  QAction* SaveLabAction() const { return saveLab_; }
 
   SeriesModel& Model() { return model_; }
   QUndoStack& UndoStack() { return undoStack_; }
@@ -68,12 +77,21 @@ class EvaluationWindow : public QMainWindow {
   QChartView* CharacteristicView() const { return characteristicView_; }
   QTextBrowser* Results() const { return results_; }
   QLabel* RecordHint() const { return recordHint_; }
+  LabModel& Lab() { return lab_; }
+  QTableView* LabTable() const { return labTable_; }
   const series::SeriesEvaluation& Evaluation() const { return evaluation_; }
+  const std::vector<series::LabGroupResult>& LabEvaluation() const { return labEvaluation_; }
 
   // Exports the series as CSV to `path`; empty on success, else the message (also shown).
   QString ExportTo(const QString& path);
-  // Reads a CSV file into the series (one undoable step); empty on success, else the message (also shown).
+  // Reads a CSV file into the series, or own lab data into theirs (one undoable step);
+  // empty on success, else the message (also shown).
   QString OpenFrom(const QString& path);
+  // Saves the own lab data as CSV to `path`; empty on success, else the message (also shown).
+  QString SaveLabTo(const QString& path);
+  // Adds own rows (one undoable step) from text as a spreadsheet copies it; empty on
+  // success, else the message (also shown), and nothing changes.
+  QString PasteLabRows(const QString& text);
   // Table, diagram and results on one page.
   void PrintTo(QPrinter& printer);
   // The diagram of the current tab as PNG, JPEG, SVG or PDF, by the name's ending, with
@@ -91,6 +109,7 @@ class EvaluationWindow : public QMainWindow {
   QWidget* BuildCharacteristicTab();
   QWidget* BuildStopTab();
   QWidget* BuildButtons();
+  QWidget* BuildLabTab();
   void NameControls();
   void SizeColumns();
 
@@ -106,6 +125,18 @@ class EvaluationWindow : public QMainWindow {
   // The series as it is now counts as saved.
   void MarkSaved();
   void OpenFile();
+  bool ConfirmDiscardSeries();
+  bool ConfirmDiscardLab();
+  bool SaveLab();
+  // Writes a CSV text through a saved file; empty on success, else the message (also shown).
+  QString SaveCsvText(const QString& path, const std::string& text);
+  QString NextLabGroup() const;
+  void AddLabRow();
+  void DeleteLabRows();
+  void AddLabExample();
+  // Own rows changed as one undoable step named `step`.
+  void ChangeLabRows(std::vector<series::LabRow> rows, const QString& step);
+  QString OpenLabRows(std::vector<series::LabRow> rows, const QString& path);
   void SaveChart();
   void Print();
   void Redraw();
@@ -125,6 +156,9 @@ class EvaluationWindow : public QMainWindow {
   QUndoStack undoStack_;
   series::SeriesEvaluation evaluation_;
   std::vector<series::Reading> saved_;  // as last saved or opened
+  LabModel lab_;
+  std::vector<series::LabGroupResult> labEvaluation_;
+  std::vector<series::LabRow> labSaved_;  // as last saved or opened
   bool placed_ = false;
   bool columnsSized_ = false;
 
@@ -139,6 +173,11 @@ class EvaluationWindow : public QMainWindow {
   QAction* saveChart_ = nullptr;
   QAction* print_ = nullptr;
   QAction* closeWindow_ = nullptr;
+  QAction* addLabRow_ = nullptr;
+  QAction* pasteLab_ = nullptr;
+  QAction* deleteLab_ = nullptr;
+  QAction* labExample_ = nullptr;
+  QAction* saveLab_ = nullptr;
 
   QLabel* filterValue_ = nullptr;
   QLabel* cathodeValue_ = nullptr;
@@ -157,6 +196,7 @@ class EvaluationWindow : public QMainWindow {
   QComboBox* cathodeChoice_ = nullptr;
   QComboBox* filterChoice_ = nullptr;
   QTextBrowser* results_ = nullptr;
+  QTableView* labTable_ = nullptr;
   QTimer* liveTimer_ = nullptr;
 };
 

@@ -116,40 +116,67 @@ QString DoubtText(series::Doubt doubt, const QString& whose, const series::Planc
   return {};
 }
 
-QString CathodeTables(const series::SeriesEvaluation& e) {
-  if (e.cathodes.empty()) return {};
-  QString html = QStringLiteral("<h3>Auswertung je Kathode</h3>") + kTable + QStringLiteral("<tr>") +
-                 Heading(QStringLiteral("Kathode")) + Heading(QStringLiteral("Punkte")) + Heading(kPlanckHeading) +
-                 Heading(QStringLiteral("Abweichung")) + Heading(QStringLiteral("R²")) + QStringLiteral("</tr>");
+// A fitted line as the results tables show it: a cathode's or a group's of own data.
+struct FittedLine {
+  QString name;
+  std::size_t points = 0;
+  const std::optional<series::LineFit>& line;
+  const std::optional<series::PlanckFigures>& figures;
+  const std::vector<series::Doubt>& doubts;
+};
+
+QString NameCell(const QString& name) { return QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(name); }
+
+// h with its deviation and R², then W_A, f_G and λ_G, one row per line; warnings after.
+QString FittedTables(const std::vector<FittedLine>& lines, const QString& nameHeading) {
+  QString html = kTable + QStringLiteral("<tr>") + Heading(nameHeading) + Heading(QStringLiteral("Punkte")) +
+                 Heading(kPlanckHeading) + Heading(QStringLiteral("Abweichung")) + Heading(QStringLiteral("R²")) +
+                 QStringLiteral("</tr>");
   QString warnings;
-  for (const series::CathodeResult& c : e.cathodes) {
-    QStringList cells{QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(CathodeName(c.cathode)),
-                      Cell(QString::number(c.points.size()))};
-    if (!c.figures) {
+  for (const FittedLine& l : lines) {
+    QStringList cells{NameCell(l.name), Cell(QString::number(l.points))};
+    if (!l.figures) {
       cells << QStringLiteral("<td colspan=\"3\">weniger als zwei Frequenzen: keine Gerade</td>");
     } else {
-      cells << Cell(WithError(c.figures->planckJs, kPlanckUnit))
-            << Cell(Fixed(c.figures->deviationPercent, 1) + QStringLiteral("&nbsp;%")) << Cell(RSquared(c.line->rSquared));
-      const QString whose = QStringLiteral("von ") + CathodeName(c.cathode);
-      for (series::Doubt d : c.doubts) warnings += Warning(DoubtText(d, whose, *c.figures));
+      cells << Cell(WithError(l.figures->planckJs, kPlanckUnit))
+            << Cell(Fixed(l.figures->deviationPercent, 1) + QStringLiteral("&nbsp;%")) << Cell(RSquared(l.line->rSquared));
+      const QString whose = QStringLiteral("von ") + l.name;
+      for (series::Doubt d : l.doubts) warnings += Warning(DoubtText(d, whose, *l.figures));
     }
     html += Row(cells);
   }
   html += QStringLiteral("</table>");
-  if (std::ranges::any_of(e.cathodes, [](const series::CathodeResult& c) { return c.figures.has_value(); })) {
-    html += kTable + QStringLiteral("<tr>") + Heading(QStringLiteral("Kathode")) + Heading(kWorkHeading) +
-            Heading(kThresholdHeading) + Heading(kWavelengthHeading) + QStringLiteral("</tr>");
-    for (const series::CathodeResult& c : e.cathodes) {
-      if (!c.figures) continue;
-      html += Row({QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(CathodeName(c.cathode)), Cell(WithError(c.figures->workFunction)),
-                   Cell(WithError(c.figures->threshold)), Cell(WithError(c.figures->thresholdWavelength))});
+  if (std::ranges::any_of(lines, [](const FittedLine& l) { return l.figures.has_value(); })) {
+    html += kTable + QStringLiteral("<tr>") + Heading(nameHeading) + Heading(kWorkHeading) + Heading(kThresholdHeading) +
+            Heading(kWavelengthHeading) + QStringLiteral("</tr>");
+    for (const FittedLine& l : lines) {
+      if (!l.figures) continue;
+      html += Row({NameCell(l.name), Cell(WithError(l.figures->workFunction)), Cell(WithError(l.figures->threshold)),
+                   Cell(WithError(l.figures->thresholdWavelength))});
     }
     html += QStringLiteral("</table>");
   }
-  if (e.cathodesDisagree)
-    warnings += Warning(QStringLiteral("Die Werte von h der einzelnen Kathoden liegen weiter auseinander, als ihre "
-                                       "Standardfehler erlauben."));
   return html + warnings;
+}
+
+QString CathodeTables(const series::SeriesEvaluation& e) {
+  if (e.cathodes.empty()) return {};
+  std::vector<FittedLine> lines;
+  for (const series::CathodeResult& c : e.cathodes)
+    lines.push_back({CathodeName(c.cathode), c.points.size(), c.line, c.figures, c.doubts});
+  QString html = QStringLiteral("<h3>Auswertung je Kathode</h3>") + FittedTables(lines, QStringLiteral("Kathode"));
+  if (e.cathodesDisagree)
+    html += Warning(QStringLiteral("Die Werte von h der einzelnen Kathoden liegen weiter auseinander, als ihre "
+                                   "Standardfehler erlauben."));
+  return html;
+}
+
+QString LabTables(const std::vector<series::LabGroupResult>& groups) {
+  if (groups.empty()) return {};
+  std::vector<FittedLine> lines;
+  for (const series::LabGroupResult& g : groups)
+    lines.push_back({Name(g.group).toHtmlEscaped(), g.points.size(), g.line, g.figures, g.doubts});
+  return QStringLiteral("<h3>Eigene Messwerte je Gruppe</h3>") + FittedTables(lines, QStringLiteral("Gruppe"));
 }
 
 QString CommonSlope(const series::SeriesEvaluation& e) {
@@ -204,9 +231,10 @@ QString BrightnessText(const series::SeriesEvaluation& e) {
 
 }  // namespace
 
-QString ResultsHtml(const series::SeriesEvaluation& e) {
-  if (e.stops.empty()) return QStringLiteral("<p>Noch keine Messwerte.</p>");
-  return StopsTable(e) + CathodeTables(e) + CommonSlope(e) + BrightnessText(e);
+QString ResultsHtml(const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab) {
+  if (e.stops.empty() && lab.empty()) return QStringLiteral("<p>Noch keine Messwerte.</p>");
+  const QString simulated = e.stops.empty() ? QString() : StopsTable(e) + CathodeTables(e) + CommonSlope(e) + BrightnessText(e);
+  return simulated + LabTables(lab);
 }
 
 }  // namespace evaluation

@@ -15,8 +15,10 @@ namespace evaluation {
 
 namespace {
 
-// Frequency axis from zero, so that the lines reach the voltage axis, 10^14 Hz.
+// Frequency axis from zero, so that the lines reach the voltage axis, 10^14 Hz; further
+// where own lab data lies beyond.
 constexpr double kFrequencyAxisEnd = 8.0;
+constexpr double kWideFrequencyTicks = 2.0;  // 10^14 Hz, beyond kFrequencyAxisEnd
 constexpr auto kVoltageAxisTop = static_cast<double>(series::kHighestVoltage);  // V, the slider's top
 constexpr auto kCurrentAxisTop = static_cast<double>(series::kHighestCurrent);  // µA, the meter's top
 constexpr qreal kMarkerSize = 10;             // px
@@ -24,6 +26,13 @@ constexpr int kMargin = 4;                    // px around the plot
 constexpr qreal kMarkerPen = 1.5;             // px, the markers' outline
 constexpr qreal kLineWidth = 2;               // px
 constexpr int kPaleFill = 170;                // % lighter: the "dunkler" markers' fill
+
+// Own lab data: stars, in colours no cathode has, one per group in turn.
+constexpr QScatterSeries::MarkerShape kLabMarker = QScatterSeries::MarkerShapeStar;
+constexpr qreal kLabMarkerSize = 14;  // px: a star fills less of its square than a circle
+const std::array<QColor, 4> kLabColours = {QColor(0xc0, 0x10, 0x30), QColor(0x00, 0x80, 0x80), QColor(0x70, 0x50, 0x20),
+                                           QColor(0x30, 0x30, 0x30)};
+QColor LabColour(std::size_t group) { return kLabColours[group % kLabColours.size()]; }
 
 constexpr std::array<QScatterSeries::MarkerShape, series::kCathodeCount> kMarkers = {
     QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
@@ -71,12 +80,13 @@ void Attach(QChart& chart, QAbstractSeries* series, const Axes& axes) {
 
 QPointF ToPoint(const series::Point& p) { return {static_cast<qreal>(p.x), static_cast<qreal>(p.y)}; }
 
-// A straight line U = intercept + slope·f across the frequency axis.
-QLineSeries* Line(const QColor& colour, Qt::PenStyle style, long double slope, long double intercept) {
+// A straight line U = intercept + slope·f from f = 0 to `end`.
+QLineSeries* Line(const QColor& colour, Qt::PenStyle style, long double slope, long double intercept,
+                  double end = kFrequencyAxisEnd) {
   auto* line = new QLineSeries;
   line->setPen(QPen(colour, kLineWidth, style));
   line->append(0, static_cast<qreal>(intercept));
-  line->append(kFrequencyAxisEnd, static_cast<qreal>(intercept + slope * kFrequencyAxisEnd));
+  line->append(end, static_cast<qreal>(intercept + slope * end));
   return line;
 }
 
@@ -90,8 +100,18 @@ QColor CathodeColour(series::Cathode cathode) {
   return colours[static_cast<std::size_t>(cathode)];
 }
 
-QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const PointClicked& clicked) {
+QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab,
+                      const PointClicked& clicked) {
   chart.removeAllSeries();
+  // The axes reach the own data's farthest point, to a whole 10^14 Hz and half a volt.
+  double frequencyEnd = kFrequencyAxisEnd;
+  double voltageTop = kVoltageAxisTop;
+  for (const series::LabGroupResult& g : lab) {
+    for (const series::Point& p : g.points) {
+      frequencyEnd = std::max(frequencyEnd, std::ceil(static_cast<double>(p.x)));
+      voltageTop = std::max(voltageTop, std::ceil(static_cast<double>(p.y) * 2) / 2);
+    }
+  }
   const Axes axes = AxesOf(chart, QStringLiteral("f in 10<sup>14</sup> Hz"), QStringLiteral("U<sub>G</sub> in V"), 1.0, 1.0);
   QString summary = QStringLiteral("Bremsspannung über Frequenz.");
   double lowest = 0;
@@ -138,7 +158,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
     }
     if (!c.line) continue;
     // The line from the voltage axis (f = 0, U = −W_A/e) across the measured range.
-    auto* line = Line(colour, Qt::SolidLine, c.line->slope, c.line->intercept);
+    auto* line = Line(colour, Qt::SolidLine, c.line->slope, c.line->intercept, frequencyEnd);
     Attach(chart, line, axes);
     chart.legend()->markers(line).first()->setVisible(false);
     lowest = std::min(lowest, static_cast<double>(c.line->intercept));
@@ -150,15 +170,39 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
   // The common slope's parallel lines, dashed, one entry in the legend for all.
   if (e.common && e.commonCathodes.size() >= 2) {
     for (std::size_t i = 0; i < e.commonCathodes.size(); ++i) {
-      auto* line = Line(CathodeColour(e.commonCathodes[i]), Qt::DashLine, e.common->slope, e.common->intercepts[i]);
+      auto* line = Line(CathodeColour(e.commonCathodes[i]), Qt::DashLine, e.common->slope, e.common->intercepts[i],
+                        frequencyEnd);
       Attach(chart, line, axes);
       chart.legend()->markers(line).first()->setVisible(false);
     }
     summary += QStringLiteral(" Gestrichelt die Geraden mit gemeinsamer Steigung %1 V je 10^14 Hz.")
                    .arg(Fixed(e.common->slope, 4));
   }
+  // Own lab data: a star per point and the group's line.
+  for (std::size_t g = 0; g < lab.size(); ++g) {
+    auto* points = new QScatterSeries;
+    points->setName(Name(lab[g].group));
+    points->setMarkerShape(kLabMarker);
+    points->setMarkerSize(kLabMarkerSize);
+    points->setPen(QPen(LabColour(g).darker(), kMarkerPen));
+    points->setBrush(LabColour(g));
+    summary += QStringLiteral(" Eigene Messwerte, Gruppe %1: Punkte").arg(points->name());
+    for (const series::Point& p : lab[g].points) {
+      points->append(static_cast<qreal>(p.x), static_cast<qreal>(p.y));
+      summary += QStringLiteral(" ") + PointText(p.x, p.y);
+    }
+    summary += QStringLiteral(".");
+    markers.push_back({points, true});
+    if (!lab[g].line) continue;
+    auto* line = Line(LabColour(g), Qt::SolidLine, lab[g].line->slope, lab[g].line->intercept, frequencyEnd);
+    Attach(chart, line, axes);
+    chart.legend()->markers(line).first()->setVisible(false);
+    lowest = std::min(lowest, static_cast<double>(lab[g].line->intercept));
+    summary += QStringLiteral(" Ausgleichsgerade: Steigung %1 V je 10^14 Hz, Achsenabschnitt %2 V.")
+                   .arg(Fixed(lab[g].line->slope, 4), Fixed(lab[g].line->intercept, 3));
+  }
   // The frequency axis at U = 0, where the lines cross at f_G.
-  auto* zero = Line(Qt::gray, Qt::SolidLine, 0, 0);
+  auto* zero = Line(Qt::gray, Qt::SolidLine, 0, 0, frequencyEnd);
   Attach(chart, zero, axes);
   chart.legend()->markers(zero).first()->setVisible(false);
   for (const auto& [points, named] : markers) {
@@ -183,13 +227,15 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const Po
   };
   if (anyDark) fillKey(Name(series::kDarkName), QColor(Qt::gray).lighter(kPaleFill));
   if (anyLeftOut) fillKey(QStringLiteral("nicht gezählt"), Qt::NoBrush);
-  axes.x->setRange(0, kFrequencyAxisEnd);
-  axes.y->setRange(std::floor(lowest * 2) / 2 - 0.5, kVoltageAxisTop);
-  if (e.cathodes.empty()) summary += QStringLiteral(" Noch keine Bremsspannung gefunden.");
+  axes.x->setRange(0, frequencyEnd);
+  // Labels a whole 10^14 Hz apart fit the narrow window only up to the simulation's range.
+  axes.x->setTickInterval(frequencyEnd > kFrequencyAxisEnd ? kWideFrequencyTicks : 1.0);
+  axes.y->setRange(std::floor(lowest * 2) / 2 - 0.5, voltageTop);
+  if (e.cathodes.empty() && lab.empty()) summary += QStringLiteral(" Noch keine Bremsspannung gefunden.");
   return summary;
 }
 
-QString StopChartKey(const series::SeriesEvaluation& e) {
+QString StopChartKey(const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab) {
   // The markers' shapes as characters: circle, square, triangle, diamond.
   constexpr std::array<char16_t, series::kCathodeCount> kSymbols = {u'\u25CF', u'\u25A0', u'\u25B2', u'\u25C6'};
   QStringList entries;
@@ -202,6 +248,10 @@ QString StopChartKey(const series::SeriesEvaluation& e) {
       dark |= !p.stop.bright;
       leftOut |= !p.counted;
     }
+  }
+  for (std::size_t g = 0; g < lab.size(); ++g) {
+    entries << QStringLiteral("<span style=\"color:%1\">\u2605</span>&nbsp;%2")
+                   .arg(LabColour(g).name(), Name(lab[g].group).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
   }
   if (e.common && e.commonCathodes.size() >= 2) entries << QStringLiteral("<span style=\"color:gray\">\u2504\u2504</span>&nbsp;gemeinsame&nbsp;Steigung");
   if (dark) entries << QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;blass:&nbsp;dunkler").arg(QColor(Qt::gray).name());

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "LabData.h"
 #include "PlanckEvaluation.h"
 
 namespace evaluation {
@@ -18,12 +19,15 @@ QColor CathodeColour(series::Cathode cathode);
 // Called with the stopping voltage of a point clicked in the U–f diagram.
 using PointClicked = std::function<void(const series::StopVoltage&)>;
 
-// Replaces the diagram's contents; returns the summary.
-QString FillStopChart(QChart& chart, const series::SeriesEvaluation& evaluation, const PointClicked& clicked = {});
+// Replaces the diagram's contents, the simulation's cathodes and the groups of own lab
+// data; returns the summary.
+QString FillStopChart(QChart& chart, const series::SeriesEvaluation& evaluation,
+                      const std::vector<series::LabGroupResult>& lab, const PointClicked& clicked = {});
 // The U–f diagram's key as rich text that wraps between entries, for a narrow window
 // where the diagram's own legend would cut the names short: each cathode's marker in
-// its colour, the common slope's dashes, the pale and the hollow markers.
-QString StopChartKey(const series::SeriesEvaluation& evaluation);
+// its colour, each group of own data's star, the common slope's dashes, the pale and the
+// hollow markers.
+QString StopChartKey(const series::SeriesEvaluation& evaluation, const std::vector<series::LabGroupResult>& lab);
 
 QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading>& readings, series::Cathode cathode,
                                 int filter);

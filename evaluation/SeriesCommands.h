@@ -3,6 +3,7 @@
 
 #include <QUndoCommand>
 
+#include "LabModel.h"
 #include "SeriesModel.h"
 
 namespace evaluation {
@@ -55,6 +56,20 @@ class SwitchPoint : public QUndoCommand {
   SeriesModel& model_;
   series::FitChoices before_;
   series::FitChoices after_;
+};
+
+// Every change of the own lab data: an edited cell, added, pasted or deleted rows, a file.
+class ReplaceLabRows : public QUndoCommand {
+ public:
+  ReplaceLabRows(LabModel& model, std::vector<series::LabRow> rows, const QString& text)
+      : QUndoCommand(text), model_(model), before_(model.Rows()), after_(std::move(rows)) {}
+  void redo() override { model_.Replace(after_); }
+  void undo() override { model_.Replace(before_); }
+
+ private:
+  LabModel& model_;
+  std::vector<series::LabRow> before_;
+  std::vector<series::LabRow> after_;
 };
 
 }  // namespace evaluation

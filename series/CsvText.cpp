@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace series {
 
@@ -289,6 +290,26 @@ bool CsvRecords::Next(CsvRecord& record) {
     SkipLineEnd();
     return true;
   }
+}
+
+std::pair<std::size_t, std::string_view> FirstNonBlankLine(std::string_view text) {
+  std::size_t line = 1;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      start = i + 1;
+    } else if (text[i] != ' ' && text[i] != '\t' && text[i] != '\r') {
+      return {line, text.substr(start, text.find_first_of("\r\n", start) - start)};
+    }
+  }
+  return {line, {}};
+}
+
+bool IsRowNumber(std::string_view cell) {
+  unsigned long long number = 0;
+  const auto [end, fault] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+  return fault == std::errc() && end == cell.data() + cell.size() && number >= 1;
 }
 
 }  // namespace series

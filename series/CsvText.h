@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace series {
@@ -47,6 +48,10 @@ class CsvRecords {
   std::string error_;
 };
 
+// The first line that is not blank, and its number (from 1).
+std::pair<std::size_t, std::string_view> FirstNonBlankLine(std::string_view text);
+// A row number: digits only, from 1 up; a number too long for any counter is none either.
+bool IsRowNumber(std::string_view cell);
 // "Zeile 3: " before `what`.
 std::string AtLine(std::size_t line, std::string_view what);
 // `text` in German quotation marks, cut after at most `limit` bytes between two UTF-8

@@ -11,11 +11,6 @@ namespace {
 // h in J·s from a slope in V per 10^14 Hz.
 Real PlanckOfSlope(Real slope) { return slope * kElementaryCharge / kFrequencyUnit; }
 
-std::optional<LineUncertainty> UncertaintyOf(const LineFit& line) {
-  if (!line.slopeError) return std::nullopt;
-  return LineUncertainty{*line.slopeError, *line.interceptError, *line.covariance};
-}
-
 std::vector<Doubt> DoubtsOfSlope(Real slope) {
   std::vector<Doubt> doubts;
   if (!(slope > 0)) doubts.push_back(Doubt::NotRising);
@@ -79,6 +74,11 @@ PlanckFigures FiguresOf(Real slope, Real intercept, const std::optional<LineUnce
 }
 
 std::vector<Doubt> DoubtsOf(const LineFit& line) { return DoubtsOfSlope(line.slope); }
+
+std::optional<LineUncertainty> UncertaintyOf(const LineFit& line) {
+  if (!line.slopeError) return std::nullopt;
+  return LineUncertainty{*line.slopeError, *line.interceptError, *line.covariance};
+}
 
 bool SeriesEvaluation::SupportsCommonConclusion() const {
   if (!common || commonCathodes.size() < 2 || !commonDoubts.empty() || cathodesDisagree) return false;

@@ -48,6 +48,9 @@ struct PlanckFigures {
   std::optional<Estimate> threshold;            // f_G, 10^14 Hz
   std::optional<Estimate> thresholdWavelength;  // λ_G, nm
 };
+// A line's standard errors, where it has them (three or more points).
+std::optional<LineUncertainty> UncertaintyOf(const LineFit& line);
+
 PlanckFigures FiguresOf(Real slope, Real intercept,
                         const std::optional<LineUncertainty>& uncertainty = std::nullopt);
 

@@ -7,18 +7,16 @@
 #include <span>
 
 #include "CsvText.h"
+#include "LabData.h"
 #include "NumberFormat.h"
 
 namespace series {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A frequency matches its filter when it reads the same to the hundredth.
 constexpr Real kHalfHundredth = 0.005_r;
 
-char SeparatorOf(Decimal decimal) { return decimal == Decimal::Comma ? ';' : ','; }
-char DecimalPointOf(Decimal decimal) { return decimal == Decimal::Comma ? ',' : '.'; }
 
 std::string JoinLine(const std::array<std::string_view, kColumnCount>& cells, char separator) {
   std::string line;
@@ -43,33 +41,6 @@ std::string WriteLines(const std::vector<Reading>& readings, Decimal decimal, ch
   return text;
 }
 
-// A plain decimal number (digits, at most one decimal separator, optional sign).
-std::optional<Real> ParseNumber(std::string_view cell, char decimalPoint) {
-  if (cell.empty() || cell.size() > 32) return std::nullopt;
-  std::string text(cell);
-  bool seenPoint = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char& c = text[i];
-    if (c == decimalPoint && !seenPoint) {
-      seenPoint = true;
-      c = '.';
-    } else if (!(c >= '0' && c <= '9') && !(c == '-' && i == 0)) {
-      return std::nullopt;
-    }
-  }
-  double value = 0;
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return static_cast<Real>(value);
-}
-
-// Digits only, from 1 up; a number too long for any counter is no row number either.
-bool IsRowNumber(std::string_view cell) {
-  unsigned long long number = 0;
-  const auto [end, fault] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
-  return fault == std::errc() && end == cell.data() + cell.size() && number >= 1;
-}
-
 template <std::size_t N>
 std::optional<int> IndexOfName(const std::array<std::string_view, N>& names, std::string_view cell) {
   const auto found = std::ranges::find(names, cell);
@@ -88,7 +59,7 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   if (!cathode) return "unbekannte Kathode " + quoted(kCathodeColumn) + ".";
   const std::optional<int> filter = IndexOfName(kFilterNames, cells[kFilterColumn]);
   if (!filter) return "unbekannter Filter " + quoted(kFilterColumn) + ".";
-  const std::optional<Real> frequency = ParseNumber(cells[kFrequencyColumn], decimalPoint);
+  const std::optional<Real> frequency = ParseDecimal(cells[kFrequencyColumn], decimalPoint);
   if (!frequency) return notNumber(kFrequencyColumn);
   if (!(std::fabs(*frequency - FrequencyOf(*filter)) < kHalfHundredth))
     return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " + std::string(FilterName(*filter)) +
@@ -96,11 +67,11 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   const std::string_view brightness = cells[kBrightnessColumn];
   if (brightness != kBrightName && brightness != kDarkName)
     return "unbekannte Helligkeit " + quoted(kBrightnessColumn) + " (erwartet: hell oder dunkler).";
-  const std::optional<Real> voltage = ParseNumber(cells[kVoltageColumn], decimalPoint);
+  const std::optional<Real> voltage = ParseDecimal(cells[kVoltageColumn], decimalPoint);
   if (!voltage) return notNumber(kVoltageColumn);
   if (*voltage < kLowestVoltage || *voltage > kHighestVoltage)
     return "die Spannung " + quoted(kVoltageColumn) + " V liegt außerhalb von 0 bis 2 V.";
-  const std::optional<Real> current = ParseNumber(cells[kCurrentColumn], decimalPoint);
+  const std::optional<Real> current = ParseDecimal(cells[kCurrentColumn], decimalPoint);
   if (!current) return notNumber(kCurrentColumn);
   if (*current < 0 || *current > kHighestCurrent)
     return "der Strom " + quoted(kCurrentColumn) + " µA liegt außerhalb von 0 bis 7 µA.";
@@ -137,27 +108,15 @@ CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
   return result;
 }
 
-// The first line that is not blank, and its number (from 1).
-std::pair<std::size_t, std::string_view> FirstLine(std::string_view text) {
-  std::size_t line = 1;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      start = i + 1;
-    } else if (text[i] != ' ' && text[i] != '\t' && text[i] != '\r') {
-      return {line, text.substr(start, text.find_first_of("\r\n", start) - start)};
-    }
-  }
-  return {line, {}};
-}
-
 std::string Megabytes(std::size_t bytes) {
   constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
   return numbers::FormatFixed(bytes / kMegabyte, 1, ',');
 }
 
 }  // namespace
+
+char SeparatorOf(Decimal decimal) { return decimal == Decimal::Comma ? ';' : ','; }
+char DecimalPointOf(Decimal decimal) { return decimal == Decimal::Comma ? ',' : '.'; }
 
 std::string FormatHundredths(Real value, Decimal decimal) {
   return numbers::FormatFixed(value, 2, DecimalPointOf(decimal));
@@ -220,7 +179,7 @@ CsvRead ReadCsv(std::string_view bytes) {
       if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadRows(records, kind, decimal);
     }
   }
-  const auto [line, header] = FirstLine(decoded.text);
+  const auto [line, header] = FirstNonBlankLine(decoded.text);
   if (header.empty()) return {{}, "Die Datei ist leer."};
   return {{}, AtLine(line, "Die Kopfzeile passt nicht zu einer Messreihe (erwartet: " + JoinLine(kColumnTitles, ';') +
                                "; gefunden: " + QuotedExcerpt(header, 80) + ").")};

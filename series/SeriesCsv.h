@@ -15,6 +15,11 @@
 namespace series {
 
 enum class Decimal { Comma, Point };
+// German settings: semicolons between cells and decimal commas; others commas and points.
+char SeparatorOf(Decimal decimal);
+char DecimalPointOf(Decimal decimal);
+// Put before a file's text, so that spreadsheets read the umlauts.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 inline constexpr int kColumnCount = 7;
 inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {

@@ -30,6 +30,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "LabRowDialog.h"
 #include "SeriesCommands.h"
 #include "SeriesCsv.h"
 #include "SeriesWindowHarness.h"
@@ -47,6 +48,13 @@ QLabel* LabelNamed(QWidget& window, const QString& accessibleName) {
     if (label->accessibleName() == accessibleName) return label;
   }
   qFatal("no label named %s", qPrintable(accessibleName));
+}
+
+QToolButton* ButtonNamed(QWidget& window, const QString& accessibleName) {
+  for (QToolButton* button : window.findChildren<QToolButton*>()) {
+    if (button->accessibleName() == accessibleName && button->isVisible()) return button;
+  }
+  qFatal("no button named %s", qPrintable(accessibleName));
 }
 
 QString Cell(evaluation::EvaluationWindow& w, int row, int column) {
@@ -218,6 +226,8 @@ class EvaluationWindowTest : public QObject {
   void fileDialogsSuggestTheSeriesInTheLastFolder();
   void opensTheBrowserEditionsFile_data();
   void opensTheBrowserEditionsFile();
+  void ownDataStandsBesideTheSimulation();
+  void ownDataIsSavedAndAskedAbout();
 };
 
 // The settings the windows remember go to a folder of the test's own.
@@ -1036,6 +1046,124 @@ void EvaluationWindowTest::opensTheBrowserEditionsFile() {
   QVERIFY(!w.HasUnsavedRows());
   const std::string rewritten = series::WriteCsv(h.Readings(), comma ? series::Decimal::Comma : series::Decimal::Point);
   QCOMPARE(QByteArray::fromStdString(rewritten), bytes);
+}
+
+// The dialog "Eigenen Messwert hinzufügen" filled in as a user types, field by field.
+void TypeIntoLabDialog(const std::vector<std::pair<QString, QString>>& fields, QString* problem = nullptr) {
+  auto* dialog = qobject_cast<evaluation::LabRowDialog*>(QApplication::activeModalWidget());
+  QVERIFY(dialog != nullptr);
+  for (const auto& [name, text] : fields) {
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+      if (edit->accessibleName() != name) continue;
+      edit->clear();
+      QTest::keyClicks(edit, text);
+    }
+  }
+  QTest::keyClick(dialog, Qt::Key_Return);
+  if (problem != nullptr) *problem = LabelNamed(*dialog, QStringLiteral("Hinweis zur Eingabe"))->text();
+}
+
+// Two rows of a school's own apparatus, one typed into the dialog (after a refused
+// entry), one pasted from a spreadsheet, stand in the U–f diagram beside the simulated
+// cathode with a line and results of their own; undo takes the paste back.
+void EvaluationWindowTest::ownDataStandsBesideTheSimulation() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, Sweep(Cathode::Caesium, 0));
+  Fill(w, Sweep(Cathode::Caesium, 4));
+  w.Open();
+  w.Tabs()->setCurrentWidget(w.LabTable()->parentWidget());
+
+  QString refused;
+  QTimer::singleShot(50, &w, [&] {
+    TypeIntoLabDialog({{QStringLiteral("Licht"), QStringLiteral("gelb")},
+                       {QStringLiteral("Bremsspannung U_G in V"), QStringLiteral("1,15")}},
+                      &refused);
+    TypeIntoLabDialog({{QStringLiteral("Licht"), QStringLiteral("435,8")}});
+  });
+  w.AddLabRowAction()->trigger();
+  QVERIFY2(refused.contains(QStringLiteral("Beim Licht eine Zahl")), qPrintable(refused));
+  QCOMPARE(w.Lab().rowCount(), 1);
+  QCOMPARE(w.Lab().index(0, evaluation::LabModel::kLightColumn).data().toString(), QStringLiteral("435,8 nm"));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("λ in nm\tU_G in V\n546,1\t0,60\n"));
+  QTest::mouseClick(ButtonNamed(w, QStringLiteral("Einfügen")), Qt::LeftButton);
+  QCOMPARE(w.Lab().rowCount(), 2);
+
+  const std::vector<series::LabGroupResult>& lab = w.LabEvaluation();
+  QCOMPARE(lab.size(), std::size_t{1});
+  QVERIFY(lab[0].line.has_value());
+  QChart& chart = *w.StopChartView()->chart();
+  QScatterSeries* own = SeriesHolding(chart, lab[0].points[1]);
+  QVERIFY(own != nullptr);
+  QCOMPARE(own->name(), QStringLiteral("Eigene Messwerte"));
+  QCOMPARE(own->count(), 2);
+  QVERIFY(SeriesHolding(chart, lab[0].points[0]) == own);
+  QVERIFY(SeriesHolding(chart, MarkOf(w, Cathode::Caesium, 0).at) != own);
+  QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("Eigene Messwerte je Gruppe")));
+  QVERIFY2(w.StopChartView()->accessibleDescription().contains(
+               QStringLiteral("Eigene Messwerte, Gruppe Eigene Messwerte: Punkte (6,88 | 1,15) (5,49 | 0,60)")),
+           qPrintable(w.StopChartView()->accessibleDescription()));
+
+  // A typed cell that is no number is refused with a message and changes nothing.
+  h.AnswerNextQuestion(QStringLiteral("OK"));
+  QVERIFY(!w.Lab().setData(w.Lab().index(1, evaluation::LabModel::kVoltageColumn), QStringLiteral("viel"), Qt::EditRole));
+  QTRY_VERIFY(!h.Asked().isEmpty());
+  QVERIFY2(h.Asked().contains(QStringLiteral("„viel“ ist keine Zahl (U_G in V)")), qPrintable(h.Asked()));
+  QCOMPARE(w.Lab().rowCount(), 2);
+
+  QCOMPARE(w.UndoAction()->toolTip(), QStringLiteral("Eigene Messwerte einfügen"));
+  w.UndoAction()->trigger();
+  QCOMPARE(w.Lab().rowCount(), 1);
+  QCOMPARE(lab[0].points.size(), std::size_t{1});
+  QCOMPARE(SeriesHolding(chart, lab[0].points[0])->count(), 1);
+  QVERIFY(!lab[0].line.has_value());
+
+  // Entf in the table of own rows deletes those, though a row of the series is selected too.
+  const std::size_t readings = h.Readings().size();
+  QApplication::setActiveWindow(&w);
+  w.Table()->selectRow(0);
+  w.LabTable()->setFocus();
+  w.LabTable()->selectRow(0);
+  QTest::keyClick(w.LabTable(), Qt::Key_Delete);
+  QCOMPARE(w.Lab().rowCount(), 0);
+  QCOMPARE(h.Readings().size(), readings);
+}
+
+// Own rows count as unsaved until saved: closing asks about them; the file written reads
+// back as own data, and the shipped example evaluates to Millikan's h.
+void EvaluationWindowTest::ownDataIsSavedAndAskedAbout() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  QVERIFY(w.PasteLabRows(QStringLiteral("6,88;1,15;2,5\n5,49;0,60")).isEmpty());
+  QVERIFY(w.HasUnsavedLabRows());
+  QVERIFY(!w.HasUnsavedRows());
+  h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+  QVERIFY(!w.ConfirmDiscard());
+  QCOMPARE(h.Asked(), QStringLiteral("Eigene Messwerte speichern?\nDie eigenen Messwerte (2 Zeilen) wurden seit dem "
+                                     "letzten Speichern geändert."));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Klasse 9b.csv"));
+  QVERIFY(w.SaveLabTo(path).isEmpty());
+  QVERIFY(!w.HasUnsavedLabRows());
+  QVERIFY(w.ConfirmDiscard());
+  const std::vector<series::LabRow> saved = w.Lab().Rows();
+
+  w.LabExampleAction()->trigger();
+  QCOMPARE(w.Lab().rowCount(), 8);
+  QCOMPARE(w.LabEvaluation().size(), std::size_t{2});
+  QVERIFY2(w.Results()->toPlainText().contains(QStringLiteral("Millikan 1916, Natrium")), qPrintable(w.Results()->toPlainText()));
+  QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("6,55 ± 0,08")));
+  QVERIFY(w.HasUnsavedLabRows());
+
+  // Opening the saved file replaces the unsaved rows only after the question.
+  h.AnswerNextQuestion(QStringLiteral("Verwerfen"));
+  QVERIFY(w.OpenFrom(path).isEmpty());
+  QVERIFY(h.Asked().startsWith(QStringLiteral("Eigene Messwerte speichern?")));
+  QVERIFY(w.Lab().Rows() == saved);
+  QVERIFY(!w.HasUnsavedLabRows());
+  QCOMPARE(w.Model().rowCount(), 0);
 }
 
 QTEST_MAIN(EvaluationWindowTest)

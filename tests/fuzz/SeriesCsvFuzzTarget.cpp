@@ -1,6 +1,7 @@
-// Any bytes through the series reader: no crash, no undefined behaviour, a message in
-// well-formed UTF-8 for what it refuses, and what it reads survives writing and reading
-// again unchanged. The same bytes, taken as readings, must come back from their own file.
+// Any bytes through the series reader, the reader of either kind and the paste of own
+// rows: no crash, no undefined behaviour, a message in well-formed UTF-8 for what it
+// refuses, and what it reads survives writing and reading again unchanged. The same
+// bytes, taken as readings, must come back from their own file.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "CsvText.h"
+#include "LabCsv.h"
 #include "SeriesCsv.h"
 
 namespace {
@@ -29,6 +31,18 @@ void RequireRoundTrip(const std::vector<Reading>& readings) {
     const series::CsvRead back = series::ReadCsv(written);
     Require(back.Ok() && back.readings == readings);
     Require(series::WriteCsv(back.readings, decimal) == written);
+  }
+}
+
+// Own lab data the same way; what a file gives is also within the limits a row has.
+void RequireLabRoundTrip(const std::vector<series::LabRow>& rows) {
+  for (const series::LabRow& row : rows) Require(!series::LabRowFault(row));
+  for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
+    const std::string written = series::WriteLabCsv(rows, decimal);
+    if (written.size() > series::kMaxCsvBytes) continue;
+    const series::AnyCsvRead back = series::ReadAnyCsv(written);
+    Require(back.Ok() && back.content == series::FileContent::LabData && back.labRows == rows);
+    Require(series::WriteLabCsv(back.labRows, decimal) == written);
   }
 }
 
@@ -65,5 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(series::DecodeText(read.error).text == read.error);
   }
   RequireRoundTrip(ReadingsFrom(bytes));
+  const series::AnyCsvRead any = series::ReadAnyCsv(bytes);
+  if (any.Ok() && any.content == series::FileContent::LabData) RequireLabRoundTrip(any.labRows);
+  if (any.Ok() && any.content == series::FileContent::SimulatedSeries) Require(read.Ok() && any.readings == read.readings);
+  const series::PastedRows pasted = series::ParsePastedLabRows(bytes, "G");
+  if (pasted.error.empty()) RequireLabRoundTrip(pasted.rows);
   return 0;
 }

@@ -207,7 +207,9 @@ TEST_P(DamagedSeriesTest, CountsOnlyWhatWasFoundAndDoubtsTheRest) {
   if (!r.figures) return;
   EXPECT_EQ(r.figures->threshold.has_value(), c.threshold);
   EXPECT_EQ(r.figures->thresholdWavelength.has_value(), c.threshold);
-  if (c.doubts.empty()) EXPECT_LT(std::fabs(static_cast<double>(r.figures->deviationPercent)), 1.0);
+  if (c.doubts.empty()) {
+    EXPECT_LT(std::fabs(static_cast<double>(r.figures->deviationPercent)), 1.0);
+  }
 }
 
 const std::vector<Reading> kNatriumLit = SweepToStop(Cathode::Natrium, 2) + SweepToStop(Cathode::Natrium, 3) +

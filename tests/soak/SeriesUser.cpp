@@ -186,6 +186,15 @@ QAbstractButton* SeriesUser::ButtonNamed(const QString& name) {
 }
 
 UserAction SeriesUser::Next() {
+  UserAction chosen = Choose();
+  return {chosen.what, [this, perform = std::move(chosen.perform)] {
+            ++acting_;
+            perform();
+            --acting_;
+          }};
+}
+
+UserAction SeriesUser::Choose() {
   if (!Window().isVisible() && random_.Below(2) == 0) return Show();
   const int share = random_.Below(kSeriesShareTotal);
   if (share < kRecordShare) return Record();

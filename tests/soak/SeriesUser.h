@@ -42,6 +42,12 @@ class SeriesUser {
   // program is closing.
   bool QuestionShown() const;
   UserAction Answer(bool closing);
+  // True while one of this user's actions has not returned: a question it raised was
+  // answered, but a frame loop the simulation started inside that question still runs,
+  // and the program's own actions wait below it. Another series action there would
+  // change the series under the waiting one, which no person can do between a
+  // dialog's close and the code after it.
+  bool Busy() const { return acting_ > 0; }
   UserAction Next();
 
   // What went wrong since the last call: readings lost or changed, files not as written.
@@ -53,6 +59,7 @@ class SeriesUser {
  private:
   using Readings = std::vector<series::Reading>;
 
+  UserAction Choose();
   UserAction Act(const QString& what, const std::function<void()>& act, std::vector<Readings> allowed);
   UserAction Record();
   UserAction Delete();
@@ -77,6 +84,7 @@ class SeriesUser {
   QStringList broken_;
   SeriesCounts counts_;
   int longest_ = 0;
+  int acting_ = 0;  // series actions entered and not yet returned
 };
 
 }  // namespace soak

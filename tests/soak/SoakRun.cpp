@@ -19,6 +19,7 @@ constexpr int kLongGapOneIn = 50;
 constexpr int kLongGapMs = 40;
 constexpr int kProgressEvery = 500;      // actions between progress lines
 constexpr int kReportedViolations = 10;  // the first few are enough to find the fault
+constexpr int kReportedNested = 20;      // actions that ran inside a failing one, listed
 constexpr int kSeriesOneIn = 6;          // actions at the measurement series, one in n
 constexpr int kAnswerPollMs = 20;        // how often a question is looked for while closing
 
@@ -44,9 +45,9 @@ void SoakRun::Step(int number) {
     return;
   }
   // A question that is up is answered first: the windows below it take no input.
-  const UserAction action = series_.QuestionShown()              ? series_.Answer(false)
-                            : random_.Below(kSeriesOneIn) == 0 ? series_.Next()
-                                                                : user_.Next();
+  const UserAction action = series_.QuestionShown() ? series_.Answer(false)
+                            : random_.Below(kSeriesOneIn) == 0 && !series_.Busy() ? series_.Next()
+                                                                                    : user_.Next();
   // Scheduled first: the action may not return until a stop request ends its loop.
   QTimer::singleShot(NextGapMs(), [this, number] { Step(number + 1); });
   Perform(number, action);
@@ -96,6 +97,9 @@ void SoakRun::Check(int number, const char* when) {
   std::fprintf(stderr, "soak: FAIL: seed %llu, after action %d (%s), %s: %s\n",
                static_cast<unsigned long long>(seed_), number, qUtf8Printable(log_[number - 1]), when,
                qUtf8Printable(broken.join(QStringLiteral("; "))));
+  // Actions that ran inside this one before it returned, since timing decides them.
+  for (int later = number + 1; later <= std::min(actionsStarted_, number + kReportedNested); ++later)
+    std::fprintf(stderr, "soak:   inside it, action %d: %s\n", later, qUtf8Printable(log_[later - 1]));
 }
 
 bool SoakRun::Verdict(int exitStatus) const {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "instruments/InstrumentMath.h"
+#include "instrumentmath/InstrumentMath.h"
 #include "instruments/MeterReadouts.h"
 
 namespace soak {

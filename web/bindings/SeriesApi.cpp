@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlanckEvaluation.h"
+#include "LabCsv.h"
 #include "SeriesCsv.h"
 
 namespace {
@@ -116,7 +117,12 @@ EMSCRIPTEN_KEEPALIVE int ql_series_read_csv(const char* bytes, int size) {
     csvError = series::TooLargeMessage(length);
     return 0;
   }
-  series::CsvRead read = series::ReadCsv(std::string_view(bytes, length));
+  series::AnyCsvRead read = series::ReadAnyCsv(std::string_view(bytes, length));
+  if (read.Ok() && read.content == series::FileContent::LabData) {
+    csvError = "Die Datei enthält eigene Messwerte; diese zeigt bisher nur das Programm für den Rechner "
+               "(Fenster „Messreihe“, „Eigene Messwerte“).";
+    return 0;
+  }
   if (!read.Ok()) {
     csvError = read.error;
     return 0;

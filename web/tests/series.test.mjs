@@ -155,6 +155,12 @@ describe("the measurement series", () => {
     await page.locator(".series-hint", { hasText: "kaputt.csv:" }).waitFor();
     assert.match(await page.locator(".series-hint").textContent(), /kaputt\.csv: .*(Zeile|Spalte|Kopfzeile)/);
     assert.equal(await rowCount(page), 2, "the series stays as it was");
+
+    // Own lab data, as the desktop program saves it, is named as such and changes nothing.
+    await chooser.setInputFiles({ name: "labor.csv", mimeType: "text/csv", buffer: Buffer.from("λ in nm;U_G in V\r\n546,1;0,60\r\n") });
+    await page.locator(".series-hint", { hasText: "labor.csv:" }).waitFor();
+    assert.match(await page.locator(".series-hint").textContent(), /labor\.csv: Die Datei enthält eigene Messwerte/);
+    assert.equal(await rowCount(page), 2, "the series stays as it was");
   });
 
   // Readings of every cathode, of filters with umlauts, both brightnesses, with current and

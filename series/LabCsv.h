@@ -1,0 +1,53 @@
+#pragma once
+// Own lab data as text: its CSV file, the plain two-column tables a spreadsheet writes,
+// rows pasted from the clipboard, and the reader that tells the file kinds of the
+// program apart by their headers.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LabData.h"
+#include "SeriesCsv.h"
+
+namespace series {
+
+inline constexpr int kLabColumnCount = 8;
+// The header names the kind: a simulated series starts "Nr;Kathode", own data "Nr;Gruppe".
+// Of λ and f a row gives one, the way it was measured; the other cell stays empty.
+inline constexpr std::array<std::string_view, kLabColumnCount> kLabColumnTitles = {
+    "Nr", "Gruppe", "λ in nm", "f in 10^14 Hz", "U_G in V", "I in µA", "Datum", "Notiz"};
+// What a spreadsheet writes with only the light and the stopping voltage.
+inline constexpr std::array<std::string_view, 2> kPlainWavelengthTitles = {"λ in nm", "U_G in V"};
+inline constexpr std::array<std::string_view, 2> kPlainFrequencyTitles = {"f in 10^14 Hz", "U_G in V"};
+
+// Header and rows, lines ended by CR LF, UTF-8 with a byte-order mark; cells with a
+// separator, quote or line break are quoted. Text that a spreadsheet would take for a
+// formula (starting with =, +, - or @) or that starts with an apostrophe gets an
+// apostrophe before it, which the reader drops.
+std::string WriteLabCsv(const std::vector<LabRow>& rows, Decimal decimal);
+
+enum class FileContent { SimulatedSeries, LabData };
+
+struct AnyCsvRead {
+  FileContent content = FileContent::SimulatedSeries;
+  std::vector<Reading> readings;  // a simulated series
+  std::vector<LabRow> labRows;    // own data; an empty group stays empty (the caller names it)
+  std::string error;              // German, naming the line; empty when the file was read
+  bool Ok() const { return error.empty(); }
+};
+// A file of either kind, told apart by its header.
+AnyCsvRead ReadAnyCsv(std::string_view bytes);
+
+struct PastedRows {
+  std::vector<LabRow> rows;
+  std::string error;  // German, naming the line
+};
+// Rows copied from a spreadsheet (tabs) or typed (semicolons): light, U_G and optionally
+// I in µA; decimal comma or point. A header line of the file kinds above may come first.
+// The unit of the light follows from its size: below 100 a frequency in 10^14 Hz, else a
+// wavelength in nm (the two ranges do not meet).
+PastedRows ParsePastedLabRows(std::string_view text, std::string_view group);
+
+}  // namespace series

@@ -1,0 +1,67 @@
+#pragma once
+// "Eigene Messwerte": stopping voltages a school measured with its own apparatus, entered
+// or pasted by hand, each with the light as the user gave it (a wavelength or a
+// frequency), and their evaluation by group with the same fits as the simulation's series.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "PlanckEvaluation.h"
+
+namespace series {
+
+enum class LightUnit {
+  Wavelength,  // nm
+  Frequency,   // 10^14 Hz
+};
+
+// What a row may hold. The light's limits are one range, from 100 nm in the ultraviolet
+// to 2000 nm in the infrared; no school apparatus reaches beyond.
+inline constexpr Real kShortestWavelength = 100.0_r;  // nm
+inline constexpr Real kLongestWavelength = 2000.0_r;  // nm
+inline constexpr Real kLargestStopVoltage = 10.0_r;   // V, either sign
+inline constexpr Real kLargestLabCurrent = 10000.0_r; // µA, either sign
+inline constexpr std::size_t kMaxLabTextBytes = 200;  // group name, date or note
+
+struct LabRow {
+  std::string group;  // e.g. "Gruppe 1"; rows of one group make one line
+  LightUnit unit = LightUnit::Frequency;
+  Real light = 0;         // in `unit`, as entered
+  Real stopVoltage = 0;   // U_G, V
+  std::optional<Real> current;  // µA
+  std::string date;       // as entered
+  std::string note;
+  bool operator==(const LabRow&) const = default;
+};
+
+// Light given as a bare number: from 100 up a wavelength in nm, below a frequency in
+// 10^14 Hz. The two ranges do not meet (100 nm is 30·10^14 Hz).
+LightUnit UnitOfLight(Real value);
+
+Real WavelengthToFrequency(Real nanometres);  // 10^14 Hz
+Real FrequencyOf(const LabRow& row);          // 10^14 Hz
+Real WavelengthOf(const LabRow& row);         // nm
+
+// Why the row cannot be taken (German, without the line), or nothing.
+std::optional<std::string> LabRowFault(const LabRow& row);
+
+// A number typed by a user or read from a file: optional minus, digits, at most one
+// `decimalPoint`. Nothing when the text is no such number.
+std::optional<Real> ParseDecimal(std::string_view text, char decimalPoint);
+// The shortest fixed-point text that ParseDecimal reads back as `value`.
+std::string ShortestDecimal(Real value, char decimalPoint);
+
+struct LabGroupResult {
+  std::string group;
+  std::vector<Point> points;  // (f in 10^14 Hz, U_G in V), in the rows' order
+  std::optional<LineFit> line;  // with two or more frequencies
+  std::optional<PlanckFigures> figures;
+  std::vector<Doubt> doubts;
+};
+
+// One result per group, in the order the groups first appear.
+std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows);
+
+}  // namespace series
