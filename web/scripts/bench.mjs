@@ -5,6 +5,7 @@
 // Usage: node scripts/bench.mjs <page html> [seconds per measurement]
 
 import { readdirSync, readFileSync, statSync } from "node:fs";
+import { loadavg } from "node:os";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -65,6 +66,8 @@ async function measure(tab, marker) {
   };
 }
 
+// A busy machine spoils the figures: its load is printed beside them.
+const loadBefore = loadavg()[0];
 const browser = await launch();
 const marker = browser.profile;
 try {
@@ -92,6 +95,7 @@ try {
     [`lamp on, ${fullSwarm.electrons} electrons: simulated frames`, `${fullSwarm.framesPerSecond.toFixed(0)} /s`],
     [`lamp on, ${fullSwarm.electrons} electrons: pictures`, `${fullSwarm.picturesPerSecond.toFixed(1)} /s`],
     [`lamp on, ${fullSwarm.electrons} electrons: CPU`, `${fullSwarm.cpuPercent.toFixed(1)} % (${(fullSwarm.cpuPercent - lampOff.cpuPercent).toFixed(1)} above lamp off)`],
+    ["machine load (1 min) before, after", `${loadBefore.toFixed(2)}, ${loadavg()[0].toFixed(2)}`],
   ];
   for (const [what, value] of rows) console.log(`${what.padEnd(48)} ${value}`);
 } finally {
