@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "NumberFormat.h"
+
 namespace series {
 
 namespace {
@@ -310,6 +312,49 @@ bool IsRowNumber(std::string_view cell) {
   unsigned long long number = 0;
   const auto [end, fault] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
   return fault == std::errc() && end == cell.data() + cell.size() && number >= 1;
+}
+
+namespace {
+
+constexpr std::size_t kMaxNumberChars = 32;  // longer is no measured value
+// A number that was read needs no more decimals than its text had.
+constexpr int kMaxDecimals = static_cast<int>(kMaxNumberChars);
+
+}  // namespace
+
+std::optional<Real> ParseDecimal(std::string_view cell, char decimalPoint) {
+  if (cell.empty() || cell.size() > kMaxNumberChars) return std::nullopt;
+  std::string text(cell);
+  bool seenPoint = false;
+  bool seenDigit = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (c == decimalPoint && !seenPoint) {
+      seenPoint = true;
+      c = '.';
+    } else if (c >= '0' && c <= '9') {
+      seenDigit = true;
+    } else if (!(c == '-' && i == 0)) {
+      return std::nullopt;
+    }
+  }
+  if (!seenDigit) return std::nullopt;
+  double value = 0;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return static_cast<Real>(value);
+}
+
+std::string ShortestDecimal(Real value, char decimalPoint) {
+  // What is read is a double (ParseDecimal): the text needs to give that double back.
+  const auto read = static_cast<Real>(static_cast<double>(value));
+  std::string text;
+  for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
+    text = numbers::FormatFixed(value, decimals, decimalPoint);
+    const std::optional<Real> back = ParseDecimal(text, decimalPoint);
+    if (back && *back == read) break;
+  }
+  return text;
 }
 
 }  // namespace series

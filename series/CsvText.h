@@ -3,12 +3,17 @@
 // and the records split into cells, quoted or not, without the blanks around them.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Real.h"
+
 namespace series {
+
+using core::Real;
 
 struct DecodedText {
   std::string text;   // UTF-8, without byte-order mark
@@ -52,6 +57,11 @@ class CsvRecords {
 std::pair<std::size_t, std::string_view> FirstNonBlankLine(std::string_view text);
 // A row number: digits only, from 1 up; a number too long for any counter is none either.
 bool IsRowNumber(std::string_view cell);
+// A number typed by a user or read from a file: optional minus, digits, at most one
+// `decimalPoint`. Nothing when the text is no such number.
+std::optional<Real> ParseDecimal(std::string_view text, char decimalPoint);
+// The shortest fixed-point text that ParseDecimal reads back as `value`.
+std::string ShortestDecimal(Real value, char decimalPoint);
 // "Zeile 3: " before `what`.
 std::string AtLine(std::size_t line, std::string_view what);
 // `text` in German quotation marks, cut after at most `limit` bytes between two UTF-8

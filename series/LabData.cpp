@@ -1,7 +1,6 @@
 #include "LabData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "NumberFormat.h"
@@ -11,9 +10,6 @@ namespace series {
 namespace {
 
 constexpr Real kNanometre = 1e-9_r;       // m
-constexpr std::size_t kMaxNumberChars = 32;  // longer is no measured value
-// A number that was read needs no more decimals than its text had.
-constexpr int kMaxDecimals = static_cast<int>(kMaxNumberChars);
 
 std::string Range(Real low, Real high, std::string_view unit) {
   return numbers::Fixed(low, 0, ',') + " und " + numbers::Fixed(high, 0, ',') + " " + std::string(unit);
@@ -51,41 +47,6 @@ std::optional<std::string> LabRowFault(const LabRow& row) {
       return "Gruppe, Datum und Notiz fassen höchstens " + std::to_string(kMaxLabTextBytes) + " Zeichen.";
   }
   return std::nullopt;
-}
-
-std::optional<Real> ParseDecimal(std::string_view cell, char decimalPoint) {
-  if (cell.empty() || cell.size() > kMaxNumberChars) return std::nullopt;
-  std::string text(cell);
-  bool seenPoint = false;
-  bool seenDigit = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char& c = text[i];
-    if (c == decimalPoint && !seenPoint) {
-      seenPoint = true;
-      c = '.';
-    } else if (c >= '0' && c <= '9') {
-      seenDigit = true;
-    } else if (!(c == '-' && i == 0)) {
-      return std::nullopt;
-    }
-  }
-  if (!seenDigit) return std::nullopt;
-  double value = 0;
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return static_cast<Real>(value);
-}
-
-std::string ShortestDecimal(Real value, char decimalPoint) {
-  // What is read is a double (ParseDecimal): the text needs to give that double back.
-  const auto read = static_cast<Real>(static_cast<double>(value));
-  std::string text;
-  for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
-    text = numbers::FormatFixed(value, decimals, decimalPoint);
-    const std::optional<Real> back = ParseDecimal(text, decimalPoint);
-    if (back && *back == read) break;
-  }
-  return text;
 }
 
 std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows) {

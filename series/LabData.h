@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CsvText.h"
 #include "PlanckEvaluation.h"
 
 namespace series {
@@ -46,12 +47,6 @@ Real WavelengthOf(const LabRow& row);         // nm
 
 // Why the row cannot be taken (German, without the line), or nothing.
 std::optional<std::string> LabRowFault(const LabRow& row);
-
-// A number typed by a user or read from a file: optional minus, digits, at most one
-// `decimalPoint`. Nothing when the text is no such number.
-std::optional<Real> ParseDecimal(std::string_view text, char decimalPoint);
-// The shortest fixed-point text that ParseDecimal reads back as `value`.
-std::string ShortestDecimal(Real value, char decimalPoint);
 
 struct LabGroupResult {
   std::string group;

@@ -1,13 +1,11 @@
 #include "SeriesCsv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
 
 #include "CsvText.h"
-#include "LabData.h"
 #include "NumberFormat.h"
 
 namespace series {
@@ -16,7 +14,6 @@ namespace {
 
 // A frequency matches its filter when it reads the same to the hundredth.
 constexpr Real kHalfHundredth = 0.005_r;
-
 
 std::string JoinLine(const std::array<std::string_view, kColumnCount>& cells, char separator) {
   std::string line;
