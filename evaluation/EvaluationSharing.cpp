@@ -197,7 +197,7 @@ QString EvaluationWindow::SaveLabTo(const QString& path) {
 }
 
 QString EvaluationWindow::PasteLabRows(const QString& text) {
-  const series::PastedRows pasted = series::ParsePastedLabRows(text.toStdString(), NextLabGroup().toStdString());
+  const series::PastedRows pasted = series::ParsePastedLabRows(text.toStdString(), labGroup_.toStdString());
   if (!pasted.error.empty()) {
     const QString error = QStringLiteral("Einfügen nicht möglich: %1\nDie eigenen Messwerte bleiben, wie sie waren.")
                               .arg(QString::fromStdString(pasted.error));
@@ -218,9 +218,13 @@ void EvaluationWindow::AddLabExample() {
     ShowError(QStringLiteral("Das Beispiel fehlt im Programm: %1").arg(QString::fromStdString(read.error)));
     return;
   }
+  // The example is no work of the user's: it leaves saved rows counting as saved.
+  const bool wasSaved = !HasUnsavedLabRows();
   std::vector<series::LabRow> rows = lab_.Rows();
   rows.insert(rows.end(), read.labRows.begin(), read.labRows.end());
-  ChangeLabRows(std::move(rows), QStringLiteral("Beispiel Millikan 1916 einfügen"));
+  ChangeLabRows(rows, QStringLiteral("Beispiel Millikan 1916 einfügen"));
+  if (wasSaved) labSaved_ = std::move(rows);
+  setWindowModified(HasUnsavedRows() || HasUnsavedLabRows());
   tabs_->setCurrentIndex(0);
 }
 

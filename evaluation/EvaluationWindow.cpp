@@ -521,14 +521,11 @@ void EvaluationWindow::ChangeLabRows(std::vector<series::LabRow> rows, const QSt
   undoStack_.push(new ReplaceLabRows(lab_, std::move(rows), step));
 }
 
-// New rows join the group of the last one.
-QString EvaluationWindow::NextLabGroup() const {
-  return lab_.Rows().empty() ? QStringLiteral("Eigene Messwerte") : QString::fromStdString(lab_.Rows().back().group);
-}
 
 void EvaluationWindow::AddLabRow() {
-  LabRowDialog dialog(NextLabGroup(), this);
+  LabRowDialog dialog(labGroup_, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  labGroup_ = QString::fromStdString(dialog.Row().group);
   std::vector<series::LabRow> rows = lab_.Rows();
   rows.push_back(dialog.Row());
   ChangeLabRows(std::move(rows), QStringLiteral("Eigenen Messwert hinzufügen"));

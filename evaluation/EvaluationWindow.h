@@ -130,7 +130,6 @@ class EvaluationWindow : public QMainWindow {
   bool SaveLab();
   // Writes a CSV text through a saved file; empty on success, else the message (also shown).
   QString SaveCsvText(const QString& path, const std::string& text);
-  QString NextLabGroup() const;
   void AddLabRow();
   void DeleteLabRows();
   void AddLabExample();
@@ -159,6 +158,8 @@ class EvaluationWindow : public QMainWindow {
   LabModel lab_;
   std::vector<series::LabGroupResult> labEvaluation_;
   std::vector<series::LabRow> labSaved_;  // as last saved or opened
+  // The group new own rows join: the one last typed, not that of an example or a file.
+  QString labGroup_ = QStringLiteral("Eigene Messwerte");
   bool placed_ = false;
   bool columnsSized_ = false;
 

@@ -29,7 +29,10 @@ LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(pare
   group_ = new QLineEdit(group);
   date_ = new QLineEdit(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
   note_ = new QLineEdit;
-  form->addRow(QStringLiteral("&Licht:"), lightRow);
+  // A row of two fields gets no buddy from the form: the label names the number's field.
+  auto* lightLabel = new QLabel(QStringLiteral("&Licht:"));
+  lightLabel->setBuddy(light_);
+  form->addRow(lightLabel, lightRow);
   form->addRow(QStringLiteral("&Bremsspannung U_G in V:"), voltage_);
   form->addRow(QStringLiteral("&Strom I in µA (wahlweise):"), current_);
   form->addRow(QStringLiteral("&Gruppe:"), group_);

@@ -1155,7 +1155,11 @@ void EvaluationWindowTest::ownDataIsSavedAndAskedAbout() {
   QCOMPARE(w.LabEvaluation().size(), std::size_t{2});
   QVERIFY2(w.Results()->toPlainText().contains(QStringLiteral("Millikan 1916, Natrium")), qPrintable(w.Results()->toPlainText()));
   QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("6,55 ± 0,08")));
-  QVERIFY(w.HasUnsavedLabRows());
+  QVERIFY(!w.HasUnsavedLabRows());  // the example is nothing the user made
+  // Rows added after the example join the school's group, not Millikan's.
+  QVERIFY(w.PasteLabRows(QStringLiteral("7,41;1,4")).isEmpty());
+  QCOMPARE(w.Lab().Rows().back().group, std::string("Eigene Messwerte"));
+  QCOMPARE(w.LabEvaluation().size(), std::size_t{2});
 
   // Opening the saved file replaces the unsaved rows only after the question.
   h.AnswerNextQuestion(QStringLiteral("Verwerfen"));
