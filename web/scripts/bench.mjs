@@ -43,24 +43,17 @@ function browserCpuSeconds(profileMarker) {
 }
 
 async function measure(tab, marker) {
-  const before = await tab.evaluate(() => ({
-    frames: window.quantolux.core.framesRun(),
-    pictures: window.quantolux.experiment.picturesShown,
-    electrons: window.quantolux.core.electronCount(),
-  }));
+  const report = () => tab.evaluate(() => window.quantolux.scene.report());
+  const before = await report();
   const cpuBefore = browserCpuSeconds(marker);
   const start = performance.now();
   await new Promise((r) => setTimeout(r, seconds * 1000));
   const wall = (performance.now() - start) / 1000;
   const cpu = browserCpuSeconds(marker) - cpuBefore;
-  const after = await tab.evaluate(() => ({
-    frames: window.quantolux.core.framesRun(),
-    pictures: window.quantolux.experiment.picturesShown,
-    electrons: window.quantolux.core.electronCount(),
-  }));
+  const after = await report();
   return {
-    framesPerSecond: (after.frames - before.frames) / wall,
-    picturesPerSecond: (after.pictures - before.pictures) / wall,
+    framesPerSecond: (after.framesRun - before.framesRun) / wall,
+    picturesPerSecond: (after.picturesShown - before.picturesShown) / wall,
     cpuPercent: (100 * cpu) / wall,
     electrons: after.electrons,
   };
@@ -73,6 +66,7 @@ const marker = browser.profile;
 try {
   const { page: tab } = await openPage(browser.context, pathToFileURL(page).href);
   const introAfterMs = Number(await tab.evaluate(() => document.body.dataset.introAfterMs));
+  const { inWorker } = await tab.evaluate(() => window.quantolux.scene.report());
   await tab.getByRole("button", { name: "Simulation" }).click();
   await new Promise((r) => setTimeout(r, 1000));
   const lampOff = await measure(tab, marker);
@@ -83,11 +77,12 @@ try {
   // measurement (the simulated frame rate does not depend on the speed).
   await tab.getByRole("radio", { name: /^violett,/ }).check();
   await tab.getByRole("slider", { name: "Simulationsgeschwindigkeit" }).fill("1");
-  await tab.evaluate(() => window.quantolux.core.benchFillSwarm(1000));
+  await tab.evaluate(() => window.quantolux.scene.control("benchFillSwarm", 1000));
   const fullSwarm = await measure(tab, marker);
   const rows = [
     ["file size", `${(statSync(page).size / 1e6).toFixed(2)} MB`],
     ["opening to intro page", `${introAfterMs} ms`],
+    ["scene runs in", inWorker ? "a worker" : "the page"],
     ["lamp off: CPU of all browser processes", `${lampOff.cpuPercent.toFixed(1)} % of one core`],
     ["lamp on, start swarm: simulated frames", `${startSwarm.framesPerSecond.toFixed(0)} /s`],
     ["lamp on, start swarm: pictures", `${startSwarm.picturesPerSecond.toFixed(1)} /s`],

@@ -20,22 +20,48 @@ function fontAlias(dir) {
   };
 }
 
-const result = await build({
-  entryPoints: [resolve(here, "../src/main.ts")],
+const common = {
   bundle: true,
   minify: true,
-  format: "esm",
   target: "es2022",
   write: false,
-  outdir: "out",
-  alias: { "@export": exportDir, "@wasm": wasmDir, "@fonts": fontsDir },
-  loader: { ".png": "dataurl", ".jpg": "dataurl", ".ttf": "dataurl", ".wasm": "binary" },
-  // CSS refers to the fonts through the alias too.
-  plugins: [fontAlias(fontsDir)],
   // The module's node branch is never taken in a page.
   external: ["module", "fs", "path", "url"],
   platform: "browser",
   logLevel: "warning",
+};
+
+// The scene's worker, a classic script (module workers are newer), handed to the page as
+// text; the module's bytes come from the page. The core's loader asks for its own
+// address, which a classic script has not; it is told where the module is instead.
+const worker = await build({
+  ...common,
+  entryPoints: [resolve(here, "../src/sceneWorker.ts")],
+  format: "iife",
+  outfile: "worker.js",
+  alias: { "@wasm": wasmDir },
+  logOverride: { "empty-import-meta": "silent" },
+});
+const workerScript = worker.outputFiles[0].text;
+
+// Resolves "@scene-worker" to the worker's script as a string.
+const workerText = {
+  name: "worker-text",
+  setup(b) {
+    b.onResolve({ filter: /^@scene-worker$/ }, () => ({ path: "scene-worker", namespace: "worker-text" }));
+    b.onLoad({ filter: /.*/, namespace: "worker-text" }, () => ({ contents: workerScript, loader: "text" }));
+  },
+};
+
+const result = await build({
+  ...common,
+  entryPoints: [resolve(here, "../src/main.ts")],
+  format: "esm",
+  outdir: "out",
+  alias: { "@export": exportDir, "@wasm": wasmDir, "@fonts": fontsDir },
+  loader: { ".png": "dataurl", ".jpg": "dataurl", ".ttf": "dataurl", ".wasm": "binary" },
+  // CSS refers to the fonts through the alias too.
+  plugins: [fontAlias(fontsDir), workerText],
 });
 
 const script = result.outputFiles.find((f) => f.path.endsWith(".js")).text;

@@ -2,7 +2,6 @@
 // bytes travel inside the page (the loader cannot fetch from file://).
 
 import createQuantoluxCore from "@wasm/quantolux-core.mjs";
-import wasmBinary from "@wasm/quantolux-core.wasm";
 
 interface Module {
   HEAPU8: Uint8Array;
@@ -39,8 +38,10 @@ export class Core {
 
   private constructor(private readonly m: Module) {}
 
-  static async load(): Promise<Core> {
-    const module = (await createQuantoluxCore({ wasmBinary })) as Module;
+  // A core of its own on each call; `locateFile` keeps the loader from working out where
+  // the module's file would lie (a worker's address cannot serve as a base).
+  static async load(wasmBinary: Uint8Array): Promise<Core> {
+    const module = (await createQuantoluxCore({ wasmBinary, locateFile: (name) => name })) as Module;
     return new Core(module);
   }
 

@@ -1,13 +1,9 @@
-// What the main window's controls do: the desktop program's handlers, with the frame
-// loop driven by the page's animation frames. The numbers are the core's.
+// What the main window's controls do: the desktop program's handlers. The numbers are
+// the core's; the frames run in the scene's loop, which hears every control too.
 
 import { Core, SceneState } from "./core";
+import type { Scene } from "./scene";
 import type { Window } from "./window";
-
-// The part of the scene that the scene view shows: the scene's pixel at the view's top
-// left corner.
-const kSceneViewLeft = 13;  // px
-const kSceneViewTop = 5;
 
 const kFilters = ["b1", "b2", "b3", "b4", "b5"];
 const kCathodes = ["WolfCaes", "Caesium", "Natrium", "Kalium"];
@@ -23,21 +19,16 @@ const kWire = { startX: 60, y: 24, tipY: 70, barbDX: 6, barbY: 62 };
 export class Experiment {
   private lampOn = false;
   private paused = false;
-  private frameRequested = false;
-  picturesShown = 0;  // scenes put on screen, for the benchmark
   private lastWords = "";
-  private readonly sceneView: CanvasRenderingContext2D;
   readonly live: HTMLElement;
   // Called after a control changed what the instruments show.
   onReadingChanged: () => void = () => {};
-  // Each scene picture's pixels in the core's order (0x00BBGGRR).
   constructor(
     private readonly core: Core,
+    private readonly scene: Scene,
     private readonly w: Window,
-    private readonly scenePixels: Uint32Array[],
     private readonly separator: string,
   ) {
-    this.sceneView = w.element<HTMLCanvasElement>("PaintBox1").getContext("2d")!;
     this.live = document.createElement("div");
     this.live.className = "live";
     this.live.setAttribute("aria-live", "polite");
@@ -58,9 +49,9 @@ export class Experiment {
 
   // --- Start-up ------------------------------------------------------------------------
   start(seed: number): void {
-    this.core.create(seed);
-    this.core.setControls(this.counterPosition, this.speedPosition);
-    this.core.setSpeed(this.speedPosition);
+    this.scene.control("create", seed);
+    this.scene.control("setControls", this.counterPosition, this.speedPosition);
+    this.scene.control("setSpeed", this.speedPosition);
     this.applyApparatus();
     // As the window first shows: "0,0 V" until the slider is first used, the needle at zero.
     this.w.input("Memo1").value = this.core.voltageText(this.counterPosition, 1, this.separator);
@@ -78,52 +69,19 @@ export class Experiment {
 
   // --- The apparatus -------------------------------------------------------------------
   private applyApparatus(): void {
-    this.refreshSceneView();
-    this.core.apply(this.filter, this.cathode);
-    const scene = this.lampOn ? 1 + this.filter + (this.bright ? 0 : 5) : 0;
-    (this.w.element<HTMLImageElement>("imageLeer")).src = this.w.sceneUrl(scene);
-    this.core.scenePixels().set(this.scenePixels[scene]);
+    this.scene.clear();
+    this.scene.control("apply", this.filter, this.cathode);
+    const picture = this.lampOn ? 1 + this.filter + (this.bright ? 0 : 5) : 0;
+    (this.w.element<HTMLImageElement>("imageLeer")).src = this.w.sceneUrl(picture);
+    this.scene.showPicture(picture);
     this.describeScene();
   }
 
   private runSimulation(): void {
-    this.core.setControls(this.counterPosition, this.speedPosition);
-    this.core.enterRun(performance.now());
+    this.scene.control("setControls", this.counterPosition, this.speedPosition);
+    this.scene.control("enterRun", performance.now());
     this.showCounterVoltage();
     this.showMeter();
-    this.requestFrame();
-  }
-
-  private requestFrame(): void {
-    if (this.frameRequested) return;
-    this.frameRequested = true;
-    requestAnimationFrame((now) => this.animationFrame(now));
-  }
-
-  // A burst of frames, then the scene on screen once.
-  private animationFrame(now: number): void {
-    this.frameRequested = false;
-    if (!this.core.running()) return;
-    const frames = this.core.animationFrame(now);
-    if (frames > 0) {
-      this.copySceneToView();
-      ++this.picturesShown;
-    }
-    if (this.core.running()) {
-      this.requestFrame();
-    } else if (!this.lampOn) {
-      this.refreshSceneView();  // takes the last frame off the view
-    }
-  }
-
-  private copySceneToView(): void {
-    const view = this.sceneView.canvas;
-    this.sceneView.putImageData(this.core.sceneView(kSceneViewLeft, kSceneViewTop, view.width, view.height), 0, 0);
-  }
-
-  private refreshSceneView(): void {
-    const canvas = this.sceneView.canvas;
-    this.sceneView.clearRect(0, 0, canvas.width, canvas.height);
   }
 
   // --- Readouts ----------------------------------------------------------------------------
@@ -215,7 +173,7 @@ export class Experiment {
     on("Button6", "click", () => this.pauseClicked(true));
     on("Button7", "click", () => this.pauseClicked(false));
     on("TrackBar1", "input", () => this.counterChanged());
-    on("ScrollBar2", "input", () => this.core.setSpeed(this.speedPosition));
+    on("ScrollBar2", "input", () => this.scene.control("setSpeed", this.speedPosition));
     const arrows = this.w.element("UpDown1").querySelectorAll("button");
     arrows[0].addEventListener("click", () => this.stepCounter(-1));
     arrows[1].addEventListener("click", () => this.stepCounter(+1));
@@ -236,7 +194,7 @@ export class Experiment {
 
   // A new brightness starts a fresh swarm; with the lamp on the meter follows at once.
   private brightnessChanged(bright: boolean): void {
-    this.core.setBright(bright);
+    this.scene.control("setBright", bright);
     this.applyApparatus();
     if (this.lampOn) this.updateMeter();
     this.announceCurrent();
@@ -247,7 +205,7 @@ export class Experiment {
     this.w.setVisible(on ? "Button5" : "Button4", true);
     this.w.input(on ? "Button5" : "Button4").focus();
     this.lampOn = on;
-    this.core.setLamp(on);
+    this.scene.control("setLamp", on);
     this.setFiltersEnabled(on);
     if (!on) {
       this.core.setMeterCurrent(0);
@@ -272,8 +230,8 @@ export class Experiment {
   }
 
   private infoClicked(): void {
-    this.core.requestStop();
-    this.refreshSceneView();
+    this.scene.control("requestStop");
+    this.scene.clear();
     this.showIntro(true);
   }
 
@@ -281,22 +239,21 @@ export class Experiment {
   private endClicked(): void {
     if (this.paused) this.pauseClicked(false);
     if (this.lampOn) this.lampSwitched(false);
-    this.core.requestStop();
-    this.refreshSceneView();
+    this.scene.control("requestStop");
+    this.scene.clear();
     this.showIntro(true);
   }
 
   private pauseClicked(paused: boolean): void {
     this.paused = paused;
-    this.core.setPaused(paused);
+    this.scene.control("setPaused", paused);
     this.w.setVisible(paused ? "Button6" : "Button7", false);
     this.w.setVisible(paused ? "Button7" : "Button6", true);
     this.w.input(paused ? "Button7" : "Button6").focus();
-    if (!paused && this.core.running()) this.requestFrame();
   }
 
   private counterChanged(): void {
-    this.core.setCounter(this.counterPosition);
+    this.scene.control("setCounter", this.counterPosition);
     this.showCounterVoltage();
     this.updateMeter();
     this.drawWiper();

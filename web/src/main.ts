@@ -4,11 +4,13 @@
 import "./page.css";
 import { Core } from "./core";
 import { Experiment } from "./experiment";
+import { Scene } from "./scene";
 import { decimalSeparatorOf } from "./numbers";
 import { fitStage, wantsSharpPictures } from "./stage";
 import { SeriesView } from "./seriesView";
 import { Window } from "./window";
 import { pictures, table } from "./exported";
+import wasmBinary from "@wasm/quantolux-core.wasm";
 
 // The visible part of the designed window: down to the run controls' panel.
 const kStageHeight = 712;
@@ -51,7 +53,7 @@ function fullScreenButton(): HTMLButtonElement {
 
 async function main(): Promise<void> {
   // The intro page stands first; the core and the scene pictures load behind it.
-  const loading = Promise.all([Core.load(), Promise.all(pictures.scenes.map(pixelsOf))]);
+  const loading = Promise.all([Core.load(wasmBinary), Promise.all(pictures.scenes.map(pixelsOf))]);
   const w = new Window(table, pictures);
   w.stage.tabIndex = -1;
   document.title = table.window.caption;
@@ -62,8 +64,9 @@ async function main(): Promise<void> {
   document.body.dataset.introAfterMs = String(Math.round(performance.now()));  // since navigation began
 
   const [core, scenePixels] = await loading;
+  const scene = await Scene.start(core, wasmBinary, w.element<HTMLCanvasElement>("PaintBox1"), scenePixels);
   const separator = decimalSeparatorOf(navigator.language);
-  const experiment = new Experiment(core, w, scenePixels, separator);
+  const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
   const series = new SeriesView(core, experiment, table, separator);
   series.onToggle = () => fit(w, series);
@@ -71,7 +74,7 @@ async function main(): Promise<void> {
   experiment.onReadingChanged = () => series.showLive();
   w.input("SeriesButton").addEventListener("click", () => series.open());
   const page = window as unknown as { quantolux: unknown };
-  page.quantolux = { core, experiment, series };  // for the tests and the benchmark
+  page.quantolux = { core, scene, experiment, series };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
 }
 

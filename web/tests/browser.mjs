@@ -33,9 +33,11 @@ export async function launch({ locale = "de-DE", viewport = { width: 1016, heigh
   };
 }
 
-// Opens the page in a new tab and waits until the intro page is up.
-export async function openPage(context, url = pageUrl()) {
+// Opens the page in a new tab and waits until the intro page is up; `beforePage` runs in
+// the tab before the page's own scripts.
+export async function openPage(context, url = pageUrl(), beforePage = undefined) {
   const page = await context.newPage();
+  if (beforePage) await page.addInitScript(beforePage);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });

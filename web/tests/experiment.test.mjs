@@ -27,7 +27,7 @@ const focusedName = (page) =>
     if (!element || element === document.body || element.tagName === "SCRIPT") return "";
     return element.getAttribute("aria-label") ?? element.textContent;
   });
-const framesRun = (page) => page.evaluate(() => window.quantolux.core.framesRun());
+const framesRun = (page) => page.evaluate(async () => (await window.quantolux.scene.report()).framesRun);
 
 describe("the experiment", () => {
   test("intro page, lamp, pause, INFO and Ende", async () => {
@@ -85,31 +85,66 @@ describe("the experiment", () => {
   });
 
   // The scene view shows its part of the core's scene unchanged, electrons included: held
-  // after some bursts, the canvas holds the last burst's picture.
-  test("the scene view shows the core's scene, pixel for pixel", async () => {
+  // after some bursts, the canvas holds the last burst's picture. Chromium runs the scene
+  // in a worker; a browser that cannot hand a canvas to one runs it on the page.
+  const sceneRuns = [
+    { name: "in a worker", inWorker: true },
+    {
+      name: "on the page, without canvas hand-over",
+      inWorker: false,
+      before: () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; },
+    },
+  ];
+  for (const run of sceneRuns) {
+    test(`the scene view shows the core's scene, pixel for pixel, ${run.name}`, async () => {
+      const { page, errors } = await openPage(browser.context, undefined, run.before);
+      await page.getByRole("button", { name: "Simulation" }).click();
+      await page.getByRole("button", { name: "Einschalten" }).click();
+      await page.waitForTimeout(300);
+      await page.getByRole("button", { name: "Pause" }).click();
+      await page.waitForTimeout(100);
+      const found = await page.evaluate(async () => {
+        const { shown, scene, viewWidth, left, top } = await window.quantolux.scene.snapshot();
+        const { electrons, inWorker } = await window.quantolux.scene.report();
+        const sceneWidth = 456;
+        let differing = 0;
+        const colours = new Set();
+        for (let y = 0; y < shown.length / viewWidth; ++y) {
+          for (let x = 0; x < viewWidth; ++x) {
+            const expected = (scene[(top + y) * sceneWidth + left + x] | 0xff000000) >>> 0;
+            if (shown[y * viewWidth + x] !== expected) ++differing;
+            colours.add(expected);
+          }
+        }
+        return { differing, colours: colours.size, electrons, inWorker };
+      });
+      assert.ok(found.electrons > 0 && found.colours > 2, `a picture with electrons: ${JSON.stringify(found)}`);
+      assert.equal(found.differing, 0);
+      assert.equal(found.inWorker, run.inWorker);
+      assert.deepEqual(errors, []);
+    });
+  }
+
+  // A hidden tab holds the run (a worker's animation frames may go on where the page's
+  // stop); shown again it goes on without racing through the time it was away.
+  test("a hidden tab holds the run", async () => {
     const { page, errors } = await startExperiment();
     await page.getByRole("button", { name: "Einschalten" }).click();
-    await page.waitForTimeout(300);
-    await page.getByRole("button", { name: "Pause" }).click();
+    await page.waitForTimeout(200);
+    const show = (shown) => page.evaluate((visible) => {
+      Object.defineProperty(document, "visibilityState", { value: visible ? "visible" : "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, shown);
+    await show(false);
     await page.waitForTimeout(100);
-    const found = await page.evaluate(() => {
-      const canvas = document.querySelector('[data-name="PaintBox1"]');
-      const shown = new Uint32Array(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.buffer);
-      const scene = window.quantolux.core.scenePixels();
-      const [left, top, sceneWidth] = [13, 5, 456];
-      let differing = 0;
-      const colours = new Set();
-      for (let y = 0; y < canvas.height; ++y) {
-        for (let x = 0; x < canvas.width; ++x) {
-          const expected = (scene[(top + y) * sceneWidth + left + x] | 0xff000000) >>> 0;
-          if (shown[y * canvas.width + x] !== expected) ++differing;
-          colours.add(expected);
-        }
-      }
-      return { differing, colours: colours.size, electrons: window.quantolux.core.electronCount() };
-    });
-    assert.ok(found.electrons > 0 && found.colours > 2, `a picture with electrons: ${JSON.stringify(found)}`);
-    assert.equal(found.differing, 0);
+    const held = await framesRun(page);
+    await page.waitForTimeout(1500);
+    assert.equal(await framesRun(page), held, "no frames while hidden");
+    await show(true);
+    await page.waitForTimeout(300);
+    const caughtUp = (await framesRun(page)) - held;
+    // 1.8 s at 10,000 frames/s would be 18,000; a quarter second of backlog and 0.3 s on.
+    assert.ok(caughtUp > 0 && caughtUp < 10000, `frames after coming back: ${caughtUp}`);
     assert.deepEqual(errors, []);
   });
 

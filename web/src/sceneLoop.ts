@@ -1,0 +1,113 @@
+// The running scene: a core of its own that runs the frames and draws the part of the
+// scene the view shows, one burst per animation frame. The same loop runs in a worker
+// (the view's canvas handed over) or, where a browser cannot do that, on the page.
+
+import { Core, SceneState } from "./core";
+
+// The part of the scene that the scene view shows: the scene's pixel at the view's top
+// left corner.
+const kSceneViewLeft = 13;  // px
+const kSceneViewTop = 5;
+
+// The core's calls that change what the scene does; the page makes each on its own core
+// too, for the instruments.
+export type ControlName =
+  | "create" | "setControls" | "setCounter" | "setSpeed" | "apply" | "setLamp" | "setBright"
+  | "setPaused" | "requestStop" | "enterRun" | "benchFillSwarm";
+
+export type SceneCommand =
+  | { [K in ControlName]: { call: K; args: Parameters<Core[K]> } }[ControlName]
+  | { call: "showPicture"; args: [number] }  // the lamp picture (index into the scene pictures)
+  | { call: "clear"; args: [] }             // takes the last frame off the view
+  | { call: "setVisible"; args: [boolean] }; // the page's tab shown or hidden
+
+export interface SceneReport {
+  framesRun: number;
+  electrons: number;
+  picturesShown: number;  // scenes put on screen, for the benchmark
+  inWorker: boolean;
+}
+
+// The view's pixels as shown and the core's whole scene, both 0xAABBGGRR words.
+export interface SceneSnapshot {
+  shown: Uint32Array;
+  scene: Uint32Array;
+  viewWidth: number;
+  left: number;
+  top: number;
+}
+
+type ViewContext = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
+
+export class SceneLoop {
+  private frameRequested = false;
+  // A worker's animation frames may go on while its page's tab is hidden; the page's
+  // own stop then.
+  private hidden = false;
+  private picturesShown = 0;
+
+  // Each scene picture's pixels in the core's order (0x00BBGGRR).
+  constructor(
+    private readonly core: Core,
+    private readonly view: ViewContext,
+    private readonly scenePictures: Uint32Array[],
+    private readonly requestFrame: (callback: (now: number) => void) => void,
+    private readonly inWorker: boolean,
+  ) {}
+
+  handle(command: SceneCommand): void {
+    switch (command.call) {
+      case "showPicture": this.core.scenePixels().set(this.scenePictures[command.args[0]]); break;
+      case "clear": this.view.clearRect(0, 0, this.view.canvas.width, this.view.canvas.height); break;
+      case "setVisible": this.hidden = !command.args[0]; break;
+      // The page's clock is not this loop's (a worker's time starts later).
+      case "enterRun": this.core.enterRun(performance.now()); break;
+      default: (this.core[command.call] as (...args: unknown[]) => void)(...command.args);
+    }
+    // A run entered or going on after a pause animates again.
+    if (this.core.running()) this.requestAnimationFrame();
+  }
+
+  report(): SceneReport {
+    return {
+      framesRun: this.core.framesRun(),
+      electrons: this.core.electronCount(),
+      picturesShown: this.picturesShown,
+      inWorker: this.inWorker,
+    };
+  }
+
+  snapshot(): SceneSnapshot {
+    const { width, height } = this.view.canvas;
+    return {
+      shown: new Uint32Array(this.view.getImageData(0, 0, width, height).data.buffer),
+      scene: this.core.scenePixels().slice(),
+      viewWidth: width,
+      left: kSceneViewLeft,
+      top: kSceneViewTop,
+    };
+  }
+
+  private requestAnimationFrame(): void {
+    if (this.frameRequested || this.hidden) return;
+    this.frameRequested = true;
+    this.requestFrame((now) => this.animationFrame(now));
+  }
+
+  // A burst of frames, then the scene on screen once.
+  private animationFrame(now: number): void {
+    this.frameRequested = false;
+    if (!this.core.running()) return;
+    const frames = this.core.animationFrame(now);
+    if (frames > 0) {
+      const { width, height } = this.view.canvas;
+      this.view.putImageData(this.core.sceneView(kSceneViewLeft, kSceneViewTop, width, height), 0, 0);
+      ++this.picturesShown;
+    }
+    if (this.core.running()) {
+      this.requestAnimationFrame();
+    } else if (this.core.sceneState() === SceneState.LampOff) {
+      this.handle({ call: "clear", args: [] });  // takes the last frame off the view
+    }
+  }
+}
