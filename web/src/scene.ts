@@ -18,6 +18,8 @@ export type FromWorker =
   | { kind: "started"; animationFrames: boolean }
   | { kind: "answer"; id: number; value: SceneReport | SceneSnapshot };
 
+const kWorkerStartLimit = 5000;  // ms for the worker to load its core and answer
+
 // Where the loop runs: answers come back later from a worker, at once on the page.
 interface LoopLink {
   send(command: SceneCommand): void;
@@ -80,6 +82,9 @@ async function workerLink(wasm: Uint8Array, view: HTMLCanvasElement, pictures: U
     worker.onmessage = (event: MessageEvent<FromWorker>) =>
       resolve(event.data.kind === "started" && event.data.animationFrames);
     worker.onerror = () => resolve(false);
+    // A worker that never answers (a browser's rules on workers of local files) leaves
+    // the scene to the page instead of the page never starting.
+    setTimeout(() => resolve(false), kWorkerStartLimit);
     post({ kind: "start", wasm, pictures });
   });
   if (!started) {

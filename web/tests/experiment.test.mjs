@@ -86,13 +86,33 @@ describe("the experiment", () => {
 
   // The scene view shows its part of the core's scene unchanged, electrons included: held
   // after some bursts, the canvas holds the last burst's picture. Chromium runs the scene
-  // in a worker; a browser that cannot hand a canvas to one runs it on the page.
+  // in a worker; a browser that cannot hand a canvas to one, gives the worker no
+  // animation frames or whose worker never answers runs it on the page.
   const sceneRuns = [
     { name: "in a worker", inWorker: true },
     {
       name: "on the page, without canvas hand-over",
       inWorker: false,
       before: () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; },
+    },
+    {
+      name: "on the page, when the worker has no animation frames",
+      inWorker: false,
+      before: () => {
+        const RealWorker = Worker;
+        window.Worker = function (url) {
+          const read = new XMLHttpRequest();
+          read.open("GET", url, false);
+          read.send();
+          const script = `self.requestAnimationFrame = undefined;\n${read.responseText}`;
+          return new RealWorker(URL.createObjectURL(new Blob([script], { type: "text/javascript" })));
+        };
+      },
+    },
+    {
+      name: "on the page, when the worker never answers",
+      inWorker: false,
+      before: () => { window.Worker = class { postMessage() {} terminate() {} }; },
     },
   ];
   for (const run of sceneRuns) {
