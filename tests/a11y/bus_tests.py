@@ -425,6 +425,39 @@ class SeriesSpeechTest(ProgramTest):
             self.assertNotIn("¹⁴", text)
 
 
+class OwnDataTest(ProgramTest):
+    """The own lab data as a screen reader meets it: the tab chosen through the bus, its
+    buttons named as their actions, the example's rows in a named table whose cells speak
+    powers as written, and the group's result in the results."""
+
+    def test_own_rows_are_named_and_spoken(self):
+        program = self.program
+        program.start_apparatus()
+        act(program.get("push button", "Messreihe"), "Press")
+        tabs = wait_until("the tabs", lambda: next((e for e, parent in program.walk()
+                                                    if e.getRoleName() == "page tab list"
+                                                    and parent == "Diagramme und Ergebnisse"), None))
+        index = next(i for i in range(tabs.childCount) if tabs[i].name == "Eigene Messwerte")
+        act(tabs[index], "Press")
+        # Qt names the tab list after the tab shown.
+        wait_until("the tab chosen", lambda: tabs.name == "Eigene Messwerte")
+        for name in ["Zeile hinzufügen", "Einfügen", "Eigene Zeilen löschen", "Eigene Messwerte speichern"]:
+            program.get("push button", name)
+        act(program.get("push button", "Beispiel Millikan 1916"), "Press")
+        table = program.get("table", "Tabelle der eigenen Messwerte").queryTable()
+        wait_until("the example's rows", lambda: table.nRows == 6)
+        headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        self.assertEqual(headers[:4], ["Gruppe", "Licht", "U_G in V", "I in µA"])
+        self.assertEqual(table.getAccessibleAt(0, 1).name, "5,4874·10^14 Hz")
+        results = program.get("text", "Ergebnisse der Auswertung")
+        said = wait_until("the group's result", lambda: "Millikan" in text_of(results) and text_of(results))
+        said = said.replace("\u00a0", " ")  # no-break spaces, spoken as blanks
+        self.assertIn("Eigene Messwerte je Gruppe", said)
+        self.assertIn("6,55 ± 0,08", said)
+        self.assertIn("Millikan 1916, Natrium", said)
+        self.assertNotIn("¹⁴", table.getAccessibleAt(0, 1).name)
+
+
 class ActionTest(ProgramTest):
     """Each kind of control pressed through the bus, as the mouse would press it."""
 
