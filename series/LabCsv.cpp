@@ -139,11 +139,6 @@ AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, Decimal dec
   return result;
 }
 
-bool HeaderIs(std::string_view text, std::span<const std::string_view> titles, Decimal decimal) {
-  CsvRecords records(text, SeparatorOf(decimal), titles.size());
-  CsvRecord header;
-  return records.Next(header) && std::ranges::equal(header.cells, titles);
-}
 
 }  // namespace
 
@@ -175,11 +170,9 @@ AnyCsvRead ReadAnyCsv(std::string_view bytes) {
   if (bytes.size() > kMaxCsvBytes) return {FileContent::SimulatedSeries, {}, {}, TooLargeMessage(bytes.size())};
   const DecodedText decoded = DecodeText(bytes);
   if (!decoded.error.empty()) return {FileContent::SimulatedSeries, {}, {}, decoded.error};
+  if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text))
+    return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error)};
   for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
-    if (HeaderIs(decoded.text, kColumnTitles, decimal)) {
-      CsvRead read = ReadCsv(bytes);
-      return {FileContent::SimulatedSeries, std::move(read.readings), {}, std::move(read.error)};
-    }
     for (const LabFileKind& kind : kLabFileKinds) {
       CsvRecords records(decoded.text, SeparatorOf(decimal), kind.titles.size());
       CsvRecord header;

@@ -164,18 +164,22 @@ std::string TooLargeToSaveMessage(std::size_t bytes) {
          std::to_string(kMaxCsvMegabytes) + " MB. Bitte nicht mehr benötigte Messwerte löschen.";
 }
 
-CsvRead ReadCsv(std::string_view bytes) {
-  if (bytes.size() > kMaxCsvBytes) return {{}, TooLargeMessage(bytes.size())};
-  const DecodedText decoded = DecodeText(bytes);
-  if (!decoded.error.empty()) return {{}, decoded.error};
-
+std::optional<CsvRead> ReadSimulatedSeries(std::string_view text) {
   for (const FileKind& kind : kFileKinds) {
     for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
-      CsvRecords records(decoded.text, SeparatorOf(decimal), kind.titles.size());
+      CsvRecords records(text, SeparatorOf(decimal), kind.titles.size());
       CsvRecord header;
       if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadRows(records, kind, decimal);
     }
   }
+  return std::nullopt;
+}
+
+CsvRead ReadCsv(std::string_view bytes) {
+  if (bytes.size() > kMaxCsvBytes) return {{}, TooLargeMessage(bytes.size())};
+  const DecodedText decoded = DecodeText(bytes);
+  if (!decoded.error.empty()) return {{}, decoded.error};
+  if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text)) return std::move(*read);
   const auto [line, header] = FirstNonBlankLine(decoded.text);
   if (header.empty()) return {{}, "Die Datei ist leer."};
   return {{}, AtLine(line, "Die Kopfzeile passt nicht zu einer Messreihe (erwartet: " + JoinLine(kColumnTitles, ';') +

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ struct CsvRead {
   bool Ok() const { return error.empty(); }
 };
 CsvRead ReadCsv(std::string_view bytes);
+// The rows of decoded text (CsvText.h) whose header is a simulated series' header;
+// nothing when it is another header.
+std::optional<CsvRead> ReadSimulatedSeries(std::string_view text);
 // The messages for a file of `bytes` bytes beyond kMaxCsvBytes, read and about to be saved.
 std::string TooLargeMessage(std::size_t bytes);
 std::string TooLargeToSaveMessage(std::size_t bytes);
