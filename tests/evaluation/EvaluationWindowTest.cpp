@@ -1144,6 +1144,15 @@ void EvaluationWindowTest::ownDataIsSavedAndAskedAbout() {
                                      "letzten Speichern geändert."));
 
   QTemporaryDir dir;
+  // A save that cannot be written says so and leaves the rows unsaved.
+  const QString notAFolder = dir.filePath(QStringLiteral("datei"));
+  WriteFile(notAFolder, "alt\r\n");
+  h.AnswerNextQuestion(QStringLiteral("OK"));
+  QVERIFY(!w.SaveLabTo(notAFolder + QStringLiteral("/Klasse 9b.csv")).isEmpty());
+  QVERIFY(!h.Asked().isEmpty());
+  QVERIFY(w.HasUnsavedLabRows());
+  QCOMPARE(FileStart(notAFolder, 64), QByteArray("alt\r\n"));
+
   const QString path = dir.filePath(QStringLiteral("Klasse 9b.csv"));
   QVERIFY(w.SaveLabTo(path).isEmpty());
   QVERIFY(!w.HasUnsavedLabRows());
