@@ -1,8 +1,10 @@
 // Any bytes through the series reader, the reader of either kind and the paste of own
 // rows: no crash, no undefined behaviour, a message in well-formed UTF-8 for what it
 // refuses, and what it reads survives writing and reading again unchanged. The same
-// bytes, taken as readings, must come back from their own file.
+// bytes, taken as readings, must come back from their own file. Whatever is read is also
+// evaluated as the window would: every figure shown is a finite number.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,8 @@
 
 #include "CsvText.h"
 #include "LabCsv.h"
+#include "LabData.h"
+#include "PlanckEvaluation.h"
 #include "SeriesCsv.h"
 
 namespace {
@@ -23,8 +27,43 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
+bool Finite(series::Real value) { return std::isfinite(value); }
+bool Finite(const std::optional<series::Real>& value) { return !value || Finite(*value); }
+bool Finite(const series::Estimate& e) { return Finite(e.value) && Finite(e.error); }
+bool Finite(const std::optional<series::Estimate>& e) { return !e || Finite(*e); }
+
+void RequireFinite(const series::LineFit& line) {
+  Require(Finite(line.slope) && Finite(line.intercept) && Finite(line.slopeError) &&
+          Finite(line.interceptError) && Finite(line.covariance) && Finite(line.rSquared));
+}
+
+void RequireFinite(const series::PlanckFigures& f) {
+  Require(Finite(f.planckJs) && Finite(f.planckEvs) && Finite(f.deviationPercent) &&
+          Finite(f.workFunction) && Finite(f.threshold) && Finite(f.thresholdWavelength));
+}
+
+// The readings' results as the series window shows them: lines, h, W_A, f_G, λ_G with
+// their errors, the common slope.
+void RequireSoundEvaluation(const std::vector<Reading>& readings) {
+  const series::SeriesEvaluation e = series::Evaluate(readings);
+  for (const series::CathodeResult& c : e.cathodes) {
+    if (c.line) RequireFinite(*c.line);
+    if (c.figures) RequireFinite(*c.figures);
+  }
+  for (const series::PlanckFigures& f : e.commonFigures) RequireFinite(f);
+}
+
+void RequireSoundEvaluation(const std::vector<series::LabRow>& rows) {
+  for (const series::LabGroupResult& g : series::EvaluateLab(rows)) {
+    for (const series::Point& p : g.points) Require(Finite(p.x) && Finite(p.y));
+    if (g.line) RequireFinite(*g.line);
+    if (g.figures) RequireFinite(*g.figures);
+  }
+}
+
 // Written, read back and written again: the same readings, the same bytes.
 void RequireRoundTrip(const std::vector<Reading>& readings) {
+  RequireSoundEvaluation(readings);
   for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
     const std::string written = series::WriteCsv(readings, decimal);
     if (written.size() > series::kMaxCsvBytes) continue;
@@ -37,6 +76,7 @@ void RequireRoundTrip(const std::vector<Reading>& readings) {
 // Own lab data the same way; what a file gives is also within the limits a row has.
 void RequireLabRoundTrip(const std::vector<series::LabRow>& rows) {
   for (const series::LabRow& row : rows) Require(!series::LabRowFault(row));
+  RequireSoundEvaluation(rows);
   for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
     const std::string written = series::WriteLabCsv(rows, decimal);
     if (written.size() > series::kMaxCsvBytes) continue;
