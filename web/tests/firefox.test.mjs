@@ -1,0 +1,131 @@
+// The page in Debian's Firefox, opened from file://: the experiment with its readings,
+// the series kept over a reload and a desktop file opened, and the sliders drawn as in
+// Chromium (each engine needs rules of its own for them).
+
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { launch, openPage } from "./browser.mjs";
+import { byRole, launchFirefox, openFirefoxPage } from "./firefox.mjs";
+
+let firefox;
+before(async () => { firefox = await launchFirefox(); });
+after(async () => { await firefox?.close(); });
+
+const valueOf = (page, role, name) => byRole(page, role, name).map((element) => element.value).wait();
+
+// The counter voltage set by keyboard, step by step, as Firefox moves a range input.
+async function setSlider(page, position) {
+  const slider = await byRole(page, "slider", "Bremsspannung").waitHandle();
+  await slider.focus();  // a click would move the thumb to where it lands
+  const from = Number(await slider.evaluate((range) => range.value));
+  const key = position > from ? "ArrowRight" : "ArrowLeft";
+  for (let steps = Math.abs(position - from); steps > 0; --steps) await page.keyboard.press(key);
+}
+
+async function startWithLamp(page) {
+  await byRole(page, "button", "Simulation").click();
+  await byRole(page, "button", "Einschalten").click();
+  await byRole(page, "button", "Ausschalten").wait();
+}
+
+describe("Firefox", () => {
+  test("the experiment: the scene runs in a worker, the readings are the desktop's", async () => {
+    const { page, errors } = await openFirefoxPage(firefox);
+    await startWithLamp(page);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const report = await page.evaluate(() => window.quantolux.scene.report());
+    assert.ok(report.inWorker && report.framesRun > 1000 && report.picturesShown > 0, JSON.stringify(report));
+    for (const [position, voltage, meter] of [[74, "0,74 V", "0,06"], [75, "0,75 V", "0,00"], [10, "0,10 V", "6,06"]]) {
+      await setSlider(page, position);
+      assert.equal(await valueOf(page, "textbox", "Bremsspannung"), voltage);
+      assert.equal(await valueOf(page, "textbox", "Photostrom"), meter);
+    }
+    await byRole(page, "radio", "dunkler").click();
+    assert.equal(await valueOf(page, "textbox", "Photostrom"), "1,52");
+    assert.equal(await page.$eval("[aria-live=polite]", (region) => region.textContent), "Photostrom 1,52 µA");
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("the series: recorded by shortcut, a desktop file opened, both kept over a reload", async () => {
+    const { page, errors } = await openFirefoxPage(firefox);
+    await page.evaluate(() => localStorage.clear());
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await startWithLamp(page);
+    await byRole(page, "button", "Messreihe").click();
+    for (const position of [10, 20]) {
+      await setSlider(page, position);
+      await page.keyboard.down("Control");
+      await page.keyboard.press("m");
+      await page.keyboard.up("Control");
+    }
+    const column = (n) => page.$$eval(`.series-table td:nth-child(${n})`, (cells) => cells.map((c) => c.textContent));
+    assert.deepEqual(await column(7), ["0,10", "0,20"]);
+
+    // Opening a file replaces unexported readings only when the user agrees.
+    const scratch = mkdtempSync(join(tmpdir(), "quantolux-firefox-"));
+    try {
+      const file = join(scratch, "desktop.csv");
+      writeFileSync(file, "\uFEFFNr,Kathode,Filter,f in 10^14 Hz,Helligkeit,U in V,I in µA\r\n" +
+        "1,Kalium,blau,6.88,dunkler,0.50,0.45\r\n2,Kalium,blau,6.88,dunkler,1.05,0.00\r\n");
+      page.once("dialog", (dialog) => dialog.accept());
+      await (await page.$("input[type=file][aria-label='CSV-Datei öffnen']")).uploadFile(file);
+      await page.waitForFunction(() => document.querySelector(".series-hint")?.textContent.includes("2 Messwerte geöffnet"));
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+    assert.deepEqual(await column(3), ["Kalium", "Kalium"]);
+
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await byRole(page, "button", "Simulation").click();
+    await byRole(page, "button", "Messreihe").click();
+    assert.deepEqual(await column(7), ["0,50", "1,05"]);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("the sliders are drawn pixel for pixel as in Chromium", async () => {
+    const sliderBoxes = () => [...document.querySelectorAll("input[type=range]")].map((range) => {
+      const box = range.getBoundingClientRect();
+      return { x: box.x, y: box.y, width: box.width, height: box.height };
+    });
+    const { page } = await openFirefoxPage(firefox);
+    await byRole(page, "button", "Simulation").click();
+    const boxes = await page.evaluate(sliderBoxes);
+    assert.equal(boxes.length, 2, "the counter voltage and the speed");
+    const inFirefox = await Promise.all(boxes.map((clip) => page.screenshot({ clip, encoding: "base64" })));
+    await page.close();
+
+    const chromium = await launch();
+    try {
+      const { page: other } = await openPage(chromium.context);
+      await other.getByRole("button", { name: "Simulation" }).click();
+      assert.deepEqual(await other.evaluate(sliderBoxes), boxes, "the same places in both");
+      for (const [i, clip] of boxes.entries()) {
+        const inChromium = (await other.screenshot({ clip })).toString("base64");
+        // Both pictures decoded by the same browser, so that only their pixels count.
+        const differing = await other.evaluate(async (pictures) => {
+          const pixels = await Promise.all(pictures.map(async (base64) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext("2d");
+            context.drawImage(bitmap, 0, 0);
+            return new Uint32Array(context.getImageData(0, 0, bitmap.width, bitmap.height).data.buffer);
+          }));
+          if (pixels[0].length !== pixels[1].length) return -1;
+          return pixels[0].filter((pixel, at) => pixel !== pixels[1][at]).length;
+        }, [inFirefox[i], inChromium]);
+        assert.equal(differing, 0, `slider ${i}: pixels differing`);
+      }
+    } finally {
+      await chromium.close();
+    }
+  });
+});
