@@ -3,9 +3,10 @@
 
 import createQuantoluxCore from "@wasm/quantolux-core.mjs";
 
+// The module's memory is a plain ArrayBuffer: the build has no threads, so no shared memory.
 interface Module {
-  HEAPU8: Uint8Array;
-  HEAPU32: Uint32Array;
+  HEAPU8: Uint8Array<ArrayBuffer>;
+  HEAPU32: Uint32Array<ArrayBuffer>;
   UTF8ToString(pointer: number): string;
   lengthBytesUTF8(text: string): number;
   stringToUTF8(text: string, pointer: number, size: number): void;
