@@ -243,7 +243,6 @@ QString EvaluationWindow::OpenLabRows(std::vector<series::LabRow> rows, const QS
 }
 
 void EvaluationWindow::OpenFile() {
-  if (!ConfirmDiscardSeries()) return;
   const QString path = AskFileName(QStringLiteral("Messreihe öffnen"), kCsvFilter, false);
   if (!path.isEmpty()) OpenFrom(path);
 }
@@ -255,6 +254,8 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
     series::AnyCsvRead read = series::ReadAnyCsv(file.bytes.toStdString());
     if (read.Ok() && read.content == series::FileContent::LabData) return OpenLabRows(std::move(read.labRows), path);
     if (read.Ok()) {
+      // Asked only now: what the file holds decides which rows it would replace.
+      if (!ConfirmDiscardSeries()) return {};
       undoStack_.push(new ReplaceSeries(model_, std::move(read.readings),
                                         QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName())));
       MarkSaved();

@@ -84,8 +84,9 @@ class EvaluationWindow : public QMainWindow {
 
   // Exports the series as CSV to `path`; empty on success, else the message (also shown).
   QString ExportTo(const QString& path);
-  // Reads a CSV file into the series, or own lab data into theirs (one undoable step);
-  // empty on success, else the message (also shown).
+  // Reads a CSV file into the series, or own lab data into theirs (one undoable step),
+  // after asking about the unsaved rows it would replace; empty on success or when the
+  // user keeps the rows, else the message (also shown).
   QString OpenFrom(const QString& path);
   // Saves the own lab data as CSV to `path`; empty on success, else the message (also shown).
   QString SaveLabTo(const QString& path);

@@ -215,6 +215,8 @@ class EvaluationWindowTest : public QObject {
  private slots:
   void failedSaveKeepsTheOldFileAndTheCloseQuestion_data();
   void failedSaveKeepsTheOldFileAndTheCloseQuestion();
+  void openingAsksOnlyAboutTheRowsTheFileReplaces_data();
+  void openingAsksOnlyAboutTheRowsTheFileReplaces();
   void openingWhatIsNoFileSaysSoAtOnce_data();
   void openingWhatIsNoFileSaysSoAtOnce();
   void typedNameWithoutSuffixIsAskedAboutWithIt_data();
@@ -626,8 +628,8 @@ void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched() {
   file.write(bytes);
   file.close();
   w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
-  h.AnswerNextQuestion(QStringLiteral("Verwerfen"));  // the unsaved rows: asked before opening
-  QTimer::singleShot(300, &h.form(), [&] { h.AnswerNextQuestion(QStringLiteral("OK")); });
+  // The message alone: a file that cannot be read replaces nothing, so nothing is asked.
+  h.AnswerNextQuestion(QStringLiteral("OK"));
   w.OpenAction()->trigger();
   QVERIFY2(h.Asked().contains(message), qPrintable(h.Asked()));
   QVERIFY(h.Readings() == kThreeRows);
@@ -822,6 +824,40 @@ void EvaluationWindowTest::failedSaveKeepsTheOldFileAndTheCloseQuestion() {
   QVERIFY(w.HasUnsavedRows());
 }
 
+void EvaluationWindowTest::openingAsksOnlyAboutTheRowsTheFileReplaces_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("asked");  // the start of the one message shown; empty: none
+  QTest::addColumn<bool>("replaced");
+  const QByteArray series = "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n1;Natrium;blau;6,88;hell;0,50;1,00\r\n";
+  QTest::newRow("a series, kept") << series << QStringLiteral("Abbrechen") << QStringLiteral("Messreihe speichern?") << false;
+  QTest::newRow("a series, discarded") << series << QStringLiteral("Verwerfen") << QStringLiteral("Messreihe speichern?") << true;
+  QTest::newRow("own data") << QByteArray("λ in nm;U_G in V\r\n546,1;0,60\r\n") << QStringLiteral("Abbrechen") << QString() << false;
+}
+
+// The question about unsaved readings comes once the file is chosen and read, and only
+// where the file would replace them, not for own lab data (a file that cannot be read:
+// damagedFileLeavesTheSeriesUntouched).
+void EvaluationWindowTest::openingAsksOnlyAboutTheRowsTheFileReplaces() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, answer);
+  QFETCH(QString, asked);
+  QFETCH(bool, replaced);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  Fill(w, kThreeRows);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("reihe.csv"));
+  WriteFile(path, file);
+  w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+  h.AnswerNextQuestion(answer);
+  w.OpenAction()->trigger();
+  QVERIFY2(asked.isEmpty() ? h.Asked().isEmpty() : h.Asked().startsWith(asked), qPrintable(h.Asked()));
+  QCOMPARE(h.Readings().size(), replaced ? std::size_t{1} : kThreeRows.size());
+  QCOMPARE(w.HasUnsavedRows(), !replaced);
+  QCOMPARE(w.Lab().rowCount(), file.startsWith("λ") ? 1 : 0);
+}
+
 void EvaluationWindowTest::openingWhatIsNoFileSaysSoAtOnce_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("message");
@@ -931,7 +967,7 @@ void EvaluationWindowTest::pressThroughTheBusReturnsBeforeTheDialog() {
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();
   w.Open();
-  if (button != QStringLiteral("Öffnen")) Fill(w, kThreeRows);  // else the question about unsaved rows comes first
+  Fill(w, kThreeRows);
   bool pressReturned = false;
   bool dialogInsidePress = false;
   int dialogs = 0;

@@ -134,6 +134,12 @@ SeriesUser::SeriesUser(TForm1& form, core::RandomSource& random)
       states_{{}} {
   Window().AskFileName = [this](const QString&, const QString&, bool save) {
     lastPath_ = PickFile(save);
+    if (!save) {
+      openedPath_ = lastPath_;
+      const series::CsvRead read = series::ReadCsv(Contents(lastPath_).toStdString());
+      openedReadings_.reset();
+      if (read.Ok() && QFileInfo(lastPath_).isFile()) openedReadings_ = read.readings;
+    }
     folders_->LimitWrites(save && QFileInfo(lastPath_).absolutePath() == folders_->Full());
     return lastPath_;
   };
@@ -344,13 +350,13 @@ UserAction SeriesUser::Open() {
             const Readings readings = Window().Model().Readings();
             // The file is known only once the dialog was answered: the outcomes are
             // worked out from the file as it stood then, see AskFileName.
-            lastPath_.clear();
+            openedPath_.clear();
+            openedReadings_.reset();
             if (button) QTest::mouseClick(button.data(), Qt::LeftButton);
             folders_->LimitWrites(false);
             std::vector<Readings> allowed{readings};
-            const series::CsvRead read = series::ReadCsv(Contents(lastPath_).toStdString());
-            if (read.Ok() && QFileInfo(lastPath_).isFile()) allowed.push_back(read.readings);
-            Settle(QStringLiteral("Öffnen %1").arg(QFileInfo(lastPath_).fileName()), allowed, before);
+            if (openedReadings_) allowed.push_back(*openedReadings_);
+            Settle(QStringLiteral("Öffnen %1").arg(QFileInfo(openedPath_).fileName()), allowed, before);
           }};
 }
 

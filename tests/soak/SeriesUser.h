@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Form1.h"
@@ -81,6 +82,10 @@ class SeriesUser {
   std::unique_ptr<ScratchFolders> folders_;
   std::vector<Readings> states_;  // by undo index
   QString lastPath_;              // the file the last dialog was answered with
+  // The file the last open dialog was answered with, and its readings as they stood then
+  // (a save asked about afterwards may write over it); none where it holds no series.
+  QString openedPath_;
+  std::optional<Readings> openedReadings_;
   QStringList broken_;
   SeriesCounts counts_;
   int longest_ = 0;
