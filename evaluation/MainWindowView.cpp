@@ -21,8 +21,7 @@ LiveReading MainWindowView::Current() const {
     if (cathodes[i]->Checked()) r.cathode = static_cast<series::Cathode>(i);
   }
   r.bright = f.hell->Checked();
-  // The readouts show hundredths; the lowest slider position reads as zero.
-  r.voltage = f.TrackBar1->Position() == f.TrackBar1->Min() ? 0.0L : series::AsShown(f.State.CounterVoltage);
+  r.voltage = series::ReadingVoltage(f.State.CounterVoltage, f.TrackBar1->Position());
   r.current = series::AsShown(f.State.MeterCurrent);
   return live;
 }

@@ -35,8 +35,7 @@ int WiperX(int sliderPosition) {
 
 std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,
                                char decimalSeparator) {
-  // The lowest setting, 0.01 V, reads as zero.
-  if (sliderPosition == 1) return numbers::FormatFixed(0.0_r, 2, decimalSeparator) + " V";
+  if (ReadsAsZero(sliderPosition)) return numbers::FormatFixed(0.0_r, 2, decimalSeparator) + " V";
   return numbers::FormatFixed(counterVoltage, decimals, decimalSeparator) + " V";
 }
 

@@ -48,4 +48,9 @@ inline long long Hundredths(Real value) { return std::llrint(value * 100.0_r); }
 inline Real FromHundredths(long long hundredths) { return hundredths / 100.0_r; }
 inline Real AsShown(Real value) { return FromHundredths(Hundredths(value)); }
 
+// The voltage of a reading taken now (V): as the readout shows it.
+inline Real ReadingVoltage(Real counterVoltage, int sliderPosition) {
+  return instruments::ReadsAsZero(sliderPosition) ? 0.0_r : AsShown(counterVoltage);
+}
+
 }  // namespace series

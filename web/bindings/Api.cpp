@@ -14,6 +14,7 @@
 #include "BrowserHost.h"
 #include "FramePacer.h"
 #include "InstrumentMath.h"
+#include "Reading.h"
 #include "SimulationLoop.h"
 #include "Swarm.h"
 
@@ -182,6 +183,10 @@ EMSCRIPTEN_KEEPALIVE double ql_update_meter(int lampOn) {
   return s.MeterCurrent;
 }
 EMSCRIPTEN_KEEPALIVE double ql_meter_current() { return State().MeterCurrent; }
+// The voltage of a reading taken now at this slider position (V), as the desktop records it.
+EMSCRIPTEN_KEEPALIVE double ql_reading_voltage(int sliderPosition) {
+  return static_cast<double>(series::ReadingVoltage(State().CounterVoltage, sliderPosition));
+}
 EMSCRIPTEN_KEEPALIVE void ql_set_meter_current(double current) { State().MeterCurrent = current; }
 
 // Ends of the needle (x, y in the meter's box) for the present current.

@@ -84,6 +84,7 @@ export class Core {
   animationFrame(nowMs: number): number { return this.m._ql_animation_frame(nowMs); }
   updateMeter(lampOn: boolean): number { return this.m._ql_update_meter(lampOn ? 1 : 0); }
   meterCurrent(): number { return this.m._ql_meter_current(); }
+  readingVoltage(sliderPosition: number): number { return this.m._ql_reading_voltage(sliderPosition); }
   setMeterCurrent(current: number): void { this.m._ql_set_meter_current(current); }
   needleEnd(): [number, number] { return [this.m._ql_needle_x(), this.m._ql_needle_y()]; }
   wiperX(sliderPosition: number): number { return this.m._ql_wiper_x(sliderPosition); }

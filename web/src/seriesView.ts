@@ -140,7 +140,7 @@ export class SeriesView {
       cathode: e.cathode,
       filter: e.filter,
       bright: e.bright,
-      voltage: slider === 1 ? 0 : slider / 100,  // the lowest setting reads as zero
+      voltage: this.core.readingVoltage(slider),
       current: this.core.meterCurrent(),
     };
   }
