@@ -202,7 +202,7 @@ QString CommonSlope(const series::SeriesEvaluation& e) {
   if (e.SupportsCommonConclusion()) {
     html += QStringLiteral("<p>Eine Steigung passt zu allen Kathoden: h hängt nicht vom Material ab, "
                            "nur die Austrittsarbeit W<sub>A</sub>.</p>");
-  } else if (e.commonCathodes.size() >= 2) {
+  } else {
     html += QStringLiteral("<p>Ob h vom Material abhängt, lässt sich aus diesen Messwerten nicht sicher sagen.</p>");
   }
   return html;

@@ -168,7 +168,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
     summary += QStringLiteral(".");
   }
   // The common slope's parallel lines, dashed, one entry in the legend for all.
-  if (e.common && e.commonCathodes.size() >= 2) {
+  if (e.common) {
     for (std::size_t i = 0; i < e.commonCathodes.size(); ++i) {
       auto* line = Line(CathodeColour(e.commonCathodes[i]), Qt::DashLine, e.common->slope, e.common->intercepts[i],
                         frequencyEnd);
@@ -209,7 +209,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
     Attach(chart, points, axes);
     chart.legend()->markers(points).first()->setVisible(named);
   }
-  if (e.common && e.commonCathodes.size() >= 2) {
+  if (e.common) {
     auto* key = Line(Qt::darkGray, Qt::DashLine, 0, 0);
     key->clear();
     key->setName(QStringLiteral("gemeinsame Steigung"));
@@ -253,7 +253,7 @@ QString StopChartKey(const series::SeriesEvaluation& e, const std::vector<series
     entries << QStringLiteral("<span style=\"color:%1\">\u2605</span>&nbsp;%2")
                    .arg(LabColour(g).name(), Name(lab[g].group).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
   }
-  if (e.common && e.commonCathodes.size() >= 2) entries << QStringLiteral("<span style=\"color:gray\">\u2504\u2504</span>&nbsp;gemeinsame&nbsp;Steigung");
+  if (e.common) entries << QStringLiteral("<span style=\"color:gray\">\u2504\u2504</span>&nbsp;gemeinsame&nbsp;Steigung");
   if (dark) entries << QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;blass:&nbsp;dunkler").arg(QColor(Qt::gray).name());
   if (leftOut) entries << QStringLiteral("\u25CB&nbsp;hohl:&nbsp;nicht&nbsp;gezählt");
   return entries.join(QStringLiteral(" &nbsp; "));

@@ -81,7 +81,7 @@ std::optional<LineUncertainty> UncertaintyOf(const LineFit& line) {
 }
 
 bool SeriesEvaluation::SupportsCommonConclusion() const {
-  if (!common || commonCathodes.size() < 2 || !commonDoubts.empty() || cathodesDisagree) return false;
+  if (!common || !commonDoubts.empty() || cathodesDisagree) return false;
   return std::ranges::all_of(cathodes, [](const CathodeResult& c) { return c.doubts.empty(); });
 }
 
@@ -117,7 +117,8 @@ SeriesEvaluation Evaluate(const std::vector<Reading>& readings, const FitChoices
     }
   }
   e.brightness = CompareBrightness(e.cathodes);
-  e.common = FitCommonSlope(groups);
+  // One slope through a single cathode's points is that cathode's own line again.
+  if (groups.size() >= 2) e.common = FitCommonSlope(groups);
   if (!e.common) {
     e.commonCathodes.clear();
     return e;

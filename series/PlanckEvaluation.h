@@ -88,7 +88,8 @@ struct SeriesEvaluation {
   std::vector<StopVoltage> stops;
   FitChoices choices;  // as evaluated
   std::vector<CathodeResult> cathodes;  // each cathode with a point to draw, in order
-  // One slope for every cathode with a line; the intercepts in the order of those cathodes.
+  // One slope for every cathode with a line, where two or more have one; the intercepts in
+  // the order of those cathodes.
   std::optional<CommonSlopeFit> common;
   std::vector<Cathode> commonCathodes;
   std::vector<PlanckFigures> commonFigures;  // what the common slope and each intercept mean, in that order

@@ -1136,7 +1136,9 @@ void EvaluationWindowTest::ownDataStandsBesideTheSimulation() {
   QCOMPARE(own->count(), 2);
   QVERIFY(SeriesHolding(chart, lab[0].points[0]) == own);
   QVERIFY(SeriesHolding(chart, MarkOf(w, Cathode::Caesium, 0).at) != own);
+  // Own data is no second cathode: one simulated cathode has no slope in common.
   QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("Eigene Messwerte je Gruppe")));
+  QVERIFY(!w.Results()->toPlainText().contains(QStringLiteral("gemeinsamer Steigung")));
   QVERIFY2(w.StopChartView()->accessibleDescription().contains(
                QStringLiteral("Eigene Messwerte, Gruppe Eigene Messwerte: Punkte (6,88 | 1,15) (5,49 | 0,60)")),
            qPrintable(w.StopChartView()->accessibleDescription()));

@@ -161,9 +161,9 @@ TEST(Evaluate, TwoFrequenciesGiveHWithoutItsError) {
   EXPECT_FALSE(e.cathodes[0].figures->planckJs.error);
   // (1,67 − 0,75) V over 2,22·10^14 Hz.
   EXPECT_NEAR(static_cast<double>(e.cathodes[0].line->slope), 0.92 / 2.22, 1e-12);
-  EXPECT_TRUE(e.common);
-  EXPECT_FALSE(e.commonFigures.front().planckJs.error);
-  // One cathode proves nothing about the material.
+  // One cathode has no slope in common with another and proves nothing about the material.
+  EXPECT_FALSE(e.common);
+  EXPECT_TRUE(e.commonFigures.empty());
   EXPECT_FALSE(e.SupportsCommonConclusion());
 }
 
