@@ -1,8 +1,9 @@
 // Measures the page in headless Chromium on this machine: file size, time from opening
 // to the intro page, simulated frames per second, pictures per second with the start
 // swarm and with 1000 electrons, and the processor time of all browser processes,
-// against the same page with the lamp off. Not a test: it prints figures.
-// Usage: node scripts/bench.mjs <page html> [seconds per measurement]
+// against the same page with the lamp off, each as the median over fresh browsers. Not a
+// test: it prints figures.
+// Usage: node scripts/bench.mjs <page html> [seconds per measurement] [runs]
 
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { loadavg } from "node:os";
@@ -11,9 +12,10 @@ import { pathToFileURL } from "node:url";
 
 import { launch, openPage } from "../tests/browser.mjs";
 
-const [pagePath, secondsText = "5"] = process.argv.slice(2);
+const [pagePath, secondsText = "5", runsText = "1"] = process.argv.slice(2);
 const page = resolve(pagePath);
 const seconds = Number(secondsText);
+const runCount = Number(runsText);
 const kTicksPerSecond = 100;  // USER_HZ of /proc/<pid>/stat
 
 // Processor time (s) of the browser: the process started with our profile and all below it.
@@ -59,40 +61,59 @@ async function measure(tab, marker) {
   };
 }
 
+// One run in a fresh browser: the intro page, then the three cases.
+async function run() {
+  const browser = await launch();
+  try {
+    const { page: tab } = await openPage(browser.context, pathToFileURL(page).href);
+    const introAfterMs = Number(await tab.evaluate(() => document.body.dataset.introAfterMs));
+    const { inWorker } = await tab.evaluate(() => window.quantolux.scene.report());
+    await tab.getByRole("button", { name: "Simulation" }).click();
+    await new Promise((r) => setTimeout(r, 1000));
+    const lampOff = await measure(tab, browser.profile);
+    await tab.getByRole("button", { name: "Einschalten" }).click();
+    await new Promise((r) => setTimeout(r, 1000));
+    const startSwarm = await measure(tab, browser.profile);
+    // 1000 electrons in flight: at the lowest speed they stay in the gap for the whole
+    // measurement (the simulated frame rate does not depend on the speed).
+    await tab.getByRole("radio", { name: /^violett,/ }).check();
+    await tab.getByRole("slider", { name: "Simulationsgeschwindigkeit" }).fill("1");
+    await tab.evaluate(() => window.quantolux.scene.control("benchFillSwarm", 1000));
+    const fullSwarm = await measure(tab, browser.profile);
+    return { introAfterMs, inWorker, lampOff, startSwarm, fullSwarm };
+  } finally {
+    await browser.close();
+  }
+}
+
+// The figures swing by a few points of a core from run to run: the median of the runs,
+// with the lowest and highest beside it.
+function spread(values, digits) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const median = sorted[Math.floor((sorted.length - 1) / 2)] / 2 + sorted[Math.ceil((sorted.length - 1) / 2)] / 2;
+  const text = median.toFixed(digits);
+  return sorted.length === 1 ? text : `${text} (${sorted[0].toFixed(digits)} … ${sorted.at(-1).toFixed(digits)})`;
+}
+
 // A busy machine spoils the figures: its load is printed beside them.
 const loadBefore = loadavg()[0];
-const browser = await launch();
-const marker = browser.profile;
-try {
-  const { page: tab } = await openPage(browser.context, pathToFileURL(page).href);
-  const introAfterMs = Number(await tab.evaluate(() => document.body.dataset.introAfterMs));
-  const { inWorker } = await tab.evaluate(() => window.quantolux.scene.report());
-  await tab.getByRole("button", { name: "Simulation" }).click();
-  await new Promise((r) => setTimeout(r, 1000));
-  const lampOff = await measure(tab, marker);
-  await tab.getByRole("button", { name: "Einschalten" }).click();
-  await new Promise((r) => setTimeout(r, 1000));
-  const startSwarm = await measure(tab, marker);
-  // 1000 electrons in flight: at the lowest speed they stay in the gap for the whole
-  // measurement (the simulated frame rate does not depend on the speed).
-  await tab.getByRole("radio", { name: /^violett,/ }).check();
-  await tab.getByRole("slider", { name: "Simulationsgeschwindigkeit" }).fill("1");
-  await tab.evaluate(() => window.quantolux.scene.control("benchFillSwarm", 1000));
-  const fullSwarm = await measure(tab, marker);
-  const rows = [
-    ["file size", `${(statSync(page).size / 1e6).toFixed(2)} MB`],
-    ["opening to intro page", `${introAfterMs} ms`],
-    ["scene runs in", inWorker ? "a worker" : "the page"],
-    ["lamp off: CPU of all browser processes", `${lampOff.cpuPercent.toFixed(1)} % of one core`],
-    ["lamp on, start swarm: simulated frames", `${startSwarm.framesPerSecond.toFixed(0)} /s`],
-    ["lamp on, start swarm: pictures", `${startSwarm.picturesPerSecond.toFixed(1)} /s`],
-    ["lamp on, start swarm: CPU", `${startSwarm.cpuPercent.toFixed(1)} % (${(startSwarm.cpuPercent - lampOff.cpuPercent).toFixed(1)} above lamp off)`],
-    [`lamp on, ${fullSwarm.electrons} electrons: simulated frames`, `${fullSwarm.framesPerSecond.toFixed(0)} /s`],
-    [`lamp on, ${fullSwarm.electrons} electrons: pictures`, `${fullSwarm.picturesPerSecond.toFixed(1)} /s`],
-    [`lamp on, ${fullSwarm.electrons} electrons: CPU`, `${fullSwarm.cpuPercent.toFixed(1)} % (${(fullSwarm.cpuPercent - lampOff.cpuPercent).toFixed(1)} above lamp off)`],
-    ["machine load (1 min) before, after", `${loadBefore.toFixed(2)}, ${loadavg()[0].toFixed(2)}`],
-  ];
-  for (const [what, value] of rows) console.log(`${what.padEnd(48)} ${value}`);
-} finally {
-  await browser.close();
-}
+const runs = [];
+for (let i = 0; i < runCount; ++i) runs.push(await run());
+const of = (pick, digits) => spread(runs.map(pick), digits);
+const electrons = runs[0].fullSwarm.electrons;
+const rows = [
+  ["file size", `${(statSync(page).size / 1e6).toFixed(2)} MB`],
+  ["opening to intro page", `${of((r) => r.introAfterMs, 0)} ms`],
+  ["scene runs in", runs.every((r) => r.inWorker) ? "a worker" : "the page (in some runs at least)"],
+  ["lamp off: CPU of all browser processes", `${of((r) => r.lampOff.cpuPercent, 1)} % of one core`],
+  ["lamp on, start swarm: simulated frames", `${of((r) => r.startSwarm.framesPerSecond, 0)} /s`],
+  ["lamp on, start swarm: pictures", `${of((r) => r.startSwarm.picturesPerSecond, 1)} /s`],
+  ["lamp on, start swarm: CPU", `${of((r) => r.startSwarm.cpuPercent, 1)} %`],
+  ["  above lamp off", `${of((r) => r.startSwarm.cpuPercent - r.lampOff.cpuPercent, 1)} %`],
+  [`lamp on, ${electrons} electrons: simulated frames`, `${of((r) => r.fullSwarm.framesPerSecond, 0)} /s`],
+  [`lamp on, ${electrons} electrons: pictures`, `${of((r) => r.fullSwarm.picturesPerSecond, 1)} /s`],
+  [`lamp on, ${electrons} electrons: CPU`, `${of((r) => r.fullSwarm.cpuPercent, 1)} %`],
+  ["  above lamp off", `${of((r) => r.fullSwarm.cpuPercent - r.lampOff.cpuPercent, 1)} %`],
+  ["runs; machine load (1 min) before, after", `${runCount}; ${loadBefore.toFixed(2)}, ${loadavg()[0].toFixed(2)}`],
+];
+for (const [what, value] of rows) console.log(`${what.padEnd(48)} ${value}`);
