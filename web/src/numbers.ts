@@ -1,9 +1,17 @@
 // Number conventions that the page takes from the browser, as the desktop takes them
 // from the system.
 
-// The decimal separator of a language ("de" → ",", "en" → ".").
+// The decimal separator of a language ("de" → ",", "en" → "."). A browser on a system
+// without a language setting may report "C", which is no language tag: that gets the
+// browser's default, as a page that never starts would help nobody.
 export function decimalSeparatorOf(language: string): string {
-  const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+  let format: Intl.NumberFormat;
+  try {
+    format = new Intl.NumberFormat(language);
+  } catch {
+    format = new Intl.NumberFormat();
+  }
+  const parts = format.formatToParts(1.5);
   return parts.find((part) => part.type === "decimal")?.value ?? ".";
 }
 
