@@ -1,0 +1,35 @@
+// The page in Debian's WebKitGTK, opened from file://: it starts, runs the scene in a
+// worker and reads the meter.
+
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import { launchWebKit } from "./webkit.mjs";
+
+// The machine's language is left as the tests find it: a system without one (C), where
+// WebKit reports "C", which is no language tag, and the page takes the default separator.
+describe("WebKit", () => {
+  test("the experiment starts, runs the scene in a worker and reads the meter", async () => {
+    const browser = await launchWebKit({ LANGUAGE: "", LANG: "C.UTF-8", LC_ALL: "" });
+    try {
+      await browser.open();
+      const ready = await browser.evaluate(async () => {
+        for (let waited = 0; waited < 10000 && document.body.dataset.ready !== "true"; waited += 100)
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        return document.body.dataset.ready === "true";
+      });
+      assert.ok(ready, "the page gets past loading behind its intro page");
+      assert.equal(await browser.evaluate(() => navigator.language), "C");
+      await browser.clickButton("Simulation");
+      await browser.clickButton("Einschalten");
+      const report = await browser.evaluate(async () => {
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        return window.quantolux.scene.report();
+      });
+      assert.ok(report.inWorker && report.framesRun > 1000 && report.picturesShown > 0, JSON.stringify(report));
+      assert.equal(await browser.evaluate(() => document.querySelector("[aria-label=Photostrom]").value), "6.06");
+    } finally {
+      await browser.close();
+    }
+  });
+});
