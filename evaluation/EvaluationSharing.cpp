@@ -230,11 +230,7 @@ void EvaluationWindow::AddLabExample() {
 
 QString EvaluationWindow::OpenLabRows(std::vector<series::LabRow> rows, const QString& path) {
   if (!ConfirmDiscardLab()) return {};
-  // Rows without a group are named after their file.
-  const std::string fileGroup = QFileInfo(path).completeBaseName().toStdString();
-  for (series::LabRow& row : rows) {
-    if (row.group.empty()) row.group = fileGroup;
-  }
+  series::NameGroupsAfterFile(rows, path.toStdString());
   ChangeLabRows(rows, QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName()));
   labSaved_ = std::move(rows);
   setWindowModified(HasUnsavedRows());

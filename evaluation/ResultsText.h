@@ -1,8 +1,5 @@
 #pragma once
-// The evaluation in words and tables: stopping voltages with their hints, h, W_A and
-// f_G with their standard errors per cathode, from the common slope and per group of own
-// lab data, and warnings
-// where the series does not support them. HTML for the results view and the print.
+// The results report of the series library as HTML, for the results view and the print.
 
 #include <QString>
 #include <QStringList>

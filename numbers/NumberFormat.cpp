@@ -18,6 +18,7 @@ long double PowerOfTen(int exponent) { return std::pow(10.0L, exponent); }
 std::string PowerText(int exponent, Power power) {
   std::string digits = std::to_string(std::abs(exponent));
   if (power == Power::Html) return "·10<sup>" + std::string(exponent < 0 ? kMinus : "") + digits + "</sup>";
+  if (power == Power::Marked) return "·10^{" + std::string(exponent < 0 ? kMinus : "") + digits + "}";
   return "·10^" + std::string(exponent < 0 ? "-" : "") + digits;
 }
 

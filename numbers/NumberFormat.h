@@ -13,8 +13,9 @@ std::string FormatFixed(long double value, int decimals, char decimalSeparator);
 // rounds to zero reads as zero, and infinite or undefined values read "–".
 std::string Fixed(long double value, int decimals, char decimalSeparator);
 
-// How a power of ten is written: HTML superscript, or "10^-34" for plain text.
-enum class Power { Html, Plain };
+// How a power of ten is written: HTML superscript, "10^-34" for plain text, or raised in
+// the marks of series::Marked ("10^{−34}").
+enum class Power { Html, Plain, Marked };
 
 // `digits` significant digits as mantissa·10^exponent.
 std::string Scientific(long double value, int digits, char decimalSeparator, Power power);

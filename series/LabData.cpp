@@ -68,4 +68,12 @@ std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows) {
   return groups;
 }
 
+void NameGroupsAfterFile(std::vector<LabRow>& rows, std::string_view filePath) {
+  std::string_view name = filePath.substr(filePath.find_last_of("/\\") + 1);
+  if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+  for (LabRow& row : rows) {
+    if (row.group.empty()) row.group = name;
+  }
+}
+
 }  // namespace series

@@ -56,6 +56,10 @@ struct LabGroupResult {
   std::vector<Doubt> doubts;
 };
 
+// Rows without a group take their file's name, without folder and last suffix
+// ("Gruppe 3.csv" gives "Gruppe 3").
+void NameGroupsAfterFile(std::vector<LabRow>& rows, std::string_view filePath);
+
 // One result per group, in the order the groups first appear.
 std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows);
 

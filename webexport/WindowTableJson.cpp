@@ -1,10 +1,9 @@
 #include "WindowTableJson.h"
 
-#include <charconv>
-#include <cstdio>
 #include <string_view>
 
 #include "Apparatus.h"
+#include "JsonWriter.h"
 #include "SpokenNames.h"
 #include "WindowElements.h"
 
@@ -12,101 +11,8 @@ namespace webexport {
 
 namespace {
 
+using json::JsonWriter;
 using tables::Element;
-
-// Writes JSON text; values are separated by commas as they are added.
-class JsonWriter {
- public:
-  JsonWriter& BeginObject() { return Open('{'); }
-  JsonWriter& EndObject() { return Close('}'); }
-  JsonWriter& BeginArray() { return Open('['); }
-  JsonWriter& EndArray() { return Close(']'); }
-
-  JsonWriter& Key(std::string_view key) {
-    Separate();
-    WriteString(key);
-    text_ += ':';
-    afterKey_ = true;
-    return *this;
-  }
-  JsonWriter& String(std::string_view value) {
-    Separate();
-    WriteString(value);
-    return *this;
-  }
-  JsonWriter& Number(double value) {
-    Separate();
-    char digits[32];
-    // Shortest text that reads back as the same double.
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    text_.append(digits, end);
-    return *this;
-  }
-  JsonWriter& Number(long long value) {
-    Separate();
-    text_ += std::to_string(value);
-    return *this;
-  }
-  JsonWriter& Number(int value) { return Number(static_cast<long long>(value)); }
-  JsonWriter& Number(unsigned value) { return Number(static_cast<long long>(value)); }
-  JsonWriter& Bool(bool value) {
-    Separate();
-    text_ += value ? "true" : "false";
-    return *this;
-  }
-
-  const std::string& Text() const { return text_; }
-
- private:
-  JsonWriter& Open(char bracket) {
-    Separate();
-    text_ += bracket;
-    first_ = true;
-    return *this;
-  }
-  JsonWriter& Close(char bracket) {
-    text_ += bracket;
-    first_ = false;
-    return *this;
-  }
-  void Separate() {
-    if (afterKey_) {
-      afterKey_ = false;
-      return;
-    }
-    if (!first_) text_ += ',';
-    first_ = false;
-  }
-  void WriteString(std::string_view value) {
-    text_ += '"';
-    for (char c : value) {
-      switch (c) {
-        case '"':
-          text_ += "\\\"";
-          break;
-        case '\\':
-          text_ += "\\\\";
-          break;
-        case '\n':
-          text_ += "\\n";
-          break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            text_ += escaped;
-          } else {
-            text_ += c;  // UTF-8 passes through
-          }
-      }
-    }
-    text_ += '"';
-  }
-
-  std::string text_;
-  bool first_ = true;
-  bool afterKey_ = false;
-};
 
 constexpr const char* kKindNames[] = {"Shape",  "Image",  "Label", "PaintBox", "Panel",    "Button",
                                       "RadioButton", "Memo", "Edit", "UpDown", "TrackBar", "ScrollBar"};

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QAccessible>
 #include <QToolButton>
 #include <atomic>
@@ -230,6 +231,8 @@ class EvaluationWindowTest : public QObject {
   void opensTheBrowserEditionsFile();
   void ownDataStandsBesideTheSimulation();
   void ownDataIsSavedAndAskedAbout();
+  void resultsReadAsBothEditionsShowThem_data();
+  void resultsReadAsBothEditionsShowThem();
 };
 
 // The settings the windows remember go to a folder of the test's own.
@@ -1217,5 +1220,67 @@ void EvaluationWindowTest::ownDataIsSavedAndAskedAbout() {
   QCOMPARE(w.Model().rowCount(), 0);
 }
 
+// The results as a reader takes them in, one line per heading, sentence or table row (cells
+// joined by " | "), raised parts after "^" and lowered after "_", blanks as plain spaces.
+// The page's test reads its results the same way and compares them with the same files.
+namespace {
+QString Marked(const QTextBlock& block) {
+  QString line;
+  for (auto part = block.begin(); !part.atEnd(); ++part) {
+    const QTextCharFormat::VerticalAlignment place = part.fragment().charFormat().verticalAlignment();
+    if (place == QTextCharFormat::AlignSuperScript) line += u'^';
+    if (place == QTextCharFormat::AlignSubScript) line += u'_';
+    line += part.fragment().text();
+  }
+  return line.replace(QChar::Nbsp, u' ').trimmed();
+}
+
+QString ResultsLines(const QTextDocument& document) {
+  QStringList lines;
+  for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+    if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+      for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+          const QTextTableCell cell = table->cellAt(r, c);
+          if (cell.column() == c) cells << Marked(cell.begin().currentBlock());  // else covered by a wider cell
+        }
+        lines << cells.join(QStringLiteral(" | "));
+      }
+    } else if (const QString line = Marked(it.currentBlock()); !line.isEmpty()) {
+      lines << line;
+    }
+  }
+  return lines.join(u'\n') + u'\n';
+}
+}  // namespace
+
+void EvaluationWindowTest::resultsReadAsBothEditionsShowThem_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("expected");
+  const QString dir = QStringLiteral(QUANTOLUX_RESULTS_FILES "/");
+  for (const char* name : {"zwei-kathoden-mit-helligkeit", "fallende-gerade", "flache-gerade", "eine-kathode-weit-weg"})
+    QTest::newRow(name) << dir + QLatin1String(name) + QStringLiteral(".csv") << dir + QLatin1String(name) + QStringLiteral(".txt");
+  QTest::newRow("Millikan 1916") << QStringLiteral(QUANTOLUX_MILLIKAN_EXAMPLE)
+                                 << dir + QStringLiteral("millikan-1916-natrium.txt");
+}
+
+// Each file's results word for word: the conclusion where the lines support it, a warning
+// instead where a line falls, lies flat or one cathode is far off. The page must show the
+// very same lines for the same files.
+void EvaluationWindowTest::resultsReadAsBothEditionsShowThem() {
+  QFETCH(QString, file);
+  QFETCH(QString, expected);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  h.AnswerNextQuestion(QStringLiteral("OK"));
+  QCOMPARE(w.OpenFrom(file), QString());
+  QFile words(expected);
+  QVERIFY2(words.open(QIODevice::ReadOnly), qPrintable(expected));
+  const QString shown = ResultsLines(*w.Results()->document());
+  QVERIFY2(shown == QString::fromUtf8(words.readAll()), qPrintable(QStringLiteral("shown:\n") + shown));
+}
+
 QTEST_MAIN(EvaluationWindowTest)
 #include "EvaluationWindowTest.moc"
+

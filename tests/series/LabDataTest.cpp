@@ -145,6 +145,24 @@ TEST(LabPaste, TakesWhatSpreadsheetsCopy) {
   }
 }
 
+// A plain table has no group column: its rows are named after the file, as a pupil saved it.
+TEST(LabGroups, UnnamedRowsTakeTheFilesName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Gruppe 3.csv", "Gruppe 3"},
+      {"/home/lehrer/Klasse 10b/tisch.2.csv", "tisch.2"},
+      {"C:\\Users\\schule\\messung.CSV", "messung"},
+      {"ohne-endung", "ohne-endung"},
+      {".versteckt", ".versteckt"},
+  };
+  for (const auto& [path, group] : cases) {
+    std::vector<LabRow> rows = {{"", LightUnit::Wavelength, 546.1, 0.6, std::nullopt, "", ""},
+                                {"Gruppe 1", LightUnit::Frequency, 7.41, 1.2, std::nullopt, "", ""}};
+    series::NameGroupsAfterFile(rows, path);
+    EXPECT_EQ(rows[0].group, group) << path;
+    EXPECT_EQ(rows[1].group, "Gruppe 1") << "a named row keeps its group";
+  }
+}
+
 TEST(EvaluateLab, FitsEachGroupApart) {
   // Group A on the line U = 0,4·f − 2 (h = 0,4·e·10^-14), B with one light only.
   const std::vector<LabRow> rows = {

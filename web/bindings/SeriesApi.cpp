@@ -4,18 +4,21 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "PlanckEvaluation.h"
+#include "JsonWriter.h"
 #include "LabCsv.h"
+#include "PlanckEvaluation.h"
+#include "ReportJson.h"
+#include "ResultsReport.h"
 #include "SeriesCsv.h"
 
 namespace {
 
 std::vector<series::Reading> readings;
+std::vector<series::LabRow> labRows;  // "Eigene Messwerte"
 std::string text;  // the last text handed out
 std::string csvError;
 
@@ -27,39 +30,32 @@ const char* Hand(std::string value) {
 series::Decimal DecimalOf(int comma) { return comma ? series::Decimal::Comma : series::Decimal::Point; }
 
 // JSON numbers in full precision; the page formats them for people.
-class Json {
+class Json : public json::JsonWriter {
  public:
-  void Open(char c) { Separate(), out_ += c, first_ = true; }
-  void Close(char c) { out_ += c, first_ = false; }
-  void Key(const char* key) { Separate(), out_ += '"', out_ += key, out_ += "\":", first_ = true; }
-  void Number(double v) {
-    Separate();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    out_ += buffer;
+  void Open(char c) { c == '{' ? BeginObject() : BeginArray(); }
+  void Close(char c) { c == '}' ? EndObject() : EndArray(); }
+  void Field(const char* key, double v) { Key(key).Number(v); }
+  void Field(const char* key, std::optional<series::Real> v) {
+    Key(key);
+    v ? Number(static_cast<double>(*v)) : Null();
   }
-  void Number(std::optional<series::Real> v) {
-    if (v) {
-      Number(static_cast<double>(*v));
-    } else {
-      Separate(), out_ += "null";
-    }
-  }
-  void Field(const char* key, double v) { Key(key), Number(v); }
-  void Field(const char* key, std::optional<series::Real> v) { Key(key), Number(v); }
-  std::string Take() { return std::move(out_); }
-
- private:
-  void Separate() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  std::string out_;
-  bool first_ = true;
+  using JsonWriter::Number;
 };
 
 std::optional<series::Real> ValueOf(const std::optional<series::Estimate>& e) {
   return e ? std::optional(e->value) : std::nullopt;
+}
+
+// (f in 10^14 Hz, U_G in V) pairs.
+void WritePoints(Json& json, const std::vector<series::Point>& points) {
+  json.Open('[');
+  for (const series::Point& p : points) {
+    json.Open('[');
+    json.Number(static_cast<double>(p.x));
+    json.Number(static_cast<double>(p.y));
+    json.Close(']');
+  }
+  json.Close(']');
 }
 
 // f_G and λ_G are null where the line does not rise to meet U = 0 at a positive frequency.
@@ -109,23 +105,25 @@ EMSCRIPTEN_KEEPALIVE const char* ql_number(double value, int comma) {
 EMSCRIPTEN_KEEPALIVE const char* ql_series_csv(int comma) { return Hand(series::WriteCsv(readings, DecimalOf(comma))); }
 EMSCRIPTEN_KEEPALIVE int ql_text_size() { return static_cast<int>(text.size()); }
 
-// Reads a CSV file of `size` bytes; on success it replaces the readings and returns 1,
-// on a fault it keeps them and returns 0 with the message in ql_series_error.
-EMSCRIPTEN_KEEPALIVE int ql_series_read_csv(const char* bytes, int size) {
+// Reads a CSV file of `size` bytes of either kind. A series replaces the readings and
+// gives 1, own lab data replaces the own rows and gives 2; on a fault both stay and it
+// returns 0 with the message in ql_series_error.
+// Rows of own data without a group take the name of the file (`name`).
+EMSCRIPTEN_KEEPALIVE int ql_series_read_csv(const char* bytes, int size, const char* name) {
   const auto length = static_cast<std::size_t>(size);
   if (length > series::kMaxCsvBytes) {
     csvError = series::TooLargeMessage(length);
     return 0;
   }
   series::AnyCsvRead read = series::ReadAnyCsv(std::string_view(bytes, length));
-  if (read.Ok() && read.content == series::FileContent::LabData) {
-    csvError = "Die Datei enthält eigene Messwerte; diese zeigt bisher nur das Programm für den Rechner "
-               "(Fenster „Messreihe“, „Eigene Messwerte“).";
-    return 0;
-  }
   if (!read.Ok()) {
     csvError = read.error;
     return 0;
+  }
+  if (read.content == series::FileContent::LabData) {
+    labRows = std::move(read.labRows);
+    series::NameGroupsAfterFile(labRows, name);
+    return 2;
   }
   readings = std::move(read.readings);
   return 1;
@@ -157,14 +155,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
     json.Open('{');
     json.Field("cathode", static_cast<int>(c.cathode));
     json.Key("points");
-    json.Open('[');
-    for (const series::Point& p : c.points) {
-      json.Open('[');
-      json.Number(static_cast<double>(p.x));
-      json.Number(static_cast<double>(p.y));
-      json.Close(']');
-    }
-    json.Close(']');
+    WritePoints(json, c.points);
     if (c.line) {
       json.Field("slope", c.line->slope);
       json.Field("intercept", c.line->intercept);
@@ -175,6 +166,21 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
       WriteFigures(json, *c.figures);
     }
     json.Field("planckError", c.figures ? c.figures->planckJs.error : std::nullopt);
+    json.Close('}');
+  }
+  json.Close(']');
+  // The groups of own lab data, each with its points and line.
+  json.Key("groups");
+  json.Open('[');
+  for (const series::LabGroupResult& g : series::EvaluateLab(labRows)) {
+    json.Open('{');
+    json.Key("group").String(g.group);
+    json.Key("points");
+    WritePoints(json, g.points);
+    if (g.line) {
+      json.Field("slope", g.line->slope);
+      json.Field("intercept", g.line->intercept);
+    }
     json.Close('}');
   }
   json.Close(']');
@@ -201,5 +207,88 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
   json.Close('}');
   return Hand(json.Take());
 }
+
+// The results as the desktop's results view shows them (series/ReportJson.h).
+EMSCRIPTEN_KEEPALIVE const char* ql_series_report(int comma) {
+  const char separator = comma ? ',' : '.';
+  return Hand(series::ReportJson(series::ReportOf(series::Evaluate(readings), series::EvaluateLab(labRows), separator)));
+}
+
+// --- Own lab data ----------------------------------------------------------------------
+
+EMSCRIPTEN_KEEPALIVE void ql_lab_clear() { labRows.clear(); }
+EMSCRIPTEN_KEEPALIVE int ql_lab_count() { return static_cast<int>(labRows.size()); }
+
+// The own rows as JSON: group, unit ("nm" or "f"), light, stopVoltage, current (or null),
+// date and note, as the page keeps them between changes.
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
+  json::JsonWriter json;
+  json.BeginArray();
+  for (const series::LabRow& r : labRows) {
+    json.BeginObject().Key("group").String(r.group);
+    json.Key("unit").String(r.unit == series::LightUnit::Wavelength ? "nm" : "f");
+    json.Key("light").Number(static_cast<double>(r.light));
+    json.Key("stopVoltage").Number(static_cast<double>(r.stopVoltage));
+    json.Key("current");
+    r.current ? json.Number(static_cast<double>(*r.current)) : json.Null();
+    json.Key("date").String(r.date).Key("note").String(r.note).EndObject();
+  }
+  json.EndArray();
+  return Hand(json.Take());
+}
+
+// Adds one own row as the page kept it (a negative `hasCurrent` leaves I empty); rows are
+// checked by the same rule as the desktop's, and a faulty one is refused with 0 and its
+// message in ql_series_error.
+EMSCRIPTEN_KEEPALIVE int ql_lab_add(const char* group, int wavelength, double light, double stopVoltage,
+                                    int hasCurrent, double current, const char* date, const char* note) {
+  series::LabRow row{.group = group,
+                     .unit = wavelength ? series::LightUnit::Wavelength : series::LightUnit::Frequency,
+                     .light = light,
+                     .stopVoltage = stopVoltage,
+                     .current = hasCurrent > 0 ? std::optional<series::Real>(current) : std::nullopt,
+                     .date = date,
+                     .note = note};
+  if (auto fault = series::LabRowFault(row)) {
+    csvError = *fault;
+    return 0;
+  }
+  labRows.push_back(std::move(row));
+  return 1;
+}
+
+// Rows copied from a spreadsheet, added to the group `group`; 0 and the message on a fault.
+EMSCRIPTEN_KEEPALIVE int ql_lab_paste(const char* text, const char* group) {
+  series::PastedRows pasted = series::ParsePastedLabRows(text, group);
+  if (!pasted.error.empty()) {
+    csvError = pasted.error;
+    return 0;
+  }
+  labRows.insert(labRows.end(), pasted.rows.begin(), pasted.rows.end());
+  return 1;
+}
+
+// Cell `column` (as the file's columns: 0 Nr .. 7 Notiz) of own row `i`.
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column, int comma) {
+  const series::LabRow& r = labRows.at(i);
+  const char point = comma ? ',' : '.';
+  const auto light = [&](series::LightUnit unit) {
+    return r.unit == unit ? series::ShortestDecimal(r.light, point) : std::string();
+  };
+  switch (column) {
+    case 0: return Hand(std::to_string(i + 1));
+    case 1: return Hand(r.group);
+    case 2: return Hand(light(series::LightUnit::Wavelength));
+    case 3: return Hand(light(series::LightUnit::Frequency));
+    case 4: return Hand(series::ShortestDecimal(r.stopVoltage, point));
+    case 5: return Hand(r.current ? series::ShortestDecimal(*r.current, point) : std::string());
+    case 6: return Hand(r.date);
+    default: return Hand(r.note);
+  }
+}
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_title(int column) {
+  return Hand(std::string(series::kLabColumnTitles.at(column)));
+}
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_csv(int comma) { return Hand(series::WriteLabCsv(labRows, DecimalOf(comma))); }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -26,6 +27,18 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
   if (end == text.c_str()) return {first, errc::invalid_argument};
   value = parsed;
   return {first + (end - text.c_str()), errc()};
+}
+
+// The shortest text that reads back as the same double, as the standard's (finite values).
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  char text[32];
+  int length = 0;
+  for (int digits = 1; digits <= 17; ++digits) {
+    length = snprintf(text, sizeof text, "%.*g", digits, value);
+    if (strtod(text, nullptr) == value) break;
+  }
+  if (length > last - first) return {last, errc::value_too_large};
+  return {copy(text, text + length, first), errc()};
 }
 
 namespace ranges {

@@ -59,7 +59,7 @@ const result = await build({
   format: "esm",
   outdir: "out",
   alias: { "@export": exportDir, "@wasm": wasmDir, "@fonts": fontsDir },
-  loader: { ".png": "dataurl", ".jpg": "dataurl", ".ttf": "dataurl", ".wasm": "binary" },
+  loader: { ".png": "dataurl", ".jpg": "dataurl", ".ttf": "dataurl", ".wasm": "binary", ".csv": "binary" },
   // CSS refers to the fonts through the alias too.
   plugins: [fontAlias(fontsDir), workerText],
 });

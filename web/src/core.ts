@@ -2,6 +2,7 @@
 // bytes travel inside the page (the loader cannot fetch from file://).
 
 import createQuantoluxCore from "@wasm/quantolux-core.mjs";
+import type { ResultsReport } from "./results";
 
 // The module's memory is a plain ArrayBuffer: the build has no threads, so no shared memory.
 interface Module {
@@ -33,6 +34,20 @@ export interface SeriesReading {
   voltage: number;  // V, as shown
   current: number;  // µA, as shown
 }
+
+// A row of "Eigene Messwerte" as the page keeps it between changes.
+export interface LabRow {
+  group: string;
+  unit: "nm" | "f";         // the light as a wavelength in nm or a frequency in 10^14 Hz
+  light: number;
+  stopVoltage: number;      // U_G, V
+  current: number | null;   // µA
+  date: string;
+  note: string;
+}
+
+// What an opened file held.
+export type FileKind = "series" | "lab";
 
 export class Core {
   private viewImage: ImageData | null = null;
@@ -129,13 +144,61 @@ export class Core {
     const pointer = this.m._ql_series_csv(comma ? 1 : 0);
     return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_text_size());
   }
-  // Reads a CSV file's bytes into the series; returns the German message of a fault.
-  readCsv(bytes: Uint8Array): string | null {
+  // Reads a CSV file's bytes of either kind: a series replaces the readings, own lab data
+  // the own rows (those without a group named after the file). Gives the kind, or the
+  // German message of a fault (nothing replaced).
+  readCsv(bytes: Uint8Array, fileName: string): FileKind | { error: string } {
     const pointer = this.m._malloc(Math.max(1, bytes.length));
     this.m.HEAPU8.set(bytes, pointer);
-    const ok = this.m._ql_series_read_csv(pointer, bytes.length);
+    const kind = this.withText([fileName], ([name]) => this.m._ql_series_read_csv(pointer, bytes.length, name));
     this.m._free(pointer);
+    if (kind === 0) return { error: this.text(this.m._ql_series_error()) };
+    return kind === 2 ? "lab" : "series";
+  }
+  // The results, worded by the series library as on the desktop.
+  report(comma: boolean): ResultsReport {
+    return JSON.parse(this.text(this.m._ql_series_report(comma ? 1 : 0))) as ResultsReport;
+  }
+
+  // --- Own lab data ("Eigene Messwerte") --------------------------------------------
+  private withText<T>(texts: readonly string[], use: (pointers: number[]) => T): T {
+    const pointers = texts.map((t) => {
+      const size = this.m.lengthBytesUTF8(t) + 1;
+      const pointer = this.m._malloc(size);
+      this.m.stringToUTF8(t, pointer, size);
+      return pointer;
+    });
+    try {
+      return use(pointers);
+    } finally {
+      for (const p of pointers) this.m._free(p);
+    }
+  }
+  labRows(): LabRow[] { return JSON.parse(this.text(this.m._ql_lab_rows())) as LabRow[]; }
+  // Replaces the own rows; a row the library refuses gives its German message (the rows
+  // before it are taken).
+  setLabRows(rows: readonly LabRow[]): string | null {
+    this.m._ql_lab_clear();
+    for (const r of rows) {
+      const ok = this.withText([r.group, r.date, r.note], ([group, date, note]) =>
+        this.m._ql_lab_add(group, r.unit === "nm" ? 1 : 0, r.light, r.stopVoltage, r.current === null ? 0 : 1,
+          r.current ?? 0, date, note));
+      if (!ok) return this.text(this.m._ql_series_error());
+    }
+    return null;
+  }
+  // Rows copied from a spreadsheet, added to `group`; the German message of a fault.
+  pasteLabRows(text: string, group: string): string | null {
+    const ok = this.withText([text, group], ([t, g]) => this.m._ql_lab_paste(t, g));
     return ok ? null : this.text(this.m._ql_series_error());
+  }
+  labCell(row: number, column: number, comma: boolean): string {
+    return this.text(this.m._ql_lab_cell(row, column, comma ? 1 : 0));
+  }
+  labTitle(column: number): string { return this.text(this.m._ql_lab_title(column)); }
+  labCsv(comma: boolean): Uint8Array<ArrayBuffer> {
+    const pointer = this.m._ql_lab_csv(comma ? 1 : 0);
+    return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_text_size());
   }
   evaluation(): Evaluation { return JSON.parse(this.text(this.m._ql_series_evaluation())) as Evaluation; }
 }
@@ -160,6 +223,7 @@ export interface Evaluation {
     figures?: PlanckFigures;
     planckError: number | null;
   }[];
+  groups: { group: string; points: [number, number][]; slope?: number; intercept?: number }[];
   common?: {
     slope: number;
     slopeError: number | null;

@@ -2,6 +2,7 @@
 declare module "*.png" { const url: string; export default url; }
 declare module "*.jpg" { const url: string; export default url; }
 declare module "*.wasm" { const bytes: Uint8Array; export default bytes; }
+declare module "*.csv" { const bytes: Uint8Array; export default bytes; }
 declare module "*.json" { const value: unknown; export default value; }
 declare module "*.css";
 declare module "@wasm/quantolux-core.mjs" {

@@ -23,18 +23,6 @@ export function cssColor(color: number): string {
   return `rgb(${red}, ${green}, ${blue})`;
 }
 
-const kSuperscript: Record<string, string> = {
-  "-": "⁻", "0": "⁰", "1": "¹", "2": "²", "3": "³", "4": "⁴", "5": "⁵", "6": "⁶", "7": "⁷", "8": "⁸", "9": "⁹",
-};
-
-// "6,626·10⁻³⁴": `digits` significant digits, the exponent raised.
-export function scientific(value: number, digits: number, separator: string): string {
-  if (value === 0 || !Number.isFinite(value)) return fixed(value, digits - 1, separator);
-  const [mantissa, exponent] = value.toExponential(digits - 1).split("e");
-  const raised = [...String(Number(exponent))].map((c) => kSuperscript[c]).join("");
-  return `${mantissa.replace(".", separator)}·10${raised}`;
-}
-
 export function fixed(value: number, decimals: number, separator: string): string {
   return value.toFixed(decimals).replace(".", separator);
 }

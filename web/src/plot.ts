@@ -12,6 +12,7 @@ export interface PlotSeries {
   points: [number, number][];
   line?: { slope: number; intercept: number };
   joined?: boolean;  // the points joined in order of x
+  star?: boolean;    // own lab data: stars, as on the desktop
 }
 
 export const kPlotWidth = 380;
@@ -41,7 +42,11 @@ export function plotSvg(axes: Axes, series: PlotSeries[], separator: string): st
       const sorted = [...s.points].sort((a, b) => a[0] - b[0]);
       parts.push(`<polyline fill="none" stroke="${s.colour}" points="${sorted.map(([px, py]) => `${x(px)},${y(py)}`).join(" ")}"/>`);
     }
-    for (const [px, py] of s.points) parts.push(`<circle cx="${x(px)}" cy="${y(py)}" r="4" fill="${s.colour}" stroke="#000"/>`);
+    for (const [px, py] of s.points) {
+      parts.push(s.star
+        ? `<text x="${x(px)}" y="${y(py) + 5}" font-size="16" text-anchor="middle" fill="${s.colour}">★</text>`
+        : `<circle cx="${x(px)}" cy="${y(py)}" r="4" fill="${s.colour}" stroke="#000"/>`);
+    }
   }
   return parts.join("");
 }

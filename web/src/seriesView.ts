@@ -4,12 +4,14 @@
 
 import type { Core, Evaluation, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
-import { fixed, scientific } from "./numbers";
+import millikanExample from "@export/millikan-1916-natrium.csv";
 import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
+import { resultsNodes } from "./results";
 import { SeriesHistory, kStorageKey, storedSeries } from "./series";
 import type { WindowTable } from "./table";
 
 const kCathodeColours = ["#1f5fbf", "#d9661a", "#2a9a3a", "#9a2aa0"];
+const kLabColour = "#404040";
 const kSvg = "http://www.w3.org/2000/svg";
 
 function html<K extends keyof HTMLElementTagNameMap>(
@@ -35,6 +37,7 @@ export class SeriesView {
   private readonly characteristic = document.createElementNS(kSvg, "svg");
   private readonly characteristicTitle = html("h3");
   private readonly results = html("div", { className: "series-results" });
+  private readonly labTable = html("table", { className: "lab-table" });
   private readonly undoButton = html("button", { type: "button", textContent: "Rückgängig" });
   private readonly redoButton = html("button", { type: "button", textContent: "Wiederherstellen" });
   private readonly deleteButton = html("button", { type: "button", textContent: "Zeilen löschen" });
@@ -54,6 +57,7 @@ export class SeriesView {
       if (this.history.unsaved) event.preventDefault();
     });
     document.addEventListener("keydown", (event) => this.shortcut(event));
+    this.drawLabTable();
     this.refresh();
   }
 
@@ -93,6 +97,17 @@ export class SeriesView {
     saveDiagram.addEventListener("click", () => this.download(this.svgBlob(this.diagram), "u-f-diagramm.svg"));
     const saveDiagramPng = html("button", { type: "button", textContent: "Diagramm speichern (PNG)" });
     saveDiagramPng.addEventListener("click", () => void this.savePng(this.diagram, "u-f-diagramm.png"));
+    const paste = html("button", { type: "button", textContent: "Einfügen" });
+    paste.addEventListener("click", () => void this.pasteLabRows());
+    const example = html("button", { type: "button", textContent: "Beispiel Millikan 1916" });
+    example.addEventListener("click", () => this.addLabExample());
+    const saveLab = html("button", { type: "button", textContent: "Eigene Messwerte speichern…" });
+    saveLab.addEventListener("click", () =>
+      this.download(new Blob([this.core.labCsv(this.comma)], { type: "text/csv" }), "eigene-messwerte.csv"));
+    const clearLab = html("button", { type: "button", textContent: "Eigene Messwerte löschen…" });
+    clearLab.addEventListener("click", () => {
+      if (this.core.labRows().length > 0 && confirm("Alle eigenen Messwerte löschen?")) this.changeLab(() => this.core.setLabRows([]));
+    });
     const close = html("button", { type: "button", textContent: "Schließen" });
     close.addEventListener("click", () => this.dialog.close());
     for (const [svg, name] of [[this.diagram, "Diagramm Bremsspannung über Frequenz"], [this.characteristic, "Diagramm Kennlinie I über U"]] as const) {
@@ -115,6 +130,10 @@ export class SeriesView {
       this.diagram,
       this.characteristicTitle,
       this.characteristic,
+      html("section", { className: "series-lab" },
+        html("h3", { textContent: "Eigene Messwerte" }),
+        html("div", { className: "lab-scroll" }, this.labTable),
+        html("div", { className: "series-buttons" }, paste, example, saveLab, clearLab)),
       html("h3", { textContent: "Ergebnisse" }),
       this.results,
       html("div", { className: "series-buttons" }, close),
@@ -187,7 +206,7 @@ export class SeriesView {
     this.drawTable();
     const evaluation = this.core.evaluation();
     this.drawDiagrams(evaluation);
-    this.writeResults(evaluation);
+    this.writeResults();
   }
 
   private drawTable(): void {
@@ -208,13 +227,18 @@ export class SeriesView {
   private shownFor = "";  // cathode and filter of the characteristic shown
 
   private drawDiagrams(evaluation: Evaluation): void {
+    // Own lab data may reach far into the ultraviolet; the axes widen to show it.
+    const labPoints = evaluation.groups.flatMap((g) => g.points);
+    const xMax = Math.max(8, ...labPoints.map(([f]) => Math.ceil(f)));
+    const yMax = Math.max(2, ...labPoints.map(([, u]) => Math.ceil(u)));
+    const line = (c: { slope?: number; intercept?: number }) =>
+      c.slope !== undefined && c.intercept !== undefined ? { slope: c.slope, intercept: c.intercept } : undefined;
     this.diagram.innerHTML = plotSvg(
-      { xMin: 0, xMax: 8, xStep: 1, xTitle: "f in 10^14 Hz", yMin: -3, yMax: 2, yStep: 1, yTitle: "U_G in V" },
-      evaluation.cathodes.map((c) => ({
-        colour: kCathodeColours[c.cathode],
-        points: c.points,
-        line: c.slope !== undefined && c.intercept !== undefined ? { slope: c.slope, intercept: c.intercept } : undefined,
-      })),
+      { xMin: 0, xMax, xStep: 1, xTitle: "f in 10^14 Hz", yMin: -3, yMax, yStep: 1, yTitle: "U_G in V" },
+      [
+        ...evaluation.cathodes.map((c) => ({ colour: kCathodeColours[c.cathode], points: c.points, line: line(c) })),
+        ...evaluation.groups.map((g) => ({ colour: kLabColour, points: g.points, line: line(g), star: true })),
+      ],
       this.separator,
     );
     // The characteristic of the cathode and filter now set, both brightnesses.
@@ -234,30 +258,61 @@ export class SeriesView {
     );
   }
 
-  private writeResults(evaluation: Evaluation): void {
-    const s = this.separator;
-    const lines: string[] = [];
-    for (const c of evaluation.cathodes) {
-      const name = this.table_.cathodes[c.cathode].name;
-      if (!c.figures) {
-        lines.push(`${name}: nur eine Frequenz`);
-        continue;
-      }
-      const f = c.figures;
-      const error = c.planckError !== null ? ` ± ${scientific(c.planckError, 2, s)}` : "";
-      lines.push(
-        `${name}: h = ${scientific(f.planckJs, 4, s)}${error} J·s (${fixed(f.deviationPercent, 2, s)} %), ` +
-          `W_A = ${fixed(f.workFunction, 2, s)} eV, f_G = ${f.threshold === null ? "–" : fixed(f.threshold, 2, s)}·10¹⁴ Hz, ` +
-          `λ_G = ${f.thresholdWavelength === null ? "–" : fixed(f.thresholdWavelength, 0, s)} nm`,
-      );
+  // The same words as the desktop's results, from the same report.
+  private writeResults(): void {
+    this.results.replaceChildren(...resultsNodes(this.core.report(this.comma)));
+  }
+
+  private drawLabTable(): void {
+    const head = html("tr");
+    for (let c = 0; c < 8; ++c) head.append(html("th", { textContent: this.core.labTitle(c) }));
+    const rows = [head];
+    const count = this.core.labRows().length;
+    for (let i = 0; i < count; ++i) {
+      const row = html("tr");
+      for (let c = 0; c < 8; ++c) row.append(html("td", { textContent: this.core.labCell(i, c, this.comma) }));
+      rows.push(row);
     }
-    const common = evaluation.common;
-    if (common?.planckJs != null) {
-      const error = common.planckError !== null ? ` ± ${scientific(common.planckError, 2, s)}` : "";
-      lines.push(`Gemeinsame Steigung: h = ${scientific(common.planckJs, 4, s)}${error} J·s`);
+    this.labTable.replaceChildren(...rows);
+    this.labTable.closest(".series-lab")?.classList.toggle("empty", count === 0);
+  }
+
+  private changeLab(step: () => string | null): void {
+    const error = step();
+    this.hint.textContent = error ?? "";
+    this.drawLabTable();
+    this.refresh();
+  }
+
+  // Rows copied from a spreadsheet: light and U_G (optionally I), tabs or semicolons.
+  private async pasteLabRows(): Promise<void> {
+    let text = "";
+    try {
+      text = await navigator.clipboard.readText();
+    } catch {
+      text = prompt("Zeilen aus der Tabellenkalkulation einfügen (Licht und U_G, durch Tabulator oder Semikolon getrennt):") ?? "";
     }
-    if (lines.length === 0) lines.push("Noch keine Bremsspannung: je Filter messen, bis 0,00 µA angezeigt wird.");
-    this.results.replaceChildren(...lines.map((line) => html("p", { textContent: line })));
+    if (!text.trim()) {
+      this.hint.textContent = "Die Zwischenablage enthält keine Messwerte.";
+      return;
+    }
+    const before = this.core.labRows();
+    this.changeLab(() => {
+      const error = this.core.pasteLabRows(text, "Eigene Messwerte");
+      if (error !== null) this.core.setLabRows(before);
+      return error;
+    });
+  }
+
+  private addLabExample(): void {
+    const before = this.core.labRows();
+    const kind = this.core.readCsv(millikanExample, "millikan-1916-natrium.csv");
+    if (kind !== "lab") {
+      this.hint.textContent = "Das Beispiel fehlt in dieser Seite.";
+      return;
+    }
+    const example = this.core.labRows();
+    this.changeLab(() => this.core.setLabRows([...before, ...example]));
   }
 
   private exportCsv(): void {
@@ -267,18 +322,32 @@ export class SeriesView {
     this.refresh();
   }
 
+  // Asks only about the rows the file would replace, once it has been read.
   private async openCsv(input: HTMLInputElement): Promise<void> {
     const file = input.files?.[0];
     input.value = "";
     if (!file) return;
-    if (this.history.unsaved && this.history.readings.length > 0 && !confirm("Die Messwerte sind nicht exportiert. Trotzdem öffnen?")) return;
-    const error = this.core.readCsv(new Uint8Array(await file.arrayBuffer()));
-    if (error !== null) {
-      this.core.setReadings(this.history.readings);  // the series stays as it was
-      this.hint.textContent = `${file.name}: ${error}`;
+    const labBefore = this.core.labRows();
+    const kind = this.core.readCsv(new Uint8Array(await file.arrayBuffer()), file.name);
+    if (typeof kind !== "string") {
+      this.hint.textContent = `${file.name}: ${kind.error}`;
+      return;
+    }
+    if (kind === "lab") {
+      if (labBefore.length > 0 && !confirm("Die eigenen Messwerte ersetzen?")) {
+        this.core.setLabRows(labBefore);
+        return;
+      }
+      this.changeLab(() => null);
+      this.hint.textContent = `${file.name}: ${this.core.labRows().length} eigene Messwerte geöffnet.`;
       return;
     }
     const readings = this.core.readings();
+    if (this.history.unsaved && this.history.readings.length > 0 &&
+        !confirm("Die Messwerte sind nicht exportiert. Trotzdem öffnen?")) {
+      this.core.setReadings(this.history.readings);
+      return;
+    }
     this.change(() => this.history.replace(readings));
     this.hint.textContent = `${file.name}: ${readings.length} Messwerte geöffnet.`;
   }

@@ -93,7 +93,8 @@ describe("the measurement series", () => {
     assert.equal(png.readUInt32BE(16), 760, "twice the diagram's width");
     // The results as the page writes them.
     const results = await page.locator(".series-results").textContent();
-    assert.match(results, /Gemeinsame Steigung: h = 6,6\d\d·10⁻³⁴/);
+    assert.match(results, /Alle Kathoden mit gemeinsamer Steigungh\u00a0=\u00a0\(6,6\d+\u00a0±\u00a00,0\d+\)·10−34\u00a0J·s/);
+    assert.match(results, /h hängt nicht vom Material ab/);
     assert.deepEqual(errors, []);
   });
 
@@ -156,10 +157,10 @@ describe("the measurement series", () => {
     assert.match(await page.locator(".series-hint").textContent(), /kaputt\.csv: .*(Zeile|Spalte|Kopfzeile)/);
     assert.equal(await rowCount(page), 2, "the series stays as it was");
 
-    // Own lab data, as the desktop program saves it, is named as such and changes nothing.
+    // A plain two-column table of own lab data joins "Eigene Messwerte" and leaves the series.
     await chooser.setInputFiles({ name: "labor.csv", mimeType: "text/csv", buffer: Buffer.from("λ in nm;U_G in V\r\n546,1;0,60\r\n") });
-    await page.locator(".series-hint", { hasText: "labor.csv:" }).waitFor();
-    assert.match(await page.locator(".series-hint").textContent(), /labor\.csv: Die Datei enthält eigene Messwerte/);
+    await page.locator(".series-hint", { hasText: "labor.csv: 1 eigene Messwerte geöffnet" }).waitFor();
+    assert.deepEqual(await page.locator(".lab-table td").allTextContents(), ["1", "labor", "546,1", "", "0,6", "", "", ""]);
     assert.equal(await rowCount(page), 2, "the series stays as it was");
   });
 

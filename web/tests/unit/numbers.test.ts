@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { cssColor, decimalSeparatorOf, scientific } from "../../src/numbers";
+import { cssColor, decimalSeparatorOf } from "../../src/numbers";
 
 test("the decimal separator follows the language", () => {
   const cases: [string, string][] = [["de-DE", ","], ["de", ","], ["de-CH", "."], ["en-US", "."], ["fr-FR", ","]];
@@ -18,10 +18,4 @@ test("a language that is no language tag gets the default's separator", () => {
 test("colours keep red in the lowest byte", () => {
   assert.equal(cssColor(0x0000ff), "rgb(255, 0, 0)");
   assert.equal(cssColor(0xb6b669), "rgb(105, 182, 182)");
-});
-
-test("scientific notation with raised exponents", () => {
-  assert.equal(scientific(6.6261e-34, 4, ","), "6,626·10⁻³⁴");
-  assert.equal(scientific(4.1357e-15, 3, "."), "4.14·10⁻¹⁵");
-  assert.equal(scientific(299792458, 2, ","), "3,0·10⁸");
 });
