@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ExperimentModel.h"
+#include "SystemDecimal.h"
 #include "core/Random.h"
 #include "core/SimulationState.h"
 #include "toolkit/Button.h"
@@ -105,6 +107,9 @@ class TForm1 : public QWidget {
   core::SimulationState State;
   // Draws the electrons' angles and start heights; seeded from the clock at start-up.
   core::SeededRandom Random{0};
+  // The experiment's settings and rules over that state; the handlers call it and show
+  // what it gives.
+  experiment::Experiment Model{State, Random, DecimalSeparator()};
 
   // Event handlers.
   void FormCreate();
@@ -138,6 +143,8 @@ class TForm1 : public QWidget {
   void ApplyApparatus();
   void ShowCounterVoltage();
   void UpdateMeter();
+  // Writes the meter's reading as the model has it: text, needle, the words for screen readers.
+  void ShowMeter();
   void DrawMeterNeedle();
   void DrawWiperArrow();
   void RunSimulation();

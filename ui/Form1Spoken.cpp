@@ -3,7 +3,6 @@
 
 #include "Form1.h"
 #include "InstrumentMath.h"
-#include "MeterReadouts.h"
 #include "SpokenNames.h"
 #include "assets/IntroText.h"
 
@@ -24,7 +23,7 @@ void TForm1::NameElements() {
   TrackBar1->SetSpokenStep(static_cast<double>(1.0L / core::kHundredthsPerVolt));
   UpDown1->SetSpokenStep(TrackBar1->SpokenStep());
   // The voltage as the readout shows it after a move, in the system's decimal notation.
-  const auto volts = [](int position) { return CounterVoltageTextFor(position / core::kHundredthsPerVolt, position, 2); };
+  const auto volts = [this](int position) { return QString::fromStdString(Model.SliderWords(position)); };
   TrackBar1->SpokenWords = volts;
   UpDown1->SpokenWords = volts;
   Edit1->SetSpokenUnit(QString::fromUtf8(tables::kCurrentUnit));
@@ -36,23 +35,7 @@ void TForm1::NameElements() {
 
 // Set only when the words change, so that a screen reader hears each new state once.
 void TForm1::DescribeScene() {
-  using instruments::SceneState;
-  const char* words = "";
-  switch (instruments::SceneStateFor(State.LampOn, State.MaxEnergy, State.CounterVoltage)) {
-    case SceneState::LampOff:
-      words = tables::kSceneWords.lampOff;
-      break;
-    case SceneState::NoEmission:
-      words = tables::kSceneWords.noEmission;
-      break;
-    case SceneState::AllTurnBack:
-      words = tables::kSceneWords.allTurnBack;
-      break;
-    case SceneState::ReachAnode:
-      words = tables::kSceneWords.reachAnode;
-      break;
-  }
-  const QString description = QString::fromUtf8(words);
+  const QString description = QString::fromUtf8(Model.SceneWords().data(), static_cast<qsizetype>(Model.SceneWords().size()));
   if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
 }
 
@@ -60,8 +43,7 @@ void TForm1::DescribeScene() {
 // Photostrom 5,97 µA"), so that a screen reader following the focus hears the reading
 // after each step of the voltage and each change of filter, cathode or brightness.
 void TForm1::DescribeReading() {
-  QString reading = TrackBar1->SpokenWords(TrackBar1->Position());
-  if (!Edit1->Text().isEmpty()) reading += QStringLiteral(", %1 %2").arg(Edit1->accessibleName(), Edit1->SpokenText());
+  const QString reading = QString::fromStdString(Model.ReadingWords());
   QList<QWidget*> controls = {TrackBar1, UpDown1};
   for (tk::RadioButton* radio : findChildren<tk::RadioButton*>()) controls << radio;
   for (QWidget* control : controls) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "instrumentmath/InstrumentMath.h"
-#include "instruments/MeterReadouts.h"
+#include "SystemDecimal.h"
 
 namespace soak {
 
@@ -70,7 +70,8 @@ void CheckReadouts(const TForm1& f, QStringList& broken) {
                   .arg(static_cast<double>(s.CounterVoltage))
                   .arg(position);
   }
-  const QString voltageText = CounterVoltageTextFor(s.CounterVoltage, position, voltageSet ? 2 : 1);
+  const QString voltageText = QString::fromStdString(
+      instruments::CounterVoltageText(s.CounterVoltage, position, voltageSet ? 2 : 1, DecimalSeparator()));
   if (f.Memo1->Text() != voltageText) {
     broken << QStringLiteral("voltage readout \"%1\", slider at %2 gives \"%3\"")
                   .arg(f.Memo1->Text())
@@ -88,7 +89,7 @@ void CheckReadouts(const TForm1& f, QStringList& broken) {
   }
   // Empty until the first reading; typing into it is allowed and lasts until the next one.
   const QString meterText = f.Edit1->Text();
-  if (!f.Edit1->isModified() && !meterText.isEmpty() && meterText != MeterTextFor(s.MeterCurrent)) {
+  if (!f.Edit1->isModified() && !meterText.isEmpty() && meterText != QString::fromStdString(instruments::MeterText(s.MeterCurrent, DecimalSeparator()))) {
     broken << QStringLiteral("meter shows \"%1\" for %2 µA").arg(meterText).arg(s.MeterCurrent);
   }
 }

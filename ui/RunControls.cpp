@@ -1,21 +1,17 @@
 // The speed bar and "Pause" / "Weiter".
 
 #include "Form1.h"
-#include "SimulationLoop.h"
 
-void TForm1::ScrollBar2Change() {
-  State.TimeStep = core::TimeStepFor(ScrollBar2->Position());
-  State.EmissionInterval = core::EmissionIntervalFor(State.TimeStep);
-}
+void TForm1::ScrollBar2Change() { Model.SetSpeed(ScrollBar2->Position()); }
 
 void TForm1::Button6Click() {
-  State.Paused = true;
+  Model.SetPaused(true);
   Button6->SetVisible(false);
   Button7->SetVisible(true);
 }
 
 void TForm1::Button7Click() {
-  State.Paused = false;
+  Model.SetPaused(false);
   Button7->SetVisible(false);
   Button6->SetVisible(true);
 }

@@ -3,14 +3,13 @@
 
 #include "Form1.h"
 #include "InstrumentMath.h"
-#include "MeterReadouts.h"
 
 void TForm1::TrackBar1Change() {
   UpDown1->SetFocus();
   UpDown1->SetPosition(TrackBar1->Position());
-  State.CounterVoltage = TrackBar1->Position() / core::kHundredthsPerVolt;
+  Model.SetCounterPosition(TrackBar1->Position());
   ShowCounterVoltage();
-  UpdateMeter();
+  ShowMeter();
   PaintBox2->Refresh();  // the old wiper goes; PaintBox2Paint draws the new one
 }
 
@@ -27,7 +26,7 @@ void TForm1::PaintBox2Paint() {
 
 void TForm1::DrawWiperArrow() {
   using namespace instruments;
-  const int x = WiperX(TrackBar1->Position());
+  const int x = Model.WiperX();
   tk::Canvas& canvas = PaintBox2->Canvas();
   canvas.MoveTo(kWireStartX, kWireY);
   canvas.LineTo(x, kWireY);
@@ -40,8 +39,8 @@ void TForm1::DrawWiperArrow() {
 void TForm1::FormActivate() {
   imageLeer->AssignPicture(*ImageNull);
   // One decimal here, from the stored value: "0,0 V" before the slider was first used.
-  Memo1->SetText(CounterVoltageTextFor(State.CounterVoltage, TrackBar1->Position(), 1));
+  Memo1->SetText(QString::fromStdString(Model.VoltageText(1)));
   PaintBox2->Refresh();  // PaintBox2Paint draws the wiper
-  State.MeterCurrent = 0;
+  Model.ResetMeter();
   DrawMeterNeedle();
 }

@@ -5,7 +5,6 @@
 
 #include "Constants.h"
 #include "Form1.h"
-#include "MeterReadouts.h"
 #include "SimulationLoop.h"
 
 WindowLoopHost::WindowLoopHost(TForm1& form) : form_(form) {
@@ -41,7 +40,12 @@ int WindowLoopHost::SpeedPosition() { return form_.ScrollBar2->Position(); }
 
 void WindowLoopHost::ShowCounterVoltage() { form_.ShowCounterVoltage(); }
 
-void WindowLoopHost::UpdateMeterForRun() { WriteMeterReading(form_, true); }
+// The run's set-up leaves out the lamp test, which changes nothing there since the energy
+// is the no-emission value whenever the lamp is off.
+void WindowLoopHost::UpdateMeterForRun() {
+  form_.Model.WriteMeter(true);
+  form_.ShowMeter();
+}
 
 void WindowLoopHost::CopySceneToView() {
   form_.PaintBox1->Canvas().Draw(core::kSceneViewOffsetX, core::kSceneViewOffsetY, form_.State.SceneBitmap);

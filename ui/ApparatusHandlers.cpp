@@ -1,0 +1,68 @@
+// Filter, cathode, brightness and the lamp switch: they set the electrons' energy and
+// the lamp picture, and decide whether the frame loop is entered.
+
+#include <array>
+
+#include "Form1.h"
+#include "toolkit/BitmapDraw.h"
+
+namespace {
+
+// A filter or cathode change enters the frame loop only with the lamp on.
+void ShowAndRun(TForm1& form, experiment::Run run) {
+  form.ApplyApparatus();
+  if (run == experiment::Run::Enter) form.RunSimulation();
+}
+
+// A new brightness starts a fresh swarm and shows the matching lamp picture; with the
+// lamp on the meter follows the new emission rate at once.
+void ChangeBrightness(TForm1& form, bool bright) {
+  form.Model.SelectBrightness(bright);
+  form.ApplyApparatus();
+  if (form.Model.LampOn()) form.ShowMeter();
+}
+
+}  // namespace
+
+void TForm1::ApplyApparatus() {
+  PaintBox1->Refresh();
+  Model.ApplySettings();
+  // The scene pictures in the model's order: lamp off, the filters "hell", then "dunkler".
+  const std::array<tk::Image*, experiment::kPictureCount> pictures{
+      ImageNull, Image1a, Image2a, image3a, image4a, image5a, Image1b, Image2b, Image3b, Image4b, Image5b};
+  imageLeer->AssignPicture(*pictures[static_cast<std::size_t>(Model.ScenePicture())]);
+  tk::DrawPicture(State.SceneBitmap, 0, 0, imageLeer->Picture());
+  PaintBox1->Refresh();
+  DescribeScene();
+}
+
+void TForm1::b1Click() { ShowAndRun(*this, Model.SelectFilter(0)); }
+void TForm1::b2Click() { ShowAndRun(*this, Model.SelectFilter(1)); }
+void TForm1::b3Click() { ShowAndRun(*this, Model.SelectFilter(2)); }
+void TForm1::b4Click() { ShowAndRun(*this, Model.SelectFilter(3)); }
+void TForm1::b5Click() { ShowAndRun(*this, Model.SelectFilter(4)); }
+void TForm1::WolfCaesClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::WolfCaes)); }
+void TForm1::CaesiumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Caesium)); }
+void TForm1::NatriumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Natrium)); }
+void TForm1::KaliumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Kalium)); }
+
+// Brightness renews the swarm but never enters the loop: a running one goes on.
+void TForm1::hellClick() { ChangeBrightness(*this, true); }
+void TForm1::dunkelClick() { ChangeBrightness(*this, false); }
+
+void TForm1::Button4Click() {
+  Button4->SetVisible(false);
+  Button5->SetVisible(true);
+  const experiment::Run run = Model.SwitchLamp(true);
+  Panel2->SetEnabled(true);
+  ShowAndRun(*this, run);
+}
+
+void TForm1::Button5Click() {
+  Button5->SetVisible(false);
+  Button4->SetVisible(true);
+  Panel2->SetEnabled(false);
+  const experiment::Run run = Model.SwitchLamp(false);
+  DrawMeterNeedle();
+  ShowAndRun(*this, run);  // runs on with the lamp-off energy
+}
