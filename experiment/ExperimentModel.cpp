@@ -69,8 +69,22 @@ bool Experiment::StepCounter(int step) {
   return true;
 }
 
+void Experiment::UseSamples(std::vector<double> workFunctions) {
+  samples_ = std::move(workFunctions);
+  ApplySettings();
+}
+
 void Experiment::ApplySettings() {
-  state_.MaxEnergy = state_.LampOn ? instruments::MaxEnergyFor(filter_, cathode_) : core::kNoEmissionEnergy;
+  const auto k = static_cast<std::size_t>(cathode_);
+  if (!state_.LampOn) {
+    state_.MaxEnergy = core::kNoEmissionEnergy;
+  } else if (k < samples_.size()) {
+    state_.MaxEnergy = tables::EnergyFor(filter_, samples_[k]);
+  } else if (!samples_.empty()) {
+    state_.MaxEnergy = core::kNoEmissionEnergy;  // a task with fewer samples than buttons
+  } else {
+    state_.MaxEnergy = instruments::MaxEnergyFor(filter_, cathode_);
+  }
 }
 
 void Experiment::WriteMeter(bool lampOn) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "InstrumentMath.h"
 #include "Random.h"
@@ -39,6 +40,12 @@ class Experiment {
   bool LampOn() const { return state_.LampOn; }
   bool Paused() const { return state_.Paused; }
   int CounterPosition() const { return counterPosition_; }  // hundredths of a volt
+
+  // A task's unknown samples in place of the named cathodes: the cathode buttons select
+  // sample 0 .. 3, whose electrons get h·f − W for the hidden work function W (eV), with the
+  // same rules as the named cathodes. Empty: the named cathodes.
+  void UseSamples(std::vector<double> workFunctions);
+  bool HasSamples() const { return !samples_.empty(); }
 
   // Filter and cathode enter the run only with the lamp on.
   Run SelectFilter(int filter);
@@ -86,6 +93,7 @@ class Experiment {
   Cathode cathode_ = Cathode::WolfCaes;
   int counterPosition_;  // the slider's, from its start position on
   bool meterWritten_ = false;
+  std::vector<double> samples_;  // eV, hidden from every readout
 };
 
 }  // namespace experiment

@@ -43,6 +43,15 @@ inline constexpr std::array<CathodeKind, kCathodeCount> kCathodes = {{
     {"Kalium", 1.80},
 }};
 
+// Planck's constant as the energy table was worked out with it (eV·s).
+inline constexpr double kPlanckEvSeconds = 4.135667696e-15;
+inline constexpr double kFrequencyUnitHz = 1e14;  // the unit of the filters' frequencies
+
+// h·f − W in eV for light of a filter on a cathode of work function `workFunction` (eV):
+// the electrons' greatest energy, no emission (0.0001) where that is not above it. The
+// energy table below holds these values for the four named cathodes.
+double EnergyFor(int filter, double workFunction);
+
 // MaxEnergy in eV with the lamp on, by filter (0 = gelb .. 4 = violett) and cathode; each the
 // double nearest to the value shown. 0.0001 stands for no emission (h·f below the work function).
 inline constexpr std::array<std::array<double, kCathodeCount>, kFilterCount> kEnergyTable{{

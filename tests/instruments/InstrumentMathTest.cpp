@@ -168,18 +168,23 @@ TEST(VoltageTextTest, ActivationTextOfZero) {
 }
 
 // Every cell is h·f − W_A for its filter and cathode, rounded to the decimals it is written
-// with, or the no-emission value where the light frees no electron.
+// with, or the no-emission value where the light frees no electron; so is the energy of an
+// unknown sample of the same work function.
 TEST(EnergyTableTest, EveryCellIsPhotonEnergyLessWorkFunction) {
   for (int filter = 0; filter < instruments::kFilterCount; ++filter) {
     for (int cathode = 0; cathode < instruments::kCathodeCount; ++cathode) {
       const double cell = instruments::MaxEnergyFor(filter, static_cast<Cathode>(cathode));
       const long double excess = physics::PhotonExcess(filter, cathode);
       SCOPED_TRACE(::testing::Message() << "filter " << filter << ", cathode " << cathode << ", cell " << cell);
+      // A task's unknown sample follows the same rule from its work function alone.
+      const double sample = tables::EnergyFor(filter, tables::kCathodes[static_cast<std::size_t>(cathode)].workFunction);
       if (excess <= 0) {
         EXPECT_EQ(cell, core::kNoEmissionEnergy);
+        EXPECT_EQ(sample, core::kNoEmissionEnergy);
         continue;
       }
       EXPECT_LE(std::fabs(cell - excess), HalfOfLastDecimal(cell)) << "h·f − W_A = " << static_cast<double>(excess);
+      EXPECT_LE(std::fabs(cell - sample), HalfOfLastDecimal(cell)) << "a sample of the same work function";
     }
   }
 }

@@ -1,0 +1,124 @@
+#include "ClassEvaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "LabCsv.h"
+#include "NumberFormat.h"
+
+namespace lesson {
+
+namespace {
+
+// A group's h further than this many standard deviations of the other groups from their
+// mean stands out; with fewer than this many other groups none is compared.
+constexpr double kFarSpreads = 3.0;
+constexpr std::size_t kFewestOthers = 3;
+
+std::string BaseName(const std::string& path) {
+  std::vector<series::LabRow> row(1);
+  series::NameGroupsAfterFile(row, path);
+  return row[0].group;
+}
+
+std::optional<series::Estimate> GroupPlanck(const series::SeriesEvaluation& e) {
+  if (e.common && !e.commonFigures.empty()) return e.commonFigures.front().planckJs;
+  const auto fitted = std::ranges::count_if(e.cathodes, [](const auto& c) { return c.figures.has_value(); });
+  if (fitted != 1) return std::nullopt;
+  return std::ranges::find_if(e.cathodes, [](const auto& c) { return c.figures.has_value(); })->figures->planckJs;
+}
+
+double Mean(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size()); }
+
+double Spread(const std::vector<double>& v) {
+  const double m = Mean(v);
+  double sum = 0;
+  for (double x : v) sum += (x - m) * (x - m);
+  return std::sqrt(sum / static_cast<double>(v.size() - 1));
+}
+
+std::string Number(double value, int decimals) { return numbers::Fixed(value, decimals, ','); }
+
+void Flag(ClassResult& result) {
+  for (GroupResult& g : result.groups) {
+    if (!g.planck) continue;
+    for (const GroupLine& l : g.lines) {
+      if (!l.doubts.empty()) g.flag = "Warnung in der Auswertung von " + l.name + ".";
+    }
+    std::vector<double> others;
+    for (const GroupResult& o : result.groups)
+      if (&o != &g && o.planck) others.push_back(static_cast<double>(o.planck->value));
+    if (others.size() < kFewestOthers) continue;
+    const double mean = Mean(others), spread = Spread(others);
+    const double distance = std::fabs(static_cast<double>(g.planck->value) - mean);
+    if (spread > 0 && distance > kFarSpreads * spread) {
+      g.flag = "h liegt " + Number(distance / spread, 1) +
+               " Standardabweichungen vom Mittel der übrigen Gruppen entfernt (mehr als 3).";
+    }
+  }
+}
+
+}  // namespace
+
+ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
+  ClassResult result;
+  for (const GroupFile& file : files) {
+    series::AnyCsvRead read = series::ReadAnyCsv(file.bytes);
+    if (!read.Ok()) {
+      result.damaged.push_back(BaseName(file.name) + ": " + read.error);
+      continue;
+    }
+    if (read.content == series::FileContent::LabData) {
+      series::NameGroupsAfterFile(read.labRows, file.name);
+      for (const series::LabGroupResult& lab : series::EvaluateLab(read.labRows)) {
+        GroupResult g{lab.group, BaseName(file.name), {{lab.group, lab.points.size(), lab.line, lab.figures, lab.doubts}}, {}, {}};
+        if (lab.figures) g.planck = lab.figures->planckJs;
+        result.groups.push_back(std::move(g));
+      }
+      continue;
+    }
+    const series::SeriesEvaluation e = series::Evaluate(read.readings);
+    GroupResult g{BaseName(file.name), BaseName(file.name), {}, GroupPlanck(e), {}};
+    for (const series::CathodeResult& c : e.cathodes)
+      g.lines.push_back({std::string(series::CathodeName(c.cathode)), c.points.size(), c.line, c.figures, c.doubts});
+    result.groups.push_back(std::move(g));
+  }
+  std::vector<double> h;
+  for (const GroupResult& g : result.groups)
+    if (g.planck) h.push_back(static_cast<double>(g.planck->value));
+  result.counted = static_cast<int>(h.size());
+  if (!h.empty()) result.meanPlanck = Mean(h);
+  if (h.size() >= 2) {
+    result.spread = Spread(h);
+    result.meanError = *result.spread / std::sqrt(static_cast<double>(h.size()));
+  }
+  Flag(result);
+  return result;
+}
+
+std::string ClassCsv(const ClassResult& result) {
+  const auto cell = [](const std::optional<series::Estimate>& e, double unit, int decimals) {
+    return e ? Number(static_cast<double>(e->value) / unit, decimals) : std::string();
+  };
+  const auto error = [](const std::optional<series::Estimate>& e, double unit, int decimals) {
+    return e && e->error ? Number(static_cast<double>(*e->error) / unit, decimals) : std::string();
+  };
+  std::string csv = "\xEF\xBB\xBFGruppe;Datei;Kathode;Punkte;h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Hinweis\r\n";
+  for (const GroupResult& g : result.groups) {
+    for (const GroupLine& l : g.lines) {
+      std::optional<series::Estimate> h, w;
+      if (l.figures) h = l.figures->planckJs, w = l.figures->workFunction;
+      const std::string r2 = l.line && l.line->rSquared ? Number(static_cast<double>(*l.line->rSquared), 4) : "";
+      csv += g.group + ";" + g.file + ";" + l.name + ";" + std::to_string(l.points) + ";" + cell(h, 1e-34, 3) + ";" +
+             error(h, 1e-34, 3) + ";" + cell(w, 1, 3) + ";" + error(w, 1, 3) + ";" + r2 + ";" + g.flag + "\r\n";
+    }
+  }
+  if (result.meanPlanck) {
+    csv += "Klasse;;;" + std::to_string(result.counted) + ";" + Number(*result.meanPlanck / 1e-34, 3) + ";" +
+           (result.meanError ? Number(*result.meanError / 1e-34, 3) : "") + ";;;;Mittelwert und Standardfehler\r\n";
+  }
+  return csv;
+}
+
+}  // namespace lesson
