@@ -25,13 +25,14 @@ bool IsJoinedQtOption(std::string_view name) {
                      [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
-CommandLineChoice Misuse(std::string error) { return {CommandLineAction::Misuse, std::move(error)}; }
+CommandLineChoice Misuse(std::string error) { return {CommandLineAction::Misuse, std::move(error), {}}; }
 
 }  // namespace
 
 CommandLineChoice ReadCommandLine(const std::vector<std::string>& arguments) {
   bool help = false;
   bool version = false;
+  std::vector<std::string> files;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "-h" || argument == "--help") {
@@ -42,7 +43,11 @@ CommandLineChoice ReadCommandLine(const std::vector<std::string>& arguments) {
       version = true;
       continue;
     }
-    if (argument.size() < 2 || argument[0] != '-') return Misuse("unerwartetes Argument „" + argument + "“");
+    if (argument.empty() || argument == "-") return Misuse("unerwartetes Argument „" + argument + "“");
+    if (argument[0] != '-') {
+      files.push_back(argument);
+      continue;
+    }
     std::string_view name(argument);
     name.remove_prefix(name.starts_with("--") ? 2 : 1);
     if (Contains(kQtFlags, name) || IsJoinedQtOption(name)) continue;
@@ -53,18 +58,19 @@ CommandLineChoice ReadCommandLine(const std::vector<std::string>& arguments) {
     }
     return Misuse("unbekannte Option „" + argument + "“");
   }
-  if (help) return {CommandLineAction::Help, {}};
-  if (version) return {CommandLineAction::Version, {}};
-  return {};
+  if (help) return {CommandLineAction::Help, {}, {}};
+  if (version) return {CommandLineAction::Version, {}, {}};
+  return {CommandLineAction::Run, {}, std::move(files)};
 }
 
-std::string UsageText() { return "Aufruf: quantolux [-h | --help] [-v | --version] [Qt-Optionen]\n"; }
+std::string UsageText() { return "Aufruf: quantolux [-h | --help] [-v | --version] [Qt-Optionen] [DATEI …]\n"; }
 
 std::string HelpText() {
   return UsageText() +
          "\n"
          "Quantolux simuliert den Photoeffekt nach der Gegenfeldmethode für den Physikunterricht.\n"
-         "Ohne Optionen öffnet es sein Fenster.\n"
+         "Ohne Optionen öffnet es sein Fenster. Eine Datei öffnet es im Fenster „Messreihe“,\n"
+         "mehrere Dateien (die Messreihen der Gruppen einer Klasse) in der Klassenauswertung.\n"
          "\n"
          "Optionen:\n"
          "  -h, --help      diese Hilfe zeigen und beenden\n"

@@ -15,6 +15,9 @@ enum class CommandLineAction {
 struct CommandLineChoice {
   CommandLineAction action = CommandLineAction::Run;
   std::string error;  // German, set for Misuse
+  // Files to open, as a file manager's "Open with" passes them: one opens in the series
+  // window, several make the class's evaluation.
+  std::vector<std::string> files;
 };
 
 // `arguments` without the program's name. A fault anywhere wins over help and version.

@@ -30,8 +30,16 @@ int main(int argc, char* argv[]) {
   InstallGermanQtTexts(application);
 
   TForm1 window;
-  const evaluation::SeriesHookup series(window);
+  evaluation::SeriesHookup series(window);
   window.showMaximized();
+  QStringList files;
+  for (const std::string& file : choice.files) files << QString::fromLocal8Bit(file.c_str());
+  if (files.size() == 1) {
+    series.Window().Open();
+    series.Window().OpenFrom(files.front());
+  } else if (files.size() > 1) {
+    series.Window().OpenClass(files);
+  }
   QApplication::exec();
   return 0;
 }

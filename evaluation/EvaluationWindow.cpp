@@ -3,6 +3,8 @@
 
 #include "EvaluationWindow.h"
 
+#include "ClassWindow.h"
+
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -206,11 +208,22 @@ void EvaluationWindow::BuildActions() {
   connect(saveLab_, &QAction::triggered, this, &EvaluationWindow::SaveLab);
   closeWindow_ = MakeAction(this, QStringLiteral("Fenster schließen"), QKeySequence(Qt::CTRL | Qt::Key_W));
   connect(closeWindow_, &QAction::triggered, this, &QWidget::close);
+  class_ = MakeAction(this, QStringLiteral("Klassenauswertung…"));
+  connect(class_, &QAction::triggered, this, [this] { OpenClass({})->OpenAction()->trigger(); });
+}
+
+ClassWindow* EvaluationWindow::OpenClass(const QStringList& paths) {
+  auto* window = new ClassWindow(this);
+  window->show();
+  if (!paths.isEmpty()) window->OpenFiles(paths);
+  return window;
 }
 
 void EvaluationWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
   file->addActions({open_, export_, saveLab_, saveChart_, print_});
+  file->addSeparator();
+  file->addAction(class_);
   file->addSeparator();
   file->addAction(closeWindow_);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));

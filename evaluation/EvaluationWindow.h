@@ -26,6 +26,8 @@ class QTimer;
 
 namespace evaluation {
 
+class ClassWindow;
+
 // The window's title, also the heading and title of what it prints and saves.
 inline const QString kWindowTitle = QStringLiteral("Messreihe – Quantolux");
 
@@ -67,6 +69,10 @@ class EvaluationWindow : public QMainWindow {
   QAction* DeleteLabRowsAction() const { return deleteLab_; }
   QAction* LabExampleAction() const { return labExample_; }
   QAction* SaveLabAction() const { return saveLab_; }
+  QAction* ClassAction() const { return class_; }
+
+  // "Klassenauswertung": a window of its own over the given groups' files.
+  ClassWindow* OpenClass(const QStringList& paths);
 
   SeriesModel& Model() { return model_; }
   QUndoStack& UndoStack() { return undoStack_; }
@@ -175,6 +181,7 @@ class EvaluationWindow : public QMainWindow {
   QAction* saveChart_ = nullptr;
   QAction* print_ = nullptr;
   QAction* closeWindow_ = nullptr;
+  QAction* class_ = nullptr;
   QAction* addLabRow_ = nullptr;
   QAction* pasteLab_ = nullptr;
   QAction* deleteLab_ = nullptr;

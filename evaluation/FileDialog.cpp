@@ -12,12 +12,26 @@
 
 namespace evaluation {
 
-QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save) {
-  QSettings settings(kSettingsOrganisation, kSettingsApplication);
-  const QString folderKey = QStringLiteral("Dateien/Ordner");
-  QString folder = settings.value(folderKey).toString();
+namespace {
+
+const QString kFolderKey = QStringLiteral("Dateien/Ordner");
+
+QString LastFolder() {
+  const QString folder = QSettings(kSettingsOrganisation, kSettingsApplication).value(kFolderKey).toString();
   if (folder.isEmpty() || !QFileInfo(folder).isDir())
-    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return folder;
+}
+
+void KeepFolderOf(const QString& path) {
+  if (!path.isEmpty())
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kFolderKey, QFileInfo(path).absolutePath());
+}
+
+}  // namespace
+
+QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save) {
+  const QString folder = LastFolder();
   QString path;
   if (save) {
     // "PNG-Bild (*.png);;…" suggests ".png".
@@ -27,8 +41,14 @@ QString AskForFile(QWidget* parent, const QString& caption, const QString& filte
   } else {
     path = QFileDialog::getOpenFileName(parent, caption, folder, filter);
   }
-  if (!path.isEmpty()) settings.setValue(folderKey, QFileInfo(path).absolutePath());
+  KeepFolderOf(path);
   return path;
+}
+
+QStringList AskForFiles(QWidget* parent, const QString& caption, const QString& filter) {
+  const QStringList paths = QFileDialog::getOpenFileNames(parent, caption, LastFolder(), filter);
+  if (!paths.isEmpty()) KeepFolderOf(paths.front());
+  return paths;
 }
 
 }  // namespace evaluation

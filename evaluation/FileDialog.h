@@ -4,6 +4,7 @@
 // "Messreihe <date>" with the first ending of `filter`.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,5 +12,7 @@ namespace evaluation {
 
 // The chosen path, empty when cancelled; its folder is kept for the next dialog.
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save);
+// Several files to open at once, from the same folder; empty when cancelled.
+QStringList AskForFiles(QWidget* parent, const QString& caption, const QString& filter);
 
 }  // namespace evaluation

@@ -21,7 +21,8 @@ cases=(
   "-qwindowtitle --bogus --version|0|^Quantolux $version Freie Software|"
   "--bogus|2||unbekannte Option „--bogus“.*Aufruf: quantolux "
   "--help -x|2||unbekannte Option „-x“.*Aufruf: quantolux "
-  "messung.csv|2||unerwartetes Argument „messung.csv“.*Aufruf: quantolux "
+  "messung.csv --help|0|^Aufruf: quantolux .*\\[DATEI …\\].*Klassenauswertung|"
+  "- --help|2||unerwartetes Argument „-“.*Aufruf: quantolux "
   "--version -platform|2||der Option „-platform“ fehlt ihr Wert.*Aufruf: quantolux "
 )
 for row in "${cases[@]}"; do

@@ -31,6 +31,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "ClassWindow.h"
 #include "LabRowDialog.h"
 #include "SeriesCommands.h"
 #include "SeriesCsv.h"
@@ -231,6 +232,7 @@ class EvaluationWindowTest : public QObject {
   void opensTheBrowserEditionsFile();
   void ownDataStandsBesideTheSimulation();
   void ownDataIsSavedAndAskedAbout();
+  void classEvaluationOfManyGroupsFiles();
   void resultsReadAsBothEditionsShowThem_data();
   void resultsReadAsBothEditionsShowThem();
 };
@@ -1279,6 +1281,50 @@ void EvaluationWindowTest::resultsReadAsBothEditionsShowThem() {
   QVERIFY2(words.open(QIODevice::ReadOnly), qPrintable(expected));
   const QString shown = ResultsLines(*w.Results()->document());
   QVERIFY2(shown == QString::fromUtf8(words.readAll()), qPrintable(QStringLiteral("shown:\n") + shown));
+}
+
+// The teacher's files of a class, opened from the series window's "Klassenauswertung…":
+// every readable file a group in the table and the strip, the damaged one named, the class's
+// h given, and the class table exported.
+void EvaluationWindowTest::classEvaluationOfManyGroupsFiles() {
+  QTemporaryDir dir;
+  QStringList paths;
+  const QString results = QStringLiteral(QUANTOLUX_RESULTS_FILES "/");
+  for (const char* name : {"zwei-kathoden-mit-helligkeit.csv", "eine-kathode-weit-weg.csv"}) paths << results + QLatin1String(name);
+  paths << QStringLiteral(QUANTOLUX_MILLIKAN_EXAMPLE);
+  paths << dir.filePath(QStringLiteral("kaputt.csv"));
+  WriteFile(paths.back(), "Nr;Kathode\r\n1;Gold\r\n");
+  paths << dir.filePath(QStringLiteral("fehlt.csv"));
+
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  QCOMPARE(w.ClassAction()->text(), QStringLiteral("Klassenauswertung…"));
+  evaluation::ClassWindow* classWindow = w.OpenClass({});
+  classWindow->AskFilesToOpen = [&] { return paths; };
+  classWindow->OpenAction()->trigger();
+
+  const lesson::ClassResult& result = classWindow->Result();
+  QCOMPARE(result.groups.size(), std::size_t{3});
+  QCOMPARE(result.counted, 3);
+  QCOMPARE(classWindow->Table().rowCount(), 2 + 2 + 1);  // the lines of each group
+  QCOMPARE(classWindow->Table().item(4, 0)->text(), QStringLiteral("Millikan 1916, Natrium"));
+  QCOMPARE(classWindow->Table().item(4, 3)->text(), QStringLiteral("6,55\u00A0±\u00A00,08"));
+  const QString summary = classWindow->Summary()->text();
+  QVERIFY2(summary.contains(QStringLiteral("h der Klasse: (")) && summary.contains(QStringLiteral("aus 3 Gruppen")),
+           qPrintable(summary));
+  QVERIFY2(summary.contains(QStringLiteral("Nicht gelesen: kaputt: ")) && summary.contains(QStringLiteral("fehlt.csv")),
+           qPrintable(summary));
+  QVERIFY2(classWindow->Strip()->accessibleDescription().startsWith(QStringLiteral("zwei-kathoden-mit-helligkeit: 6,60")),
+           qPrintable(classWindow->Strip()->accessibleDescription()));
+
+  const QString exported = dir.filePath(QStringLiteral("klasse.csv"));
+  classWindow->AskSaveName = [&] { return exported; };
+  classWindow->ExportAction()->trigger();
+  QFile file(exported);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString csv = QString::fromUtf8(file.readAll());
+  QVERIFY2(csv.contains(QStringLiteral("Millikan 1916, Natrium;millikan-1916-natrium;Millikan 1916, Natrium;6;6,5")), qPrintable(csv));
+  QVERIFY2(csv.contains(QStringLiteral("\r\nKlasse;;;3;")), qPrintable(csv));
 }
 
 QTEST_MAIN(EvaluationWindowTest)

@@ -1,0 +1,55 @@
+#pragma once
+// "Klassenauswertung – Quantolux": the class's series together. Each file a group, a row
+// per cathode, sample or group of own data with h, W_A and R², the class's h with its
+// spread, a strip of every group's h against the accepted value, groups that stand out
+// and files that could not be read, and the class table as CSV.
+
+#include <QMainWindow>
+#include <QStandardItemModel>
+#include <functional>
+
+#include "ClassEvaluation.h"
+
+class QAction;
+class QChartView;
+class QLabel;
+class QTableView;
+
+namespace evaluation {
+
+inline const QString kClassWindowTitle = QStringLiteral("Klassenauswertung – Quantolux");
+
+class ClassWindow : public QMainWindow {
+ public:
+  explicit ClassWindow(QWidget* parent = nullptr);
+
+  // Reads the files (at most kMaxCsvBytes each) and shows the class; a file that cannot
+  // be read is named, the rest evaluated.
+  void OpenFiles(const QStringList& paths);
+
+  // Asks for files to open, or for a name to save under (empty: cancelled). Tests replace them.
+  std::function<QStringList()> AskFilesToOpen;
+  std::function<QString()> AskSaveName;
+
+  const lesson::ClassResult& Result() const { return result_; }
+  QStandardItemModel& Table() { return table_; }
+  QLabel* Summary() const { return summary_; }
+  QChartView* Strip() const { return strip_; }
+  QAction* OpenAction() const { return open_; }
+  QAction* ExportAction() const { return export_; }
+
+ private:
+  void Show();
+  void DrawStrip();
+  void Export();
+
+  lesson::ClassResult result_;
+  QStandardItemModel table_;
+  QTableView* view_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QChartView* strip_ = nullptr;
+  QAction* open_ = nullptr;
+  QAction* export_ = nullptr;
+};
+
+}  // namespace evaluation
