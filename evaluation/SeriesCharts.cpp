@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ChartColours.h"
 #include "NumberText.h"
 
 namespace evaluation {
@@ -30,9 +31,7 @@ constexpr int kPaleFill = 170;                // % lighter: the "dunkler" marker
 // Own lab data: stars, in colours no cathode has, one per group in turn.
 constexpr QScatterSeries::MarkerShape kLabMarker = QScatterSeries::MarkerShapeStar;
 constexpr qreal kLabMarkerSize = 14;  // px: a star fills less of its square than a circle
-const std::array<QColor, 4> kLabColours = {QColor(0xc0, 0x10, 0x30), QColor(0x00, 0x80, 0x80), QColor(0x70, 0x50, 0x20),
-                                           QColor(0x30, 0x30, 0x30)};
-QColor LabColour(std::size_t group) { return kLabColours[group % kLabColours.size()]; }
+QColor LabColour(std::size_t group) { return QColor(series::kLabColours[group % series::kLabColours.size()]); }
 
 constexpr std::array<QScatterSeries::MarkerShape, series::kCathodeCount> kMarkers = {
     QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
@@ -95,9 +94,7 @@ QString PointText(long double x, long double y) { return QStringLiteral("(%1 | %
 }  // namespace
 
 QColor CathodeColour(series::Cathode cathode) {
-  static const std::array<QColor, series::kCathodeCount> colours = {QColor(0x1f, 0x5f, 0xbf), QColor(0xd0, 0x60, 0x10),
-                                                                    QColor(0x20, 0x90, 0x30), QColor(0xa0, 0x20, 0x90)};
-  return colours[static_cast<std::size_t>(cathode)];
+  return QColor(series::kCathodeColours[static_cast<std::size_t>(cathode)]);
 }
 
 QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab,
@@ -276,7 +273,7 @@ QString FillCharacteristicChart(QChart& chart, const std::vector<series::Reading
     auto* line = new QLineSeries;
     line->setName(Name(series::BrightnessName(bright)));
     line->setPointsVisible(true);
-    line->setColor(bright ? QColor(0xe0, 0x90, 0x00) : QColor(0x40, 0x40, 0x80));
+    line->setColor(QColor(series::kCharacteristicColours[bright ? 0 : 1]));
     summary += QStringLiteral(" %1:").arg(line->name());
     for (const series::Reading& r : chosen) {
       line->append(static_cast<qreal>(r.voltage), static_cast<qreal>(r.current));

@@ -4,10 +4,12 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ChartColours.h"
 #include "JsonWriter.h"
 #include "LabCsv.h"
 #include "PlanckEvaluation.h"
@@ -212,6 +214,26 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
 EMSCRIPTEN_KEEPALIVE const char* ql_series_report(int comma) {
   const char separator = comma ? ',' : '.';
   return Hand(series::ReportJson(series::ReportOf(series::Evaluate(readings), series::EvaluateLab(labRows), separator)));
+}
+
+// The diagrams' colours as CSS: {"cathodes": [...], "lab": [...], "characteristic": [bright, dark]}.
+EMSCRIPTEN_KEEPALIVE const char* ql_chart_colours() {
+  json::JsonWriter json;
+  const auto list = [&json](const char* key, const auto& colours) {
+    json.Key(key).BeginArray();
+    for (std::uint32_t c : colours) {
+      char css[8];
+      std::snprintf(css, sizeof css, "#%06x", static_cast<unsigned>(c));
+      json.String(css);
+    }
+    json.EndArray();
+  };
+  json.BeginObject();
+  list("cathodes", series::kCathodeColours);
+  list("lab", series::kLabColours);
+  list("characteristic", series::kCharacteristicColours);
+  json.EndObject();
+  return Hand(json.Take());
 }
 
 // --- Own lab data ----------------------------------------------------------------------
