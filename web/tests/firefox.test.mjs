@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { launch, openPage } from "./browser.mjs";
+import { forgetStoredSeries, launch, openPage } from "./browser.mjs";
 import { byRole, launchFirefox, openFirefoxPage } from "./firefox.mjs";
 
 let firefox;
@@ -53,7 +53,7 @@ describe("Firefox", () => {
 
   test("the series: recorded by shortcut, a desktop file opened, both kept over a reload", async () => {
     const { page, errors } = await openFirefoxPage(firefox);
-    await page.evaluate(() => localStorage.clear());
+    await page.evaluate(forgetStoredSeries);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await startWithLamp(page);
@@ -81,6 +81,7 @@ describe("Firefox", () => {
     }
     assert.deepEqual(await column(3), ["Kalium", "Kalium"]);
 
+    await page.evaluate(() => window.quantolux.series.whenStored());
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await byRole(page, "button", "Simulation").click();

@@ -1,0 +1,256 @@
+// Keeps the series the page shows in the browser's database: opens the one this copy of
+// the page had open (taking over what older pages kept in localStorage), writes every
+// change as a new version, tells the other tabs, and hears theirs. Nothing a tab shows
+// is dropped: a change another tab made at the same time puts this tab's readings into
+// a series of their own, and a refused write is reported while the readings stay.
+
+import type { SeriesReading } from "./core";
+import { legacyReadings, packReadings, unpackReadings, type SeriesDocument } from "./seriesDocument";
+import { SeriesStore, StorageRefused, VersionConflict, causeOf, type SeriesSummary } from "./store";
+
+export const kLegacyKey = "quantolux.messreihe";
+const kChannel = "quantolux.messreihen";
+
+// A message between tabs: a document that landed, or one that was deleted.
+interface News {
+  id: string;
+  version: number;  // 0: deleted
+}
+
+// A series as the page opens it.
+export interface OpenedSeries {
+  readings: SeriesReading[];
+  saved: boolean;
+  // A damaged entry: how many rows were lost; its text stays for download.
+  unreadable: number;
+}
+
+export function dateText(ms: number): string {
+  return new Date(ms).toLocaleString("de-DE", { dateStyle: "medium", timeStyle: "short" });
+}
+
+function newId(): string {
+  return crypto.randomUUID?.() ?? `${Date.now()}-${Math.random().toString(36).slice(2)}`;
+}
+
+export class SeriesKeeper {
+  // The store stays null where the browser gives no database; the readings then live in the page only.
+  private store: SeriesStore | null = null;
+  private readonly channel: BroadcastChannel | null =
+    typeof BroadcastChannel === "function" ? new BroadcastChannel(kChannel) : null;
+  private readonly page = location.origin + location.pathname;
+  private doc!: SeriesDocument;
+  private pending: { readings: readonly SeriesReading[]; saved: boolean } | null = null;
+  private written: Promise<void> = Promise.resolve();
+  private busy = false;
+
+  // Why the last write did not land (null: the series as shown is stored).
+  refused: string | null = null;
+  // Another tab changed the open series: its readings, and what to tell the pupil.
+  onOtherTab: (opened: OpenedSeries, message: string) => void = () => {};
+  // The stored series changed (here or in another tab).
+  onListChanged: () => void = () => {};
+  // A write landed or was refused; `message` is for the pupil.
+  onReport: (message: string, failed: boolean) => void = () => {};
+
+  get name(): string { return this.doc.name; }
+  get id(): string { return this.doc.id; }
+  get damaged(): string | undefined { return this.doc.damaged; }
+  get available(): boolean { return this.store !== null; }
+  // A change is still on its way into the database.
+  get writing(): boolean { return this.busy; }
+
+  // Opens the database and the series this copy of the page had open; never throws.
+  async start(): Promise<OpenedSeries> {
+    this.doc = this.emptyDocument();
+    try {
+      this.store = await SeriesStore.open();
+    } catch (error) {
+      this.refused = (error as StorageRefused).cause ?? causeOf(error);
+      return { readings: [], saved: true, unreadable: 0 };
+    }
+    this.channel?.addEventListener("message", (event: MessageEvent<News>) => void this.hear(event.data));
+    try {
+      const migrated = await this.migrate();
+      if (migrated) return migrated;
+      const id = await this.store.pageSeries(this.page);
+      if (id !== undefined) {
+        const stored = await this.store.get(id);
+        if (stored !== undefined) return this.adopt(stored);
+      }
+    } catch (error) {
+      this.refused = error instanceof StorageRefused ? error.cause : causeOf(error);
+    }
+    return { readings: [], saved: true, unreadable: 0 };
+  }
+
+  private emptyDocument(name = `Messreihe vom ${dateText(Date.now())}`): SeriesDocument {
+    return { id: newId(), name, changed: Date.now(), version: 0, readings: new Int32Array(0), saved: true };
+  }
+
+  // Makes a stored document the open one.
+  private adopt(stored: unknown): OpenedSeries {
+    const back = unpackReadings(stored);
+    const doc = stored as SeriesDocument;
+    this.doc = { ...doc, id: String(doc.id), name: String(doc.name ?? "Messreihe"), version: Number(doc.version) || 0,
+      damaged: back.original ?? doc.damaged };
+    return { readings: back.readings, saved: doc.saved === true && back.unreadable === 0, unreadable: back.unreadable };
+  }
+
+  // The series older pages kept in localStorage becomes a document, once; the old entry
+  // is removed only after the document landed.
+  private async migrate(): Promise<OpenedSeries | null> {
+    let text: string | null = null;
+    try {
+      text = localStorage.getItem(kLegacyKey);
+    } catch {
+      return null;  // no localStorage: nothing was kept there
+    }
+    if (text === null || (await this.store!.migrated())) return null;
+    const back = legacyReadings(text);
+    const doc: SeriesDocument = {
+      ...this.emptyDocument("Messreihe (aus der früheren Seite)"),
+      readings: packReadings(back.readings), saved: back.saved, ...(back.original !== null ? { damaged: back.original } : {}),
+    };
+    this.doc = await this.store!.write(doc, 0, this.page, SeriesStore.markMigrated);
+    localStorage.removeItem(kLegacyKey);
+    this.announce(this.doc);
+    return { readings: back.readings, saved: back.saved, unreadable: back.unreadable };
+  }
+
+  // Stores the series as shown; later calls replace a write that has not begun.
+  save(readings: readonly SeriesReading[], saved: boolean): void {
+    this.pending = { readings, saved };
+    if (!this.busy) this.written = this.drain();
+  }
+
+  // Resolves when every change so far has landed or was refused.
+  whenStored(): Promise<void> { return this.written; }
+
+  private async drain(): Promise<void> {
+    this.busy = true;
+    try {
+      while (this.pending && this.store) {
+        const { readings, saved } = this.pending;
+        this.pending = null;
+        await this.writeOpen(readings, saved);
+      }
+    } finally {
+      this.busy = false;
+    }
+  }
+
+  private async writeOpen(readings: readonly SeriesReading[], saved: boolean): Promise<void> {
+    const wanted: SeriesDocument = { ...this.doc, readings: packReadings(readings), saved };
+    try {
+      this.doc = await this.store!.write(wanted, this.doc.version, this.page);
+      this.announce(this.doc);
+      if (this.refused !== null) this.onReport("Die Messreihe ist wieder im Browser gespeichert.", false);
+      this.refused = null;
+    } catch (error) {
+      if (error instanceof VersionConflict) {
+        await this.keepApart(wanted, error.stored);
+        return;
+      }
+      this.refused = error instanceof StorageRefused ? error.cause : causeOf(error);
+      this.onReport(`Nicht gespeichert: ${this.refused} Die Messwerte bleiben auf dieser Seite; bitte als CSV exportieren.`, true);
+    }
+  }
+
+  // Another tab changed or deleted the series while this one changed it too: this tab's
+  // readings become a series of their own, so that neither tab's readings are lost.
+  private async keepApart(wanted: SeriesDocument, stored: SeriesDocument | null): Promise<void> {
+    const name = `${wanted.name} (zweite Registerkarte)`;
+    const apart: SeriesDocument = { ...wanted, id: newId(), name, version: 0 };
+    try {
+      this.doc = await this.store!.write(apart, 0, this.page);
+      this.announce(this.doc);
+      this.refused = null;
+      this.onReport(
+        `Eine andere Registerkarte hat „${wanted.name}“ zur selben Zeit ${stored ? "geändert" : "gelöscht"}. ` +
+        `Die Messwerte dieser Registerkarte sind jetzt als „${name}“ gespeichert.`, false);
+    } catch (error) {
+      this.refused = error instanceof StorageRefused ? error.cause : causeOf(error);
+      this.onReport(`Nicht gespeichert: ${this.refused} Die Messwerte bleiben auf dieser Seite; bitte als CSV exportieren.`, true);
+    }
+  }
+
+  private announce(doc: SeriesDocument): void {
+    this.channel?.postMessage({ id: doc.id, version: doc.version } satisfies News);
+    this.onListChanged();
+  }
+
+  private async hear(news: News): Promise<void> {
+    this.onListChanged();
+    if (news.id !== this.doc.id || !this.store) return;
+    if (news.version === 0) {
+      // Deleted elsewhere: this tab's readings are stored again under the same name.
+      this.doc = { ...this.doc, version: 0 };
+      this.onReport(`Eine andere Registerkarte hat „${this.doc.name}“ gelöscht; die Messwerte dieser Registerkarte bleiben hier und sind wieder gespeichert.`, false);
+      this.resave();
+      return;
+    }
+    // A change of this tab that has not landed yet meets the other one in keepApart.
+    if (news.version <= this.doc.version || this.busy || this.pending) return;
+    const stored = await this.store.get(news.id);
+    if (stored === undefined || this.busy || this.pending) return;
+    const opened = this.adopt(stored);
+    this.onOtherTab(opened, `Eine andere Registerkarte hat „${this.doc.name}“ geändert; hier stehen jetzt ihre ${opened.readings.length} Messwerte.`);
+  }
+
+  // Asks the view for the readings it shows and stores them (set by the view).
+  resave: () => void = () => {};
+
+  // --- The list of stored series --------------------------------------------------------
+  list(): Promise<SeriesSummary[]> { return this.store ? this.store.list() : Promise.resolve([]); }
+
+  // A new, empty series, stored at once so that it stands in the list.
+  async startNew(): Promise<void> {
+    this.doc = this.emptyDocument();
+    this.pending = null;
+    this.save([], true);
+    await this.written;
+  }
+
+  async open(id: string): Promise<OpenedSeries | null> {
+    if (!this.store) return null;
+    await this.written;
+    const stored = await this.store.get(id);
+    if (stored === undefined) return null;
+    const opened = this.adopt(stored);
+    await this.store.setPageSeries(this.page, id);
+    return opened;
+  }
+
+  async rename(id: string, name: string): Promise<void> {
+    if (!this.store) return;
+    if (id === this.doc.id) {
+      await this.written;
+      this.doc = { ...this.doc, name };
+      this.doc = await this.store.write(this.doc, this.doc.version, this.page);
+      this.announce(this.doc);
+      return;
+    }
+    const stored = (await this.store.get(id)) as SeriesDocument | undefined;
+    if (!stored) return;
+    this.announce(await this.store.write({ ...stored, name }, stored.version));
+  }
+
+  async remove(id: string): Promise<void> {
+    if (!this.store) return;
+    if (id === this.doc.id) {
+      await this.written;
+      this.doc = this.emptyDocument();
+    }
+    await this.store.remove(id);
+    this.channel?.postMessage({ id, version: 0 } satisfies News);
+    this.onListChanged();
+  }
+
+  // The damaged entry was downloaded: the document no longer keeps it.
+  forgetDamaged(readings: readonly SeriesReading[], saved: boolean): void {
+    const { damaged: _, ...rest } = this.doc;
+    this.doc = rest;
+    this.save(readings, saved);
+  }
+}
