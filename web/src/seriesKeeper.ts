@@ -15,6 +15,7 @@ const kChannel = "quantolux.messreihen";
 interface News {
   id: string;
   version: number;  // 0: deleted
+  page: string;     // the copy of the page that wrote it
 }
 
 // A series as the page opens it.
@@ -43,6 +44,7 @@ export class SeriesKeeper {
   private pending: { readings: readonly SeriesReading[]; saved: boolean } | null = null;
   private written: Promise<void> = Promise.resolve();
   private busy = false;
+  private changedHere = false;  // whether this tab has changed its series since it opened it
 
   // Why the last write did not land (null: the series as shown is stored).
   refused: string | null = null;
@@ -73,7 +75,8 @@ export class SeriesKeeper {
     try {
       const migrated = await this.migrate();
       if (migrated) return migrated;
-      const id = await this.store.pageSeries(this.page);
+      // A reload keeps the tab's own series; a new tab takes the one its copy had open.
+      const id = this.tabSeries() ?? (await this.store.pageSeries(this.page));
       if (id !== undefined) {
         const stored = await this.store.get(id);
         if (stored !== undefined) return this.adopt(stored);
@@ -82,6 +85,23 @@ export class SeriesKeeper {
       this.refused = error instanceof StorageRefused ? error.cause : causeOf(error);
     }
     return { readings: [], saved: true, unreadable: 0 };
+  }
+
+  // The series this tab had open before a reload (kept per tab and per copy of the page).
+  private tabSeries(): string | undefined {
+    try {
+      return sessionStorage.getItem(`${kLegacyKey}:${this.page}`) ?? undefined;
+    } catch {
+      return undefined;
+    }
+  }
+
+  private rememberInTab(id: string): void {
+    try {
+      sessionStorage.setItem(`${kLegacyKey}:${this.page}`, id);
+    } catch {
+      // the copy of the page remembers it in the database too
+    }
   }
 
   private emptyDocument(name = `Messreihe vom ${dateText(Date.now())}`): SeriesDocument {
@@ -94,6 +114,8 @@ export class SeriesKeeper {
     const doc = stored as SeriesDocument;
     this.doc = { ...doc, id: String(doc.id), name: String(doc.name ?? "Messreihe"), version: Number(doc.version) || 0,
       damaged: back.original ?? doc.damaged };
+    this.changedHere = false;
+    this.rememberInTab(this.doc.id);
     return { readings: back.readings, saved: doc.saved === true && back.unreadable === 0, unreadable: back.unreadable };
   }
 
@@ -121,6 +143,7 @@ export class SeriesKeeper {
   // Stores the series as shown; later calls replace a write that has not begun.
   save(readings: readonly SeriesReading[], saved: boolean): void {
     this.pending = { readings, saved };
+    this.changedHere = true;
     if (!this.busy) this.written = this.drain();
   }
 
@@ -176,13 +199,17 @@ export class SeriesKeeper {
   }
 
   private announce(doc: SeriesDocument): void {
-    this.channel?.postMessage({ id: doc.id, version: doc.version } satisfies News);
+    this.rememberInTab(doc.id);
+    this.channel?.postMessage({ id: doc.id, version: doc.version, page: this.page } satisfies News);
     this.onListChanged();
   }
 
   private async hear(news: News): Promise<void> {
     this.onListChanged();
-    if (news.id !== this.doc.id || !this.store) return;
+    if (!this.store) return;
+    // A tab of the same copy that has not changed its own new series yet joins the other's.
+    const joins = news.id !== this.doc.id && news.page === this.page && news.version > 0 && this.doc.version === 0 && !this.changedHere;
+    if (news.id !== this.doc.id && !joins) return;
     if (news.version === 0) {
       // Deleted elsewhere: this tab's readings are stored again under the same name.
       this.doc = { ...this.doc, version: 0 };
@@ -243,7 +270,7 @@ export class SeriesKeeper {
       this.doc = this.emptyDocument();
     }
     await this.store.remove(id);
-    this.channel?.postMessage({ id, version: 0 } satisfies News);
+    this.channel?.postMessage({ id, version: 0, page: this.page } satisfies News);
     this.onListChanged();
   }
 

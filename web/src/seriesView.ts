@@ -63,7 +63,7 @@ export class SeriesView {
       opened: (series, message) => this.show(series, message),
       emptied: () => this.show({ readings: [], saved: true, unreadable: 0 }, `Neue Messreihe „${keeper.name}“ angelegt.`),
       said: (message) => {
-        this.title.textContent = `Messreihe: ${keeper.name}`;
+        this.title.textContent = keeper.name;
         this.hint.textContent = message;
       },
     });
@@ -234,7 +234,7 @@ export class SeriesView {
       return;
     }
     const before = this.history.readings.length;
-    this.change(() => this.history.undo(), `Rückgängig: ${this.countChange(before)}`);
+    this.change(() => this.history.undo(), () => `Rückgängig: ${this.countChange(before)}`);
   }
 
   private redo(): void {
@@ -243,7 +243,7 @@ export class SeriesView {
       return;
     }
     const before = this.history.readings.length;
-    this.change(() => this.history.redo(), `Wiederhergestellt: ${this.countChange(before)}`);
+    this.change(() => this.history.redo(), () => `Wiederhergestellt: ${this.countChange(before)}`);
   }
 
   // What a step did to the number of readings, as a sentence's end.
@@ -285,10 +285,10 @@ export class SeriesView {
   }
 
   // A change of the series: shown, stored and said.
-  private change(step: () => void, message: string, scrollToEnd = false): void {
+  private change(step: () => void, message: string | (() => string), scrollToEnd = false): void {
     step();
     this.refresh(true, scrollToEnd);
-    this.hint.textContent = message;
+    this.hint.textContent = typeof message === "string" ? message : message();
   }
 
   // Shows the series as the history has it; `store`: it changed and is written.
@@ -297,7 +297,7 @@ export class SeriesView {
     this.core.changeReadings(this.held, readings);
     this.held = readings;
     if (store) this.keeper.save(readings, !this.history.unsaved);
-    this.title.textContent = `Messreihe: ${this.keeper.name}`;
+    this.title.textContent = this.keeper.name;
     this.undoButton.disabled = !this.history.canUndo;
     this.redoButton.disabled = !this.history.canRedo;
     this.deleteButton.disabled = readings.length === 0;

@@ -75,7 +75,9 @@ export class SeriesStore {
       let why: Error | null = null;
       let result: T;
       try {
-        const tx = this.db.transaction(stores, mode);
+        // A change is written on every reading: the operating system may put it on disk a
+        // moment later; the transaction still lands whole or not at all.
+        const tx = this.db.transaction(stores, mode, { durability: "relaxed" });
         const abort = (reason: Error) => {
           why = reason;
           tx.abort();
