@@ -76,9 +76,8 @@ export class SeriesKeeper {
       const migrated = await this.migrate();
       if (migrated) return migrated;
       // A reload keeps the tab's own series; a new tab takes the one its copy had open.
-      const id = this.tabSeries() ?? (await this.store.pageSeries(this.page));
-      if (id !== undefined) {
-        const stored = await this.store.get(id);
+      for (const id of [this.tabSeries(), await this.store.pageSeries(this.page)]) {
+        const stored = id === undefined ? undefined : await this.store.get(id);
         if (stored !== undefined) return this.adopt(stored);
       }
     } catch (error) {
