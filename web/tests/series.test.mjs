@@ -237,6 +237,10 @@ describe("the measurement series", () => {
     await page.emulateMedia({ media: "print" });
     await page.screenshot({ path: join(dirname(fileURLToPath(pageUrl())), "print.png"), fullPage: true });
 
+    // The screen builds only the rows in view; the print has all of them, under a header
+    // that a longer table repeats on every page.
+    assert.equal(await page.locator(".series-table tbody tr:not(.series-spacer)").count(), rows, "every row is printed");
+    assert.equal(await page.locator(".series-table thead tr").count(), 1);
     for (const hidden of [
       page.getByRole("button", { name: "Ausschalten" }),
       page.getByRole("textbox", { name: "Photostrom" }),

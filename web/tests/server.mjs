@@ -13,6 +13,10 @@ export async function serve(file, headers = {}) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/quantolux.html`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // The browser keeps its connection open; closing drops it.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }

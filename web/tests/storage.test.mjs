@@ -19,7 +19,8 @@ after(async () => { await browser?.close(); });
 const slider = (page) => page.getByRole("slider", { name: "Bremsspannung" });
 const rowCount = (page) => page.locator(".series-table").getAttribute("aria-rowcount").then((n) => Number(n) - 1);
 const voltages = (page) => page.locator(".series-table td:nth-child(7)").allTextContents();
-const stored = (page) => page.evaluate(() => window.quantolux.series.whenStored());
+// Waits until the series as shown is stored (a page without a database has nothing to wait for).
+const stored = (page) => page.evaluate(() => window.quantolux.series.whenStored?.());
 
 async function startWithLamp(page) {
   await page.getByRole("button", { name: "Simulation" }).click();
