@@ -91,6 +91,49 @@ describe("Firefox", () => {
     await page.close();
   });
 
+  test("two tabs of one file: each shows the other's readings, and a reload keeps all of them", async () => {
+    const record = async (page, positions) => {
+      for (const position of positions) {
+        await setSlider(page, position);
+        await page.keyboard.down("Control");
+        await page.keyboard.press("m");
+        await page.keyboard.up("Control");
+      }
+      await page.evaluate(() => window.quantolux.series.whenStored());
+    };
+    const rows = (page, count) => page.waitForFunction((n) => document.querySelector(".series-table")?.getAttribute("aria-rowcount") === String(n + 1), {}, count);
+    const voltages = (page) => page.$$eval(".series-table td:nth-child(7)", (cells) => cells.map((c) => c.textContent));
+    const tabs = [];
+    for (let i = 0; i < 2; ++i) {
+      const { page, errors } = await openFirefoxPage(firefox);
+      if (i === 0) {
+        await page.evaluate(forgetStoredSeries);
+        await page.reload();
+        await page.waitForSelector("body[data-ready=true]");
+      }
+      await startWithLamp(page);
+      await byRole(page, "button", "Messreihe").click();
+      page.on("dialog", (dialog) => dialog.accept());  // leaving with unexported readings asks
+      tabs.push({ page, errors });
+    }
+    const [a, b] = tabs.map((t) => t.page);
+    await record(a, [10, 20]);
+    await rows(b, 2);
+    await record(b, [30]);
+    await rows(a, 3);
+    assert.match(await a.$eval(".series-hint", (hint) => hint.textContent), /andere Registerkarte/);
+    for (const page of [a, b]) {
+      await page.reload();
+      await page.waitForSelector("body[data-ready=true]");
+      await byRole(page, "button", "Simulation").click();
+      await byRole(page, "button", "Messreihe").click();
+      assert.deepEqual(await voltages(page), ["0,10", "0,20", "0,30"]);
+    }
+    assert.deepEqual(tabs.flatMap((t) => t.errors), []);
+    await a.close();
+    await b.close();
+  });
+
   test("the sliders are drawn pixel for pixel as in Chromium", async () => {
     const sliderBoxes = () => [...document.querySelectorAll("input[type=range]")].map((range) => {
       const box = range.getBoundingClientRect();
