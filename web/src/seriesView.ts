@@ -27,6 +27,20 @@ function html<K extends keyof HTMLElementTagNameMap>(
   return element;
 }
 
+// The points of readings, each drawn once: a point measured again would only cover itself,
+// and a long series would otherwise draw thousands of circles on each change.
+function distinctPoints(readings: readonly SeriesReading[]): [number, number][] {
+  const seen = new Set<string>();
+  const points: [number, number][] = [];
+  for (const r of readings) {
+    const key = `${r.voltage}/${r.current}`;
+    if (seen.has(key)) continue;
+    seen.add(key);
+    points.push([r.voltage, r.current]);
+  }
+  return points;
+}
+
 export class SeriesView {
   readonly dialog: HTMLDialogElement;
   // Called when the panel opens or closes (the window makes room for it).
@@ -323,16 +337,17 @@ export class SeriesView {
       this.separator,
     );
     // The characteristic of the cathode and filter now set, both brightnesses.
-    const e = this.experiment;
-    this.shownFor = `${e.cathode}/${e.filter}`;
-    const own = this.history.readings.filter((r) => r.cathode === e.cathode && r.filter === e.filter);
+    // Read once: each reading of the buttons asks the page.
+    const { cathode, filter } = this.experiment;
+    this.shownFor = `${cathode}/${filter}`;
+    const own = this.history.readings.filter((r) => r.cathode === cathode && r.filter === filter);
     this.characteristicTitle.textContent =
-      `I-U-Kennlinie: ${this.table_.cathodes[e.cathode].name}, ${this.table_.filters[e.filter].name}`;
+      `I-U-Kennlinie: ${this.table_.cathodes[cathode].name}, ${this.table_.filters[filter].name}`;
     this.characteristic.innerHTML = plotSvg(
       { xMin: 0, xMax: 2, xStep: 0.5, xTitle: "U in V", yMin: 0, yMax: 7, yStep: 1, yTitle: "I in µA" },
       [true, false].map((bright, i) => ({
         colour: kCathodeColours[i],
-        points: own.filter((r) => r.bright === bright).map((r): [number, number] => [r.voltage, r.current]),
+        points: distinctPoints(own.filter((r) => r.bright === bright)),
         joined: true,
       })),
       this.separator,
