@@ -55,12 +55,20 @@ async function measure(tab, rows) {
   await tab.getByRole("button", { name: "Simulation" }).click();
   await tab.getByRole("button", { name: "Einschalten" }).click();
   await tab.getByRole("button", { name: "Messreihe" }).click();
-  const start = performance.now();
-  await tab.getByLabel("CSV-Datei öffnen").setInputFiles({ name: "gross.csv", mimeType: "text/csv", buffer: file });
-  await tab.locator(".series-hint", { hasText: `${rows} Messwerte geöffnet` }).waitFor({ timeout: 120000 });
-  const opened = performance.now() - start;
-  await tab.evaluate(() => window.quantolux.series.whenStored());
-  const openStored = performance.now() - start;
+  // The file is handed to the page first, so that only the page's own work is measured.
+  const { opened, openStored } = await tab.evaluate(async ({ text, rows }) => {
+    const input = document.querySelector("input[type=file]");
+    const files = new DataTransfer();
+    files.items.add(new File([text], "gross.csv", { type: "text/csv" }));
+    input.files = files.files;
+    const hint = document.querySelector(".series-hint");
+    const start = performance.now();
+    input.dispatchEvent(new Event("change"));
+    while (!hint.textContent.includes(`${rows} Messwerte geöffnet`)) await new Promise((r) => setTimeout(r, 0));
+    const opened = performance.now() - start;
+    await window.quantolux.series.whenStored();
+    return { opened, openStored: performance.now() - start };
+  }, { text: file.toString("utf8"), rows });
   const record = [];
   const undo = [];
   const redo = [];

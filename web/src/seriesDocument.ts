@@ -1,8 +1,8 @@
-// A stored measurement series as one document: its id, name, date of the last change,
-// version and readings. The readings are kept packed, three whole numbers a reading, so
-// that writing 150,000 of them is one copy of a buffer instead of 150,000 objects.
-// Reading a document back checks every row: what is readable is kept, what is not is
-// reported with the stored entry as it was.
+// A stored measurement series as a document: its id, name, date of the last change,
+// version and number of readings, with the readings in chunks of their own. The readings
+// are packed, three whole numbers a reading, in chunks of a few thousand, so that a new
+// reading rewrites one chunk, not the series. Reading a series back checks every row:
+// what is readable is kept, what is not is reported with the stored entry as it was.
 
 import type { SeriesReading } from "./core";
 
@@ -11,7 +11,7 @@ export interface SeriesDocument {
   name: string;
   changed: number;   // ms since 1970, the last change that landed
   version: number;   // counts the writes that landed: a tab writes only over the version it read
-  readings: Int32Array;
+  count: number;     // readings, in chunks of kChunkReadings
   saved: boolean;    // whether an export holds these readings
   damaged?: string;  // a damaged entry as it was stored, until the pupil has it downloaded
 }
@@ -23,6 +23,7 @@ export interface ReadBack {
   original: string | null;
 }
 
+export const kChunkReadings = 4096;
 const kCathodes = 4;
 const kFilters = 5;
 
@@ -52,20 +53,37 @@ function unpackRow(packed: Int32Array, i: number): SeriesReading | null {
   return head >> 9 === 0 && validReading(r) ? r : null;
 }
 
-// The readings of a stored document; a document of another shape counts as damaged.
-export function unpackReadings(stored: unknown): ReadBack {
-  const packed = (stored as SeriesDocument | null)?.readings;
-  if (!(packed instanceof Int32Array)) {
-    return { readings: [], unreadable: 0, original: describe(stored) };
+// The chunks of `readings` from chunk `from` on, packed.
+export function packChunks(readings: readonly SeriesReading[], from: number): Int32Array[] {
+  const chunks: Int32Array[] = [];
+  for (let start = from * kChunkReadings; start < readings.length; start += kChunkReadings) {
+    chunks.push(packReadings(readings.slice(start, start + kChunkReadings)));
   }
+  return chunks;
+}
+
+// The readings of a stored document and its chunks in order; rows that cannot be read,
+// chunks of another shape and readings the document counts but no chunk holds are lost.
+export function unpackReadings(header: unknown, chunks: readonly unknown[]): ReadBack {
   const readings: SeriesReading[] = [];
-  const rows = Math.floor(packed.length / 3);
-  for (let i = 0; i < rows; ++i) {
-    const r = unpackRow(packed, i);
-    if (r) readings.push(r);
+  let rows = 0;
+  let unreadable = 0;
+  for (const packed of chunks) {
+    if (!(packed instanceof Int32Array)) {
+      ++unreadable;
+      continue;
+    }
+    const count = Math.floor(packed.length / 3);
+    rows += Math.ceil(packed.length / 3);  // a cut row counts as one that cannot be read
+    for (let i = 0; i < count; ++i) {
+      const r = unpackRow(packed, i);
+      if (r) readings.push(r);
+    }
   }
-  const unreadable = rows - readings.length + (packed.length % 3 === 0 ? 0 : 1);
-  return { readings, unreadable, original: unreadable > 0 ? describe(stored) : null };
+  const counted = Number((header as SeriesDocument | null)?.count);
+  unreadable += rows - readings.length + (Number.isInteger(counted) && counted > rows ? counted - rows : 0);
+  if (typeof header !== "object" || header === null) ++unreadable;
+  return { readings, unreadable, original: unreadable > 0 ? describe({ ...(header as object), chunks }) : null };
 }
 
 // A stored entry as readable text, its packed rows as lists of numbers.

@@ -5,7 +5,7 @@
 // a series of their own, and a refused write is reported while the readings stay.
 
 import type { SeriesReading } from "./core";
-import { legacyReadings, packReadings, unpackReadings, type SeriesDocument } from "./seriesDocument";
+import { kChunkReadings, legacyReadings, packChunks, unpackReadings, type SeriesDocument } from "./seriesDocument";
 import { SeriesStore, StorageRefused, VersionConflict, causeOf, type SeriesSummary } from "./store";
 
 export const kLegacyKey = "quantolux.messreihe";
@@ -41,8 +41,10 @@ export class SeriesKeeper {
     typeof BroadcastChannel === "function" ? new BroadcastChannel(kChannel) : null;
   private readonly page = location.origin + location.pathname;
   private doc!: SeriesDocument;
+  // The readings the stored chunks of `doc` hold (null: not known, all are written again).
+  private written: readonly SeriesReading[] | null = null;
   private pending: { readings: readonly SeriesReading[]; saved: boolean } | null = null;
-  private written: Promise<void> = Promise.resolve();
+  private landed: Promise<void> = Promise.resolve();
   private busy = false;
   private changedHere = false;  // whether this tab has changed its series since it opened it
 
@@ -104,16 +106,18 @@ export class SeriesKeeper {
   }
 
   private emptyDocument(name = `Messreihe vom ${dateText(Date.now())}`): SeriesDocument {
-    return { id: newId(), name, changed: Date.now(), version: 0, readings: new Int32Array(0), saved: true };
+    this.written = null;
+    return { id: newId(), name, changed: Date.now(), version: 0, count: 0, saved: true };
   }
 
   // Makes a stored document the open one.
-  private adopt(stored: unknown): OpenedSeries {
-    const back = unpackReadings(stored);
-    const doc = stored as SeriesDocument;
+  private adopt(stored: { header: unknown; chunks: unknown[] }): OpenedSeries {
+    const back = unpackReadings(stored.header, stored.chunks);
+    const doc = stored.header as SeriesDocument;
     this.doc = { ...doc, id: String(doc.id), name: String(doc.name ?? "Messreihe"), version: Number(doc.version) || 0,
       damaged: back.original ?? doc.damaged };
     this.changedHere = false;
+    this.written = back.unreadable === 0 ? back.readings : null;
     this.rememberInTab(this.doc.id);
     return { readings: back.readings, saved: doc.saved === true && back.unreadable === 0, unreadable: back.unreadable };
   }
@@ -131,9 +135,10 @@ export class SeriesKeeper {
     const back = legacyReadings(text);
     const doc: SeriesDocument = {
       ...this.emptyDocument("Messreihe (aus der früheren Seite)"),
-      readings: packReadings(back.readings), saved: back.saved, ...(back.original !== null ? { damaged: back.original } : {}),
+      count: back.readings.length, saved: back.saved, ...(back.original !== null ? { damaged: back.original } : {}),
     };
-    this.doc = await this.store!.write(doc, 0, this.page, SeriesStore.markMigrated);
+    this.doc = await this.store!.write(doc, 0, { from: 0, chunks: packChunks(back.readings, 0) }, this.page, SeriesStore.markMigrated);
+    this.written = back.readings;
     localStorage.removeItem(kLegacyKey);
     this.announce(this.doc);
     return { readings: back.readings, saved: back.saved, unreadable: back.unreadable };
@@ -143,11 +148,11 @@ export class SeriesKeeper {
   save(readings: readonly SeriesReading[], saved: boolean): void {
     this.pending = { readings, saved };
     this.changedHere = true;
-    if (!this.busy) this.written = this.drain();
+    if (!this.busy) this.landed = this.drain();
   }
 
   // Resolves when every change so far has landed or was refused.
-  whenStored(): Promise<void> { return this.written; }
+  whenStored(): Promise<void> { return this.landed; }
 
   private async drain(): Promise<void> {
     this.busy = true;
@@ -163,15 +168,24 @@ export class SeriesKeeper {
   }
 
   private async writeOpen(readings: readonly SeriesReading[], saved: boolean): Promise<void> {
-    const wanted: SeriesDocument = { ...this.doc, readings: packReadings(readings), saved };
+    const wanted: SeriesDocument = { ...this.doc, count: readings.length, saved };
+    // Only the chunks from the first reading that differs from what is stored.
+    let same = 0;
+    const written = this.written;
+    if (written) {
+      const shortest = Math.min(written.length, readings.length);
+      while (same < shortest && written[same] === readings[same]) ++same;
+    }
+    const from = Math.floor(same / kChunkReadings);
     try {
-      this.doc = await this.store!.write(wanted, this.doc.version, this.page);
+      this.doc = await this.store!.write(wanted, this.doc.version, { from, chunks: packChunks(readings, from) }, this.page);
+      this.written = readings;
       this.announce(this.doc);
       if (this.refused !== null) this.onReport("Die Messreihe ist wieder im Browser gespeichert.", false);
       this.refused = null;
     } catch (error) {
       if (error instanceof VersionConflict) {
-        await this.keepApart(wanted, error.stored);
+        await this.keepApart(wanted, error.stored, readings);
         return;
       }
       this.refused = error instanceof StorageRefused ? error.cause : causeOf(error);
@@ -181,11 +195,12 @@ export class SeriesKeeper {
 
   // Another tab changed or deleted the series while this one changed it too: this tab's
   // readings become a series of their own, so that neither tab's readings are lost.
-  private async keepApart(wanted: SeriesDocument, stored: SeriesDocument | null): Promise<void> {
+  private async keepApart(wanted: SeriesDocument, stored: SeriesDocument | null, readings: readonly SeriesReading[]): Promise<void> {
     const name = `${wanted.name} (zweite Registerkarte)`;
     const apart: SeriesDocument = { ...wanted, id: newId(), name, version: 0 };
     try {
-      this.doc = await this.store!.write(apart, 0, this.page);
+      this.doc = await this.store!.write(apart, 0, { from: 0, chunks: packChunks(readings, 0) }, this.page);
+      this.written = readings;
       this.announce(this.doc);
       this.refused = null;
       this.onReport(
@@ -212,6 +227,7 @@ export class SeriesKeeper {
     if (news.version === 0) {
       // Deleted elsewhere: this tab's readings are stored again under the same name.
       this.doc = { ...this.doc, version: 0 };
+      this.written = null;
       this.onReport(`Eine andere Registerkarte hat „${this.doc.name}“ gelöscht; die Messwerte dieser Registerkarte bleiben hier und sind wieder gespeichert.`, false);
       this.resave();
       return;
@@ -235,12 +251,12 @@ export class SeriesKeeper {
     this.doc = this.emptyDocument();
     this.pending = null;
     this.save([], true);
-    await this.written;
+    await this.landed;
   }
 
   async open(id: string): Promise<OpenedSeries | null> {
     if (!this.store) return null;
-    await this.written;
+    await this.landed;
     const stored = await this.store.get(id);
     if (stored === undefined) return null;
     const opened = this.adopt(stored);
@@ -251,21 +267,21 @@ export class SeriesKeeper {
   async rename(id: string, name: string): Promise<void> {
     if (!this.store) return;
     if (id === this.doc.id) {
-      await this.written;
+      await this.landed;
       this.doc = { ...this.doc, name };
-      this.doc = await this.store.write(this.doc, this.doc.version, this.page);
+      this.doc = await this.store.write(this.doc, this.doc.version, undefined, this.page);
       this.announce(this.doc);
       return;
     }
-    const stored = (await this.store.get(id)) as SeriesDocument | undefined;
-    if (!stored) return;
-    this.announce(await this.store.write({ ...stored, name }, stored.version));
+    const header = (await this.store.get(id))?.header as SeriesDocument | undefined;
+    if (!header) return;
+    this.announce(await this.store.write({ ...header, name }, header.version));
   }
 
   async remove(id: string): Promise<void> {
     if (!this.store) return;
     if (id === this.doc.id) {
-      await this.written;
+      await this.landed;
       this.doc = this.emptyDocument();
     }
     await this.store.remove(id);

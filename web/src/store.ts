@@ -8,6 +8,7 @@ import type { SeriesDocument } from "./seriesDocument";
 
 const kDatabase = "quantolux";
 const kSeries = "series";
+const kRows = "rows";    // [series id, chunk] → packed readings
 const kLab = "lab";      // own lab rows, kept the same way once the page shows them
 const kPages = "pages";  // address of a copy of the page → the series it had open
 const kMeta = "meta";
@@ -39,6 +40,11 @@ export interface SeriesSummary {
   count: number;
 }
 
+// The keys of a series' chunks from `from` on.
+function chunksOf(id: string, from = 0): IDBKeyRange {
+  return IDBKeyRange.bound([id, from], [id, Infinity]);
+}
+
 function done<T>(request: IDBRequest<T>): Promise<T> {
   return new Promise((resolve, reject) => {
     request.onsuccess = () => resolve(request.result);
@@ -56,6 +62,7 @@ export class SeriesStore {
       request.onupgradeneeded = () => {
         const db = request.result;
         db.createObjectStore(kSeries, { keyPath: "id" });
+        db.createObjectStore(kRows);
         db.createObjectStore(kLab, { keyPath: "id" });
         db.createObjectStore(kPages);
         db.createObjectStore(kMeta);
@@ -95,15 +102,23 @@ export class SeriesStore {
     });
   }
 
-  async get(id: string): Promise<unknown> {
-    return this.transact([kSeries], "readonly", (tx) => done(tx.objectStore(kSeries).get(id))).then((r) => r);
+  // A document and its chunks in order, as stored (undefined: there is none).
+  async get(id: string): Promise<{ header: unknown; chunks: unknown[] } | undefined> {
+    const [header, chunks] = await this.transact([kSeries, kRows], "readonly", (tx) => Promise.all([
+      done(tx.objectStore(kSeries).get(id)),
+      done(tx.objectStore(kRows).getAll(chunksOf(id))),
+    ]));
+    return header === undefined ? undefined : { header, chunks };
   }
 
-  // Writes `doc` as the version after `expected` (0: a new document); the copy of the page
-  // at `page`, if given, then opens it. Resolves with the document as stored.
-  write(doc: SeriesDocument, expected: number, page?: string, extra?: (tx: IDBTransaction) => void): Promise<SeriesDocument> {
+  // Writes `doc` as the version after `expected` (0: a new document), with its chunks from
+  // `rows.from` on (the ones before stay; those after the last are removed); without
+  // `rows` the chunks stay as they are. The copy of the page at `page`, if given, then
+  // opens it. Resolves with the document as stored.
+  write(doc: SeriesDocument, expected: number, rows?: { from: number; chunks: Int32Array[] }, page?: string,
+    extra?: (tx: IDBTransaction) => void): Promise<SeriesDocument> {
     const next: SeriesDocument = { ...doc, version: expected + 1, changed: Date.now() };
-    return this.transact([kSeries, kPages, kMeta], "readwrite", (tx, abort) => {
+    return this.transact([kSeries, kRows, kPages, kMeta], "readwrite", (tx, abort) => {
       const series = tx.objectStore(kSeries);
       series.get(doc.id).onsuccess = (event) => {
         const stored = (event.target as IDBRequest<SeriesDocument | undefined>).result;
@@ -113,6 +128,11 @@ export class SeriesStore {
         }
         try {
           series.put(next);
+          if (rows) {
+            const store = tx.objectStore(kRows);
+            rows.chunks.forEach((chunk, i) => store.put(chunk, [doc.id, rows.from + i]));
+            store.delete(chunksOf(doc.id, rows.from + rows.chunks.length));
+          }
           if (page) tx.objectStore(kPages).put(doc.id, page);
           extra?.(tx);
         } catch (error) {
@@ -124,14 +144,16 @@ export class SeriesStore {
   }
 
   remove(id: string): Promise<void> {
-    return this.transact([kSeries], "readwrite", (tx) => { tx.objectStore(kSeries).delete(id); });
+    return this.transact([kSeries, kRows], "readwrite", (tx) => {
+      tx.objectStore(kSeries).delete(id);
+      tx.objectStore(kRows).delete(chunksOf(id));
+    });
   }
 
   async list(): Promise<SeriesSummary[]> {
-    const all = await this.transact([kSeries], "readonly", (tx) => done(tx.objectStore(kSeries).getAll() as IDBRequest<SeriesDocument[]>));
-    const docs = await all;
+    const docs = await this.transact([kSeries], "readonly", (tx) => done(tx.objectStore(kSeries).getAll() as IDBRequest<SeriesDocument[]>));
     return docs
-      .map((d) => ({ id: String(d.id), name: String(d.name), changed: Number(d.changed), count: d.readings instanceof Int32Array ? Math.floor(d.readings.length / 3) : 0 }))
+      .map((d) => ({ id: String(d.id), name: String(d.name), changed: Number(d.changed), count: Number(d.count) || 0 }))
       .sort((a, b) => b.changed - a.changed);
   }
 

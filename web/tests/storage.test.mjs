@@ -98,11 +98,12 @@ describe("readings kept in the browser", () => {
     await page.evaluate(async () => {
       const request = indexedDB.open("quantolux");
       const db = await new Promise((resolve) => { request.onsuccess = () => resolve(request.result); });
-      const tx = db.transaction("series", "readwrite");
+      const tx = db.transaction(["series", "rows"], "readwrite");
       const series = tx.objectStore("series");
       series.getAll().onsuccess = (event) => {
         const [doc] = event.target.result;
-        series.put({ ...doc, version: doc.version + 1, readings: new Int32Array([0, 80, 0, 0, 90, 0]) });
+        series.put({ ...doc, version: doc.version + 1, count: 2 });
+        tx.objectStore("rows").put(new Int32Array([0, 80, 0, 0, 90, 0]), [doc.id, 0]);
       };
       await new Promise((resolve) => { tx.oncomplete = resolve; });
       db.close();
@@ -232,12 +233,12 @@ describe("readings kept in the browser", () => {
         const request = indexedDB.open("quantolux", 1);
         request.onupgradeneeded = () => {
           for (const name of ["series", "lab"]) request.result.createObjectStore(name, { keyPath: "id" });
-          for (const name of ["pages", "meta"]) request.result.createObjectStore(name);
+          for (const name of ["rows", "pages", "meta"]) request.result.createObjectStore(name);
         };
         const db = await new Promise((resolve) => { request.onsuccess = () => resolve(request.result); });
-        const tx = db.transaction(["series", "pages", "meta"], "readwrite");
-        tx.objectStore("series").put({ id: "x", name: "Versuch", changed: 0, version: 3, saved: false,
-          readings: new Int32Array([0 | 1 << 8, 10, 300, 9, 50, 0, 3 | 4 << 4, 20, 0]) });
+        const tx = db.transaction(["series", "rows", "pages", "meta"], "readwrite");
+        tx.objectStore("series").put({ id: "x", name: "Versuch", changed: 0, version: 3, saved: false, count: 3 });
+        tx.objectStore("rows").put(new Int32Array([0 | 1 << 8, 10, 300, 9, 50, 0, 3 | 4 << 4, 20, 0]), ["x", 0]);
         tx.objectStore("pages").put("x", location.origin + location.pathname);
         tx.objectStore("meta").put(1, "migrated");
         await new Promise((resolve) => { tx.oncomplete = resolve; });
@@ -260,7 +261,7 @@ describe("readings kept in the browser", () => {
       await notice.getByRole("button", { name: "Gespeicherten Eintrag herunterladen" }).click();
       const original = readFileSync(await (await download).path(), "utf8");
       if (c.argument !== null) assert.equal(original, c.argument, "the entry as it was");
-      else assert.deepEqual(JSON.parse(original).readings, [256, 10, 300, 9, 50, 0, 67, 20, 0]);
+      else assert.deepEqual(JSON.parse(original).chunks, [[256, 10, 300, 9, 50, 0, 67, 20, 0]]);
       await reopen(page);
       assert.deepEqual(await voltages(page), ["0,10", "0,20"], "the readable rows are kept");
       assert.equal(await page.locator(".series-notice", { hasText: "beschädigt" }).isVisible(), false, "downloaded: said once");

@@ -3,7 +3,7 @@ import { test } from "node:test";
 
 import type { SeriesReading } from "../../src/core";
 import { SeriesHistory } from "../../src/series";
-import { legacyReadings, packReadings, unpackReadings } from "../../src/seriesDocument";
+import { kChunkReadings, legacyReadings, packChunks, packReadings, unpackReadings } from "../../src/seriesDocument";
 
 const reading = (voltage: number): SeriesReading => ({ cathode: 0, filter: 0, bright: true, voltage, current: 1 });
 const voltages = (h: SeriesHistory) => h.readings.map((r) => r.voltage);
@@ -71,19 +71,33 @@ test("a legacy entry is read back as far as it is sound; what is lost is kept as
   }
 });
 
-test("a stored document gives back its readings in hundredths; a damaged one keeps its readable rows", () => {
+test("a stored series gives back its readings in hundredths; a damaged one keeps its readable rows", () => {
   const readings: SeriesReading[] = [
     { cathode: 3, filter: 4, bright: false, voltage: 1.05, current: 0 },
     { cathode: 0, filter: 0, bright: true, voltage: -0.01, current: 6.99 },
   ];
-  const packed = packReadings(readings);
-  assert.deepEqual(unpackReadings({ readings: packed }), { readings, unreadable: 0, original: null });
+  const header = { id: "a", count: 2 };
+  assert.deepEqual(unpackReadings(header, packChunks(readings, 0)), { readings, unreadable: 0, original: null });
 
-  const damaged = new Int32Array([...packed, 7, 0, 0, 1]);  // a cathode that is none, and a cut row
-  const back = unpackReadings({ id: "a", readings: damaged });
-  assert.deepEqual(back.readings, readings);
-  assert.equal(back.unreadable, 2);
-  assert.deepEqual(JSON.parse(back.original!).readings, [...damaged], "the entry as it was, for download");
-  const notADocument = unpackReadings({ id: "a", readings: "x" });
-  assert.deepEqual([notADocument.readings, notADocument.original], [[], JSON.stringify({ id: "a", readings: "x" }, null, 1)]);
+  const packed = packReadings(readings);
+  const cases: { name: string; header: unknown; chunks: unknown[]; unreadable: number }[] = [
+    { name: "a cathode that is none, and a cut row", header: { id: "a", count: 4 }, chunks: [new Int32Array([...packed, 7, 0, 0, 1])], unreadable: 2 },
+    { name: "a chunk of another shape", header: { id: "a", count: 4 }, chunks: [packed, "x"], unreadable: 3 },
+    { name: "a chunk missing", header: { id: "a", count: 5 }, chunks: [packed], unreadable: 3 },
+  ];
+  for (const c of cases) {
+    const back = unpackReadings(c.header, c.chunks);
+    assert.deepEqual(back.readings, readings, c.name);
+    assert.equal(back.unreadable, c.unreadable, c.name);
+    const original = JSON.parse(back.original!);
+    assert.deepEqual(original.chunks, c.chunks.map((chunk) => (chunk instanceof Int32Array ? [...chunk] : chunk)), `${c.name}: the entry as it was`);
+  }
+});
+
+test("a series is stored in chunks; a new reading changes only the last", () => {
+  const many = Array.from({ length: kChunkReadings + 2 }, (_, i) => reading(i / 100));
+  const chunks = packChunks(many, 0);
+  assert.deepEqual(chunks.map((c) => c.length / 3), [kChunkReadings, 2]);
+  assert.deepEqual(packChunks(many, 1), [chunks[1]]);
+  assert.deepEqual(unpackReadings({ count: many.length }, chunks).readings.map((r) => r.voltage), many.map((r) => r.voltage));
 });
