@@ -248,6 +248,7 @@ export class SeriesKeeper {
 
   // A new, empty series, stored at once so that it stands in the list.
   async startNew(): Promise<void> {
+    await this.landed;  // the open series' last change lands in that series
     this.doc = this.emptyDocument();
     this.pending = null;
     this.save([], true);
