@@ -30,10 +30,11 @@ function html<K extends keyof HTMLElementTagNameMap>(
 // The points of readings, each drawn once: a point measured again would only cover itself,
 // and a long series would otherwise draw thousands of circles on each change.
 function distinctPoints(readings: readonly SeriesReading[]): [number, number][] {
-  const seen = new Set<string>();
+  const seen = new Set<number>();
   const points: [number, number][] = [];
   for (const r of readings) {
-    const key = `${r.voltage}/${r.current}`;
+    // Readings are in hundredths: one number names the point.
+    const key = Math.round(r.voltage * 100) * 1e6 + Math.round(r.current * 100);
     if (seen.has(key)) continue;
     seen.add(key);
     points.push([r.voltage, r.current]);
