@@ -216,6 +216,23 @@ describe("readings kept in the browser", () => {
     }
   });
 
+  test("a browser that gives the page no storage: said with the cause and the export, the readings stay", async () => {
+    // As a private window or a site setting that blocks storage answers: the database refuses.
+    const { page, errors } = await openPage(browser.context, pageUrl(), () => {
+      Object.defineProperty(window, "indexedDB", { get() { throw new DOMException("Speicher gesperrt", "SecurityError"); } });
+    });
+    await startWithLamp(page);
+    const notice = page.getByRole("alert").filter({ hasText: "nicht im Browser gespeichert" });
+    assert.match(await notice.textContent(), /erlaubt dieser Seite keinen Speicher/);
+    await recordAt(page, [10, 20]);
+    assert.deepEqual(await voltages(page), ["0,10", "0,20"]);
+    assert.ok(await notice.getByRole("button", { name: "Jetzt als CSV exportieren" }).isVisible());
+    await page.locator("details.series-saved summary").click();
+    await page.locator(".series-saved-list", { hasText: "keinen Speicher" }).waitFor();
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   // What an older page kept, cut off in its third reading, and a stored document with a
   // row no cathode has: the readable rows are shown, the loss said, the entry downloadable.
   const kGood = [{ cathode: 0, filter: 0, bright: true, voltage: 0.1, current: 3 }, { cathode: 3, filter: 4, bright: false, voltage: 0.2, current: 0 }];
