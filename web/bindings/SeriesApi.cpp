@@ -1,6 +1,6 @@
 // The measurement series for the page: the readings, their table cells and CSV, and
 // the evaluation, all worked out by the series library. The page keeps its own undo
-// history and hands the whole list in after each change (a few hundred readings).
+// history and hands in what changed after the part both lists share.
 
 #include <emscripten/emscripten.h>
 
@@ -85,6 +85,11 @@ EMSCRIPTEN_KEEPALIVE void ql_series_add(int cathode, int filter, int bright, dou
                       .bright = bright != 0,
                       .voltage = series::AsShown(voltage),
                       .current = series::AsShown(current)});
+}
+
+// Keeps the first `count` readings: undoing the last reading need not hand in the list again.
+EMSCRIPTEN_KEEPALIVE void ql_series_truncate(int count) {
+  if (count >= 0 && static_cast<std::size_t>(count) < readings.size()) readings.resize(static_cast<std::size_t>(count));
 }
 
 EMSCRIPTEN_KEEPALIVE int ql_series_count() { return static_cast<int>(readings.size()); }

@@ -67,9 +67,12 @@ const result = await build({
 const script = result.outputFiles.find((f) => f.path.endsWith(".js")).text;
 const style = result.outputFiles.find((f) => f.path.endsWith(".css"))?.text ?? "";
 const template = readFileSync(resolve(here, "../page.html"), "utf8");
+// What a school's web server must allow, named on the page for a browser that runs no script.
+const policy = readFileSync(resolve(here, "../content-security-policy.txt"), "utf8").trim();
 // Replacer functions: the bundle contains "$" sequences that a string replacement would read.
 const page = template
   .replace("/*STYLE*/", () => style)
+  .replace("/*CSP*/", () => policy)
   .replace("/*SCRIPT*/", () => script.replaceAll("</script", "<\\/script"));
 writeFileSync(output, page);
 console.log(`${output}: ${(page.length / 1e6).toFixed(2)} MB`);

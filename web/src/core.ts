@@ -118,7 +118,22 @@ export class Core {
   // --- The measurement series -------------------------------------------------------
   setReadings(readings: readonly SeriesReading[]): void {
     this.m._ql_series_clear();
-    for (const r of readings) this.m._ql_series_add(r.cathode, r.filter, r.bright ? 1 : 0, r.voltage, r.current);
+    this.addReadings(readings, 0);
+  }
+  // Brings the core from the list `held` to `next`: only the readings after the part both
+  // share are handed in, so that recording or undoing one reading costs one call.
+  changeReadings(held: readonly SeriesReading[], next: readonly SeriesReading[]): void {
+    let same = 0;
+    const shortest = Math.min(held.length, next.length);
+    while (same < shortest && held[same] === next[same]) ++same;
+    this.m._ql_series_truncate(same);
+    this.addReadings(next, same);
+  }
+  private addReadings(readings: readonly SeriesReading[], from: number): void {
+    for (let i = from; i < readings.length; ++i) {
+      const r = readings[i];
+      this.m._ql_series_add(r.cathode, r.filter, r.bright ? 1 : 0, r.voltage, r.current);
+    }
   }
   readings(): SeriesReading[] {
     const list: SeriesReading[] = [];

@@ -7,6 +7,7 @@ import { Experiment } from "./experiment";
 import { Scene } from "./scene";
 import { decimalSeparatorOf } from "./numbers";
 import { fitStage, wantsSharpPictures } from "./stage";
+import { SeriesKeeper } from "./seriesKeeper";
 import { SeriesView } from "./seriesView";
 import { Window } from "./window";
 import { pictures, table } from "./exported";
@@ -52,6 +53,8 @@ function fullScreenButton(): HTMLButtonElement {
 }
 
 async function main(): Promise<void> {
+  // The page's static text stands for a browser that runs no scripts; this one does.
+  document.getElementById("needs-scripts")?.remove();
   // The intro page stands first; the core and the scene pictures load behind it.
   const loading = Promise.all([Core.load(wasmBinary), Promise.all(pictures.scenes.map(pixelsOf))]);
   const w = new Window(table, pictures);
@@ -68,7 +71,8 @@ async function main(): Promise<void> {
   const separator = decimalSeparatorOf(navigator.language);
   const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
-  const series = new SeriesView(core, experiment, table, separator);
+  const keeper = new SeriesKeeper();
+  const series = new SeriesView(core, experiment, table, separator, keeper, await keeper.start());
   series.onToggle = () => fit(w, series);
   window.addEventListener("resize", () => fit(w, series));
   experiment.onReadingChanged = () => series.showLive();
@@ -78,4 +82,21 @@ async function main(): Promise<void> {
   document.body.dataset.ready = "true";
 }
 
-void main();
+// A page whose WebAssembly the browser or a policy refuses says so instead of standing white.
+function cannotStart(error: unknown): void {
+  const note = document.createElement("div");
+  note.className = "cannot-start";
+  note.setAttribute("role", "alert");
+  const heading = document.createElement("h1");
+  heading.textContent = "Quantolux kann hier nicht starten.";
+  const why = document.createElement("p");
+  why.textContent = "Die Simulation braucht JavaScript und WebAssembly; dieser Browser oder eine Richtlinie der Schule " +
+    "(Content-Security-Policy) erlaubt WebAssembly nicht. Eine Administratorin oder ein Administrator muss der Seite " +
+    "'wasm-unsafe-eval' erlauben (siehe Anleitung, Abschnitt „Im Browser“).";
+  const detail = document.createElement("p");
+  detail.textContent = `Meldung des Browsers: ${error instanceof Error ? error.message : String(error)}`;
+  note.append(heading, why, detail);
+  document.body.replaceChildren(note);
+}
+
+main().catch(cannotStart);

@@ -1,5 +1,5 @@
 // The measurement series as the page keeps it: the list of readings with undo and redo,
-// whether it changed since the last export, and its copy in the browser's storage.
+// and whether it changed since the last export.
 // Every number in it comes from the series library through the core.
 
 import type { SeriesReading } from "./core";
@@ -53,29 +53,4 @@ export class SeriesHistory {
     this.current = next;
   }
   markSaved(): void { this.savedAt = this.current; }
-}
-
-// The copy kept over a reload: the readings and whether they were exported.
-export interface StoredSeries {
-  readings: SeriesReading[];
-  saved: boolean;
-}
-
-export const kStorageKey = "quantolux.messreihe";
-
-export function storedSeries(text: string | null): StoredSeries {
-  if (!text) return { readings: [], saved: true };
-  try {
-    const parsed = JSON.parse(text) as StoredSeries;
-    if (!Array.isArray(parsed.readings)) return { readings: [], saved: true };
-    const valid = parsed.readings.filter(
-      (r) =>
-        Number.isInteger(r.cathode) && r.cathode >= 0 && r.cathode < 4 &&
-        Number.isInteger(r.filter) && r.filter >= 0 && r.filter < 5 &&
-        typeof r.bright === "boolean" && Number.isFinite(r.voltage) && Number.isFinite(r.current),
-    );
-    return { readings: valid, saved: parsed.saved === true && valid.length === parsed.readings.length };
-  } catch {
-    return { readings: [], saved: true };
-  }
 }

@@ -1,13 +1,17 @@
 // The "Messreihe" panel: the live reading and its recording, the table with delete, undo
 // and redo, the U-f diagram with one fitted line per cathode, the results, CSV export and
-// import in the desktop program's format, and the series kept over a reload.
+// import in the desktop program's format. The browser's database keeps the series
+// (seriesKeeper.ts); the panel says when it could not.
 
 import type { Core, Evaluation, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
 import millikanExample from "@export/millikan-1916-natrium.csv";
 import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
 import { resultsNodes } from "./results";
-import { SeriesHistory, kStorageKey, storedSeries } from "./series";
+import { SeriesHistory } from "./series";
+import type { OpenedSeries, SeriesKeeper } from "./seriesKeeper";
+import { SavedSeriesList } from "./savedSeriesList";
+import { SeriesTable } from "./seriesTable";
 import type { WindowTable } from "./table";
 
 const kCathodeColours = ["#1f5fbf", "#d9661a", "#2a9a3a", "#9a2aa0"];
@@ -25,14 +29,35 @@ function html<K extends keyof HTMLElementTagNameMap>(
   return element;
 }
 
+// The points of readings, each drawn once: a point measured again would only cover itself,
+// and a long series would otherwise draw thousands of circles on each change.
+function distinctPoints(readings: readonly SeriesReading[]): [number, number][] {
+  const seen = new Set<number>();
+  const points: [number, number][] = [];
+  for (const r of readings) {
+    // Readings are in hundredths: one number names the point.
+    const key = Math.round(r.voltage * 100) * 1e6 + Math.round(r.current * 100);
+    if (seen.has(key)) continue;
+    seen.add(key);
+    points.push([r.voltage, r.current]);
+  }
+  return points;
+}
+
 export class SeriesView {
   readonly dialog: HTMLDialogElement;
   // Called when the panel opens or closes (the window makes room for it).
   onToggle: () => void = () => {};
   private history: SeriesHistory;
+  private held: readonly SeriesReading[] = [];  // the readings the core holds
   private readonly live = html("p", { className: "series-live" });
+  // Every change of the series is said here, for the eye and for screen readers.
   private readonly hint = html("p", { className: "series-hint", role: "status" });
-  private readonly table = html("table", { className: "series-table" });
+  private readonly title = html("h2");
+  private readonly table: SeriesTable;
+  private readonly notice = html("div", { className: "series-notice", role: "alert", hidden: true });
+  private readonly damage = html("div", { className: "series-notice", hidden: true });
+  private readonly saved: SavedSeriesList;
   private readonly diagram = document.createElementNS(kSvg, "svg");
   private readonly characteristic = document.createElementNS(kSvg, "svg");
   private readonly characteristicTitle = html("h3");
@@ -47,18 +72,80 @@ export class SeriesView {
     private readonly experiment: Experiment,
     private readonly table_: WindowTable,
     private readonly separator: string,
+    private readonly keeper: SeriesKeeper,
+    opened: OpenedSeries,
   ) {
-    const stored = storedSeries(localStorage.getItem(kStorageKey));
-    this.history = new SeriesHistory(stored.readings, stored.saved);
+    this.history = new SeriesHistory(opened.readings, opened.saved);
+    this.table = new SeriesTable(core, () => this.comma);
+    this.saved = new SavedSeriesList(keeper, {
+      opened: (series, message) => this.show(series, message),
+      emptied: () => this.show({ readings: [], saved: true, unreadable: 0 }, `Neue Messreihe „${keeper.name}“ angelegt.`),
+      said: (message) => {
+        this.title.textContent = keeper.name;
+        this.hint.textContent = message;
+      },
+    });
     this.dialog = this.build();
     document.body.appendChild(this.dialog);
-    // Leaving the page with readings no export holds asks first.
+    // Leaving the page with readings no export holds, or before the last change is stored, asks first.
     window.addEventListener("beforeunload", (event) => {
-      if (this.history.unsaved) event.preventDefault();
+      if (this.history.unsaved || this.keeper.writing) event.preventDefault();
     });
-    document.addEventListener("keydown", (event) => this.shortcut(event));
+    document.addEventListener("keydown", (event) => this.recordKey(event));
+    // Undo and redo only where the pupil sees what they change.
+    this.dialog.addEventListener("keydown", (event) => this.historyKey(event));
+    keeper.onOtherTab = (series, message) => this.show(series, message);
+    keeper.onReport = (message, failed) => this.report(message, failed);
+    keeper.resave = () => keeper.save(this.history.readings, !this.history.unsaved);
     this.drawLabTable();
-    this.refresh();
+    this.refresh(false);
+    if (keeper.refused !== null) {
+      this.report(`Die Messwerte werden nicht im Browser gespeichert: ${keeper.refused} Bitte als CSV exportieren.`, true);
+    }
+    this.showDamage(opened.unreadable);
+  }
+
+  // Another series in the panel (opened from the list, or changed by another tab); its
+  // own undo steps begin here.
+  private show(series: OpenedSeries, message: string): void {
+    this.history = new SeriesHistory(series.readings, series.saved);
+    this.refresh(false);
+    this.hint.textContent = message;
+    this.showDamage(series.unreadable);
+  }
+
+  // A refused write, said until a write lands; the export is one click away.
+  private report(message: string, failed: boolean): void {
+    this.hint.textContent = message;
+    if (!failed) {
+      this.notice.hidden = true;
+      return;
+    }
+    const exportButton = html("button", { type: "button", textContent: "Jetzt als CSV exportieren" });
+    exportButton.addEventListener("click", () => this.exportCsv());
+    this.notice.replaceChildren(html("p", { textContent: message }), exportButton);
+    this.notice.hidden = false;
+  }
+
+  // A damaged stored entry: what was read is shown, the entry as it was can be downloaded.
+  private showDamage(unreadable: number): void {
+    const original = this.keeper.damaged;
+    if (original === undefined) {
+      this.damage.hidden = true;
+      return;
+    }
+    const download = html("button", { type: "button", textContent: "Gespeicherten Eintrag herunterladen" });
+    download.addEventListener("click", () => {
+      this.download(new Blob([original], { type: "application/json" }), "messreihe-beschaedigt.json");
+      this.keeper.forgetDamaged(this.history.readings, !this.history.unsaved);
+      this.damage.hidden = true;
+    });
+    const lost = unreadable > 0 ? `${unreadable} ${unreadable === 1 ? "Zeile war" : "Zeilen waren"} nicht lesbar` : "Teile waren nicht lesbar";
+    const message = `Der gespeicherte Eintrag dieser Messreihe war beschädigt: ${lost}; ` +
+      `die ${this.history.readings.length} lesbaren Messwerte stehen in der Tabelle.`;
+    this.damage.replaceChildren(html("p", { textContent: message }), download);
+    this.damage.hidden = false;
+    this.hint.textContent = message;
   }
 
   private get comma(): boolean { return this.separator === ","; }
@@ -78,13 +165,22 @@ export class SeriesView {
     record.addEventListener("click", () => this.record());
     const clear = html("button", { type: "button", textContent: "Alle löschen…" });
     clear.addEventListener("click", () => {
-      if (this.history.readings.length > 0 && confirm("Alle Messwerte löschen?")) this.change(() => this.history.clear());
+      if (this.history.readings.length > 0 && confirm("Alle Messwerte löschen?")) {
+        this.change(() => this.history.clear(), "Alle Messwerte gelöscht.");
+      }
     });
-    this.deleteButton.addEventListener("click", () => this.change(() => this.history.remove(this.selectedRows())));
+    this.deleteButton.addEventListener("click", () => {
+      const rows = this.table.selectedRows;
+      if (rows.length === 0) {
+        this.hint.textContent = "Zum Löschen Zeilen auswählen.";
+        return;
+      }
+      this.change(() => this.history.remove(rows), `${rows.length} ${rows.length === 1 ? "Zeile" : "Zeilen"} gelöscht.`);
+    });
     this.undoButton.setAttribute("aria-keyshortcuts", "Control+Z");
-    this.undoButton.addEventListener("click", () => this.change(() => this.history.undo()));
+    this.undoButton.addEventListener("click", () => this.undo());
     this.redoButton.setAttribute("aria-keyshortcuts", "Control+Y");
-    this.redoButton.addEventListener("click", () => this.change(() => this.history.redo()));
+    this.redoButton.addEventListener("click", () => this.redo());
     const exportButton = html("button", { type: "button", textContent: "Exportieren (CSV)" });
     exportButton.addEventListener("click", () => this.exportCsv());
     // The browser's own file button speaks the browser's language; a German one opens it.
@@ -120,12 +216,15 @@ export class SeriesView {
     dialog.addEventListener("close", () => this.onToggle());
     dialog.setAttribute("aria-label", "Messreihe");
     dialog.append(
-      html("h2", { textContent: "Messreihe" }),
+      this.title,
+      this.notice,
+      this.damage,
       this.live,
       html("div", { className: "series-buttons" }, record, this.hint),
-      html("div", { className: "series-scroll" }, this.table),
+      this.table.scroller,
       html("div", { className: "series-buttons" }, this.deleteButton, clear, this.undoButton, this.redoButton),
       html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram, saveDiagramPng),
+      this.saved.element,
       html("h3", { textContent: "U-f-Diagramm" }),
       this.diagram,
       this.characteristicTitle,
@@ -141,14 +240,50 @@ export class SeriesView {
     return dialog;
   }
 
-  private shortcut(event: KeyboardEvent): void {
+  private recordKey(event: KeyboardEvent): void {
+    if (!event.ctrlKey || event.altKey || event.key.toLowerCase() !== "m") return;
+    event.preventDefault();
+    // A reading recorded with the panel closed opens it, so that the pupil sees it.
+    if (!this.dialog.open) {
+      this.dialog.show();
+      this.onToggle();
+    }
+    this.record();
+  }
+
+  private historyKey(event: KeyboardEvent): void {
     if (!event.ctrlKey || event.altKey) return;
     const key = event.key.toLowerCase();
-    if (key === "m") this.record();
-    else if (key === "z" && !event.shiftKey) this.change(() => this.history.undo());
-    else if (key === "y" || (key === "z" && event.shiftKey)) this.change(() => this.history.redo());
+    // A text field keeps its own undo.
+    if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
+    if (key === "z" && !event.shiftKey) this.undo();
+    else if (key === "y" || (key === "z" && event.shiftKey)) this.redo();
     else return;
     event.preventDefault();
+  }
+
+  private undo(): void {
+    if (!this.history.canUndo) {
+      this.hint.textContent = "Nichts rückgängig zu machen.";
+      return;
+    }
+    const before = this.history.readings.length;
+    this.change(() => this.history.undo(), () => `Rückgängig: ${this.countChange(before)}`);
+  }
+
+  private redo(): void {
+    if (!this.history.canRedo) {
+      this.hint.textContent = "Nichts wiederherzustellen.";
+      return;
+    }
+    const before = this.history.readings.length;
+    this.change(() => this.history.redo(), () => `Wiederhergestellt: ${this.countChange(before)}`);
+  }
+
+  // What a step did to the number of readings, as a sentence's end.
+  private countChange(before: number): string {
+    const now = this.history.readings.length;
+    return `jetzt ${now} Messwerte (vorher ${before}).`;
   }
 
   // The reading the instruments show now.
@@ -179,50 +314,35 @@ export class SeriesView {
       this.hint.textContent = "Zum Messen die Lampe einschalten.";
       return;
     }
-    this.hint.textContent = "";
     const reading = this.liveReading();
-    this.change(() => this.history.add(reading));
-    this.hint.textContent = `Messwert ${this.history.readings.length} übernommen.`;
+    this.change(() => this.history.add(reading), `Messwert ${this.history.readings.length + 1} übernommen.`, true);
   }
 
-  private change(step: () => void): void {
+  // A change of the series: shown, stored and said.
+  private change(step: () => void, message: string | (() => string), scrollToEnd = false): void {
     step();
-    this.refresh();
+    this.refresh(true, scrollToEnd);
+    this.hint.textContent = typeof message === "string" ? message : message();
   }
 
-  private selectedRows(): number[] {
-    return [...this.table.querySelectorAll<HTMLInputElement>("input[type=checkbox]")]
-      .map((box, i) => (box.checked ? i : -1))
-      .filter((i) => i >= 0);
-  }
-
-  private refresh(): void {
+  // Shows the series as the history has it; `store`: it changed and is written.
+  private refresh(store = true, scrollToEnd = false): void {
     const readings = this.history.readings;
-    this.core.setReadings(readings);
-    localStorage.setItem(kStorageKey, JSON.stringify({ readings, saved: !this.history.unsaved }));
+    this.core.changeReadings(this.held, readings);
+    this.held = readings;
+    if (store) this.keeper.save(readings, !this.history.unsaved);
+    this.title.textContent = this.keeper.name;
     this.undoButton.disabled = !this.history.canUndo;
     this.redoButton.disabled = !this.history.canRedo;
     this.deleteButton.disabled = readings.length === 0;
-    this.drawTable();
+    this.table.show(readings.length, scrollToEnd);
     const evaluation = this.core.evaluation();
     this.drawDiagrams(evaluation);
     this.writeResults();
   }
 
-  private drawTable(): void {
-    const head = html("tr", {}, html("th", { textContent: "Auswahl" }));
-    for (let c = 0; c < 7; ++c) head.append(html("th", { textContent: this.core.columnTitle(c) }));
-    const rows = [head];
-    const count = this.history.readings.length;
-    for (let i = 0; i < count; ++i) {
-      const select = html("input", { type: "checkbox" });
-      select.setAttribute("aria-label", `Zeile ${i + 1} auswählen`);
-      const row = html("tr", {}, html("td", {}, select));
-      for (let c = 0; c < 7; ++c) row.append(html("td", { textContent: this.core.cell(i, c, this.comma) }));
-      rows.push(row);
-    }
-    this.table.replaceChildren(...rows);
-  }
+  // Resolves when the series as shown has been written (or refused): for the tests.
+  whenStored(): Promise<void> { return this.keeper.whenStored(); }
 
   private shownFor = "";  // cathode and filter of the characteristic shown
 
@@ -242,16 +362,17 @@ export class SeriesView {
       this.separator,
     );
     // The characteristic of the cathode and filter now set, both brightnesses.
-    const e = this.experiment;
-    this.shownFor = `${e.cathode}/${e.filter}`;
-    const own = this.history.readings.filter((r) => r.cathode === e.cathode && r.filter === e.filter);
+    // Read once: each reading of the buttons asks the page.
+    const { cathode, filter } = this.experiment;
+    this.shownFor = `${cathode}/${filter}`;
+    const own = this.history.readings.filter((r) => r.cathode === cathode && r.filter === filter);
     this.characteristicTitle.textContent =
-      `I-U-Kennlinie: ${this.table_.cathodes[e.cathode].name}, ${this.table_.filters[e.filter].name}`;
+      `I-U-Kennlinie: ${this.table_.cathodes[cathode].name}, ${this.table_.filters[filter].name}`;
     this.characteristic.innerHTML = plotSvg(
       { xMin: 0, xMax: 2, xStep: 0.5, xTitle: "U in V", yMin: 0, yMax: 7, yStep: 1, yTitle: "I in µA" },
       [true, false].map((bright, i) => ({
         colour: kCathodeColours[i],
-        points: own.filter((r) => r.bright === bright).map((r): [number, number] => [r.voltage, r.current]),
+        points: distinctPoints(own.filter((r) => r.bright === bright)),
         joined: true,
       })),
       this.separator,
@@ -319,7 +440,7 @@ export class SeriesView {
     const csv = this.core.csv(this.comma);
     this.download(new Blob([csv], { type: "text/csv" }), "messreihe.csv");
     this.history.markSaved();
-    this.refresh();
+    this.keeper.save(this.history.readings, true);
   }
 
   // Asks only about the rows the file would replace, once it has been read.
@@ -348,8 +469,8 @@ export class SeriesView {
       this.core.setReadings(this.history.readings);
       return;
     }
-    this.change(() => this.history.replace(readings));
-    this.hint.textContent = `${file.name}: ${readings.length} Messwerte geöffnet.`;
+    this.held = readings;  // the core holds the file's readings already
+    this.change(() => this.history.replace(readings), `${file.name}: ${readings.length} Messwerte geöffnet.`);
   }
 
   private svgBlob(svg: SVGSVGElement): Blob {

@@ -61,3 +61,13 @@ export async function accessibilityTree(page) {
       return `${node.role.value} "${node.name?.value ?? ""}"${value !== undefined && value !== "" ? ` = ${value}` : ""}${checked ? " [checked]" : ""}`;
     });
 }
+
+// Run in a page: forgets every stored series (the database and what older pages kept).
+export async function forgetStoredSeries() {
+  localStorage.clear();
+  await new Promise((resolve, reject) => {
+    const request = indexedDB.deleteDatabase("quantolux");
+    request.onsuccess = resolve;
+    request.onerror = () => reject(request.error);
+  });
+}

@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { launch, openPage } from "./browser.mjs";
+import { forgetStoredSeries, launch, openPage } from "./browser.mjs";
 import { byRole, launchFirefox, openFirefoxPage } from "./firefox.mjs";
 
 let firefox;
@@ -53,7 +53,7 @@ describe("Firefox", () => {
 
   test("the series: recorded by shortcut, a desktop file opened, both kept over a reload", async () => {
     const { page, errors } = await openFirefoxPage(firefox);
-    await page.evaluate(() => localStorage.clear());
+    await page.evaluate(forgetStoredSeries);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await startWithLamp(page);
@@ -81,6 +81,7 @@ describe("Firefox", () => {
     }
     assert.deepEqual(await column(3), ["Kalium", "Kalium"]);
 
+    await page.evaluate(() => window.quantolux.series.whenStored());
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await byRole(page, "button", "Simulation").click();
@@ -88,6 +89,49 @@ describe("Firefox", () => {
     assert.deepEqual(await column(7), ["0,50", "1,05"]);
     assert.deepEqual(errors, []);
     await page.close();
+  });
+
+  test("two tabs of one file: each shows the other's readings, and a reload keeps all of them", async () => {
+    const record = async (page, positions) => {
+      for (const position of positions) {
+        await setSlider(page, position);
+        await page.keyboard.down("Control");
+        await page.keyboard.press("m");
+        await page.keyboard.up("Control");
+      }
+      await page.evaluate(() => window.quantolux.series.whenStored());
+    };
+    const rows = (page, count) => page.waitForFunction((n) => document.querySelector(".series-table")?.getAttribute("aria-rowcount") === String(n + 1), {}, count);
+    const voltages = (page) => page.$$eval(".series-table td:nth-child(7)", (cells) => cells.map((c) => c.textContent));
+    const tabs = [];
+    for (let i = 0; i < 2; ++i) {
+      const { page, errors } = await openFirefoxPage(firefox);
+      if (i === 0) {
+        await page.evaluate(forgetStoredSeries);
+        await page.reload();
+        await page.waitForSelector("body[data-ready=true]");
+      }
+      await startWithLamp(page);
+      await byRole(page, "button", "Messreihe").click();
+      page.on("dialog", (dialog) => dialog.accept());  // leaving with unexported readings asks
+      tabs.push({ page, errors });
+    }
+    const [a, b] = tabs.map((t) => t.page);
+    await record(a, [10, 20]);
+    await rows(b, 2);
+    await record(b, [30]);
+    await rows(a, 3);
+    assert.match(await a.$eval(".series-hint", (hint) => hint.textContent), /andere Registerkarte/);
+    for (const page of [a, b]) {
+      await page.reload();
+      await page.waitForSelector("body[data-ready=true]");
+      await byRole(page, "button", "Simulation").click();
+      await byRole(page, "button", "Messreihe").click();
+      assert.deepEqual(await voltages(page), ["0,10", "0,20", "0,30"]);
+    }
+    assert.deepEqual(tabs.flatMap((t) => t.errors), []);
+    await a.close();
+    await b.close();
   });
 
   test("the sliders are drawn pixel for pixel as in Chromium", async () => {

@@ -8,7 +8,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { launch, openPage, pageUrl } from "./browser.mjs";
+import { forgetStoredSeries, launch, openPage, pageUrl } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -30,7 +30,7 @@ async function startWithLamp(page) {
 // The page with no stored series, the lamp on and the series panel open.
 async function freshSeries(context = browser.context) {
   const opened = await openPage(context);
-  await opened.page.evaluate(() => localStorage.clear());
+  await opened.page.evaluate(forgetStoredSeries);
   await opened.page.reload();
   await opened.page.waitForSelector("body[data-ready=true]");
   await startWithLamp(opened.page);
@@ -39,7 +39,7 @@ async function freshSeries(context = browser.context) {
 
 const meterText = (page) => page.getByRole("textbox", { name: "Photostrom" }).inputValue();
 const slider = (page) => page.getByRole("slider", { name: "Bremsspannung" });
-const rowCount = (page) => page.locator(".series-table tr").count().then((n) => n - 1);
+const rowCount = (page) => page.locator(".series-table").getAttribute("aria-rowcount").then((n) => Number(n) - 1);
 const record = (page) => page.keyboard.press("Control+m");
 
 async function downloadCsv(page) {
@@ -105,6 +105,7 @@ describe("the measurement series", () => {
       await record(page);
     }
     assert.equal(await rowCount(page), 3);
+    await page.getByRole("button", { name: "Messwert übernehmen" }).focus();  // the keys act where the series is seen
     await page.keyboard.press("Control+z");
     assert.equal(await rowCount(page), 2);
     await page.keyboard.press("Control+y");
@@ -114,6 +115,7 @@ describe("the measurement series", () => {
     const cells = await page.locator(".series-table td:nth-child(7)").allTextContents();
     assert.deepEqual(cells, ["0,10", "0,30"]);
 
+    await page.evaluate(() => window.quantolux.series.whenStored());
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await page.getByRole("button", { name: "Simulation" }).click();
@@ -236,6 +238,10 @@ describe("the measurement series", () => {
     await page.emulateMedia({ media: "print" });
     await page.screenshot({ path: join(dirname(fileURLToPath(pageUrl())), "print.png"), fullPage: true });
 
+    // The screen builds only the rows in view; the print has all of them, under a header
+    // that a longer table repeats on every page.
+    assert.equal(await page.locator(".series-table tbody tr:not(.series-spacer)").count(), rows, "every row is printed");
+    assert.equal(await page.locator(".series-table thead tr").count(), 1);
     for (const hidden of [
       page.getByRole("button", { name: "Ausschalten" }),
       page.getByRole("textbox", { name: "Photostrom" }),

@@ -2,7 +2,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import type { SeriesReading } from "../../src/core";
-import { SeriesHistory, storedSeries } from "../../src/series";
+import { SeriesHistory } from "../../src/series";
+import { kChunkReadings, legacyReadings, packChunks, packReadings, unpackReadings } from "../../src/seriesDocument";
 
 const reading = (voltage: number): SeriesReading => ({ cathode: 0, filter: 0, bright: true, voltage, current: 1 });
 const voltages = (h: SeriesHistory) => h.readings.map((r) => r.voltage);
@@ -49,19 +50,54 @@ test("unsaved follows the readings, not the steps: undoing back to the export is
   assert.equal(h.unsaved, true);
 });
 
-test("the stored copy is read back only as far as it is sound", () => {
+test("a legacy entry is read back as far as it is sound; what is lost is kept as it was", () => {
   const good = reading(0.1);
-  const cases: { name: string; text: string | null; count: number; saved: boolean }[] = [
-    { name: "nothing stored", text: null, count: 0, saved: true },
-    { name: "not JSON", text: "{readings", count: 0, saved: true },
-    { name: "no list", text: JSON.stringify({ readings: 3, saved: false }), count: 0, saved: true },
-    { name: "sound", text: JSON.stringify({ readings: [good, good], saved: false }), count: 2, saved: false },
+  const whole = JSON.stringify({ readings: [good, { ...good, voltage: 0.2 }, { ...good, voltage: 0.3 }], saved: true });
+  const cases: { name: string; text: string; voltages: number[]; unreadable: boolean; saved: boolean }[] = [
+    { name: "sound", text: whole, voltages: [0.1, 0.2, 0.3], unreadable: false, saved: true },
     // A reading with an unknown cathode is dropped, and what is left counts as unsaved.
-    { name: "one unsound", text: JSON.stringify({ readings: [good, { ...good, cathode: 7 }], saved: true }), count: 1, saved: false },
+    { name: "one unsound", text: JSON.stringify({ readings: [good, { ...good, cathode: 7 }], saved: true }), voltages: [0.1], unreadable: true, saved: false },
+    // Cut off in the third row: the two whole rows before it are kept.
+    { name: "cut off", text: whole.slice(0, whole.lastIndexOf("voltage")), voltages: [0.1, 0.2], unreadable: true, saved: false },
+    { name: "one row garbled", text: whole.replace('"voltage":0.2', '"voltage":0,2'), voltages: [0.1, 0.3], unreadable: true, saved: false },
+    { name: "not a series", text: JSON.stringify({ readings: 3 }), voltages: [], unreadable: true, saved: false },
   ];
   for (const c of cases) {
-    const stored = storedSeries(c.text);
-    assert.equal(stored.readings.length, c.count, c.name);
-    assert.equal(stored.saved, c.saved, c.name);
+    const back = legacyReadings(c.text);
+    assert.deepEqual(back.readings.map((r) => r.voltage), c.voltages, c.name);
+    assert.equal(back.unreadable > 0, c.unreadable, c.name);
+    assert.equal(back.original, c.unreadable ? c.text : null, c.name);
+    assert.equal(back.saved, c.saved, c.name);
   }
+});
+
+test("a stored series gives back its readings in hundredths; a damaged one keeps its readable rows", () => {
+  const readings: SeriesReading[] = [
+    { cathode: 3, filter: 4, bright: false, voltage: 1.05, current: 0 },
+    { cathode: 0, filter: 0, bright: true, voltage: -0.01, current: 6.99 },
+  ];
+  const header = { id: "a", count: 2 };
+  assert.deepEqual(unpackReadings(header, packChunks(readings, 0)), { readings, unreadable: 0, original: null });
+
+  const packed = packReadings(readings);
+  const cases: { name: string; header: unknown; chunks: unknown[]; unreadable: number }[] = [
+    { name: "a cathode that is none, and a cut row", header: { id: "a", count: 4 }, chunks: [new Int32Array([...packed, 7, 0, 0, 1])], unreadable: 2 },
+    { name: "a chunk of another shape", header: { id: "a", count: 4 }, chunks: [packed, "x"], unreadable: 3 },
+    { name: "a chunk missing", header: { id: "a", count: 5 }, chunks: [packed], unreadable: 3 },
+  ];
+  for (const c of cases) {
+    const back = unpackReadings(c.header, c.chunks);
+    assert.deepEqual(back.readings, readings, c.name);
+    assert.equal(back.unreadable, c.unreadable, c.name);
+    const original = JSON.parse(back.original!);
+    assert.deepEqual(original.chunks, c.chunks.map((chunk) => (chunk instanceof Int32Array ? [...chunk] : chunk)), `${c.name}: the entry as it was`);
+  }
+});
+
+test("a series is stored in chunks; a new reading changes only the last", () => {
+  const many = Array.from({ length: kChunkReadings + 2 }, (_, i) => reading(i / 100));
+  const chunks = packChunks(many, 0);
+  assert.deepEqual(chunks.map((c) => c.length / 3), [kChunkReadings, 2]);
+  assert.deepEqual(packChunks(many, 1), [chunks[1]]);
+  assert.deepEqual(unpackReadings({ count: many.length }, chunks).readings.map((r) => r.voltage), many.map((r) => r.voltage));
 });
