@@ -24,9 +24,13 @@ std::string BaseName(const std::string& path) {
 
 std::optional<series::Estimate> GroupPlanck(const series::SeriesEvaluation& e) {
   if (e.common && !e.commonFigures.empty()) return e.commonFigures.front().planckJs;
-  const auto fitted = std::ranges::count_if(e.cathodes, [](const auto& c) { return c.figures.has_value(); });
-  if (fitted != 1) return std::nullopt;
-  return std::ranges::find_if(e.cathodes, [](const auto& c) { return c.figures.has_value(); })->figures->planckJs;
+  std::optional<series::Estimate> only;
+  for (const series::CathodeResult& c : e.cathodes) {
+    if (!c.figures) continue;
+    if (only) return std::nullopt;  // several lines, but no common slope
+    only = c.figures->planckJs;
+  }
+  return only;
 }
 
 double Mean(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size()); }

@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BrowserHost.h"
+#include "ExperimentModel.h"
 #include "FramePacer.h"
 #include "InstrumentMath.h"
 #include "Reading.h"
@@ -29,8 +31,10 @@ using core::kSceneWidth;
 constexpr std::int64_t kMaxBrowserBacklogFrames = 2500;  // 250 ms
 
 struct Experiment {
+  explicit Experiment(char decimalSeparator) : model(state, random, decimalSeparator) {}
   core::SimulationState state;
   core::SeededRandom random{1};
+  experiment::Experiment model;  // the apparatus' rules and readouts, as on the desktop
   web::BrowserHost host{state};
   core::FramePacer pacer{host, kMaxBrowserBacklogFrames};
   bool running = false;  // a run animates until a stop is requested
@@ -38,41 +42,41 @@ struct Experiment {
   std::string text;  // the last text handed out
 };
 
-Experiment* experiment = nullptr;
-core::SimulationState& State() { return experiment->state; }
+Experiment* page = nullptr;  // the page's one experiment
+core::SimulationState& State() { return page->state; }
+experiment::Experiment& Model() { return page->model; }
 
 void SetClock(double nowMs) {
-  experiment->host.now = core::LoopHost::Clock::time_point(
+  page->host.now = core::LoopHost::Clock::time_point(
       std::chrono::duration_cast<core::LoopHost::Clock::duration>(std::chrono::duration<double, std::milli>(nowMs)));
 }
 
 const char* Text(std::string text) {
-  experiment->text = std::move(text);
-  return experiment->text.c_str();
+  page->text = std::move(text);
+  return page->text.c_str();
 }
 
 }  // namespace
 
-void web::BrowserHost::UpdateMeterForRun() {
-  state_.MeterCurrent =
-      instruments::MeterCurrentFor(state_.MaxEnergy, state_.CounterVoltage, true, state_.BrightLamp);
-}
+// The run's set-up leaves out the lamp test, as the desktop's does.
+void web::BrowserHost::UpdateMeterForRun() { page->model.WriteMeter(true); }
 
 extern "C" {
 
-// Start-up: a fresh experiment, lamp off, the start swarm of the lamp-off energy.
-// The page then puts the lamp-off picture into the scene.
-EMSCRIPTEN_KEEPALIVE void ql_create(double seed) {
-  delete experiment;
-  experiment = new Experiment;
-  experiment->random.Reseed(static_cast<std::uint64_t>(seed));
+// Start-up: a fresh experiment, lamp off, the start swarm of the lamp-off energy, texts
+// with the page's decimal separator (a character code). The page then puts the lamp-off
+// picture into the scene.
+EMSCRIPTEN_KEEPALIVE void ql_create(double seed, int separator) {
+  delete page;
+  page = new Experiment(static_cast<char>(separator));
+  page->random.Reseed(static_cast<std::uint64_t>(seed));
   core::SimulationState& s = State();
   s.BrightLamp = true;
   s.CounterVoltage = 0;
   s.PlateGap = core::kPlateGap;
   s.MaxEnergy = core::kNoEmissionEnergy;
   core::ClearElectrons(s);
-  core::SeedElectrons(s, experiment->random);
+  core::SeedElectrons(s, page->random);
 }
 
 // The scene's pixels (0x00BBGGRR, row by row, 456 × 287), for the page to put a lamp
@@ -80,44 +84,47 @@ EMSCRIPTEN_KEEPALIVE void ql_create(double seed) {
 EMSCRIPTEN_KEEPALIVE std::uint32_t* ql_scene() { return State().SceneBitmap.Data(); }
 
 EMSCRIPTEN_KEEPALIVE void ql_set_controls(int counterPosition, int speedPosition) {
-  experiment->host.counterPosition = counterPosition;
-  experiment->host.speedPosition = speedPosition;
+  page->host.counterPosition = counterPosition;
+  page->host.speedPosition = speedPosition;
 }
 
 // The slider moved: the voltage the readouts and the meter use.
 EMSCRIPTEN_KEEPALIVE void ql_set_counter(int position) {
-  experiment->host.counterPosition = position;
-  State().CounterVoltage = position / core::kHundredthsPerVolt;
+  Model().SetCounterPosition(position);
+  page->host.counterPosition = Model().CounterPosition();
+}
+
+// One step of the arrow pair; 0 at either end, where nothing changes.
+EMSCRIPTEN_KEEPALIVE int ql_step_counter(int step) {
+  const bool moved = Model().StepCounter(step);
+  page->host.counterPosition = Model().CounterPosition();
+  return moved ? 1 : 0;
 }
 
 // The speed bar moved.
 EMSCRIPTEN_KEEPALIVE void ql_set_speed(int position) {
-  experiment->host.speedPosition = position;
-  State().TimeStep = core::TimeStepFor(position);
-  State().EmissionInterval = core::EmissionIntervalFor(State().TimeStep);
+  page->host.speedPosition = position;
+  Model().SetSpeed(position);
 }
 
-// Filter (0 gelb .. 4 violett) and cathode (0 Wolfram-Cäsium .. 3 Kalium) set the
-// electrons' energy while the lamp is on.
-EMSCRIPTEN_KEEPALIVE void ql_apply(int filter, int cathode) {
-  core::SimulationState& s = State();
-  s.MaxEnergy = s.LampOn ? instruments::MaxEnergyFor(filter, static_cast<instruments::Cathode>(cathode))
-                         : core::kNoEmissionEnergy;
+// Filter (0 gelb .. 4 violett), cathode (0 Wolfram-Cäsium .. 3 Kalium, or a task's sample)
+// and lamp: 1 where the run is to be entered.
+EMSCRIPTEN_KEEPALIVE int ql_select_filter(int filter) { return Model().SelectFilter(filter) == experiment::Run::Enter; }
+EMSCRIPTEN_KEEPALIVE int ql_select_cathode(int cathode) {
+  return Model().SelectCathode(static_cast<experiment::Cathode>(cathode)) == experiment::Run::Enter;
 }
+EMSCRIPTEN_KEEPALIVE int ql_switch_lamp(int on) { return Model().SwitchLamp(on != 0) == experiment::Run::Enter; }
 
-EMSCRIPTEN_KEEPALIVE void ql_set_lamp(int on) {
-  State().LampOn = on != 0;
-  if (on) State().StopRequested = false;
+// A new brightness starts a fresh swarm; with the lamp on the meter follows.
+EMSCRIPTEN_KEEPALIVE void ql_select_brightness(int bright) { Model().SelectBrightness(bright != 0); }
+
+EMSCRIPTEN_KEEPALIVE void ql_set_paused(int paused) { Model().SetPaused(paused != 0); }
+
+// A task's samples (work functions in eV, `count` of them) in place of the named cathodes.
+EMSCRIPTEN_KEEPALIVE void ql_use_samples(int count, double w0, double w1, double w2, double w3) {
+  const double all[] = {w0, w1, w2, w3};
+  Model().UseSamples(std::vector<double>(all, all + std::clamp(count, 0, 4)));
 }
-
-// A new brightness starts a fresh swarm.
-EMSCRIPTEN_KEEPALIVE void ql_set_bright(int bright) {
-  core::ClearElectrons(State());
-  core::SeedElectrons(State(), experiment->random);
-  State().BrightLamp = bright != 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void ql_set_paused(int paused) { State().Paused = paused != 0; }
 
 // "INFO" and "Ende": every run ends after its frame; a held run only once it goes on.
 EMSCRIPTEN_KEEPALIVE void ql_request_stop() { State().StopRequested = true; }
@@ -127,18 +134,18 @@ EMSCRIPTEN_KEEPALIVE void ql_request_stop() { State().StopRequested = true; }
 EMSCRIPTEN_KEEPALIVE void ql_enter_run(double nowMs) {
   SetClock(nowMs);
   State().StopRequested = false;
-  core::SetUpRun(State(), experiment->host);
-  if (!experiment->running) experiment->pacer.Restart();
-  experiment->running = true;
+  core::SetUpRun(State(), page->host);
+  if (!page->running) page->pacer.Restart();
+  page->running = true;
 }
 
-EMSCRIPTEN_KEEPALIVE int ql_running() { return experiment->running ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int ql_running() { return page->running ? 1 : 0; }
 
 // One animation frame: the frames due by `nowMs`, run back to back, then the scene in
 // canvas order. A held run only keeps its clock, so that going on does not catch up.
 // Returns the frames run.
 EMSCRIPTEN_KEEPALIVE int ql_animation_frame(double nowMs) {
-  Experiment& x = *experiment;
+  Experiment& x = *page;
   if (!x.running) return 0;
   SetClock(nowMs);
   if (x.state.Paused) {
@@ -164,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE int ql_animation_frame(double nowMs) {
 EMSCRIPTEN_KEEPALIVE std::uint32_t* ql_scene_view_rgba(int left, int top, int width, int height) {
   if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > kSceneWidth || top + height > kSceneHeight)
     return nullptr;
-  Experiment& x = *experiment;
+  Experiment& x = *page;
   x.viewRgba.resize(static_cast<std::size_t>(width) * height);
   constexpr std::uint32_t kOpaque = 0xFF000000u;  // alpha in the highest byte: RGBA in memory order
   const std::uint32_t* scene = x.state.SceneBitmap.Data();
@@ -176,41 +183,28 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* ql_scene_view_rgba(int left, int top, int wi
   return x.viewRgba.data();
 }
 
-// The meter for the present settings; `lampOn` as the caller's handler says.
-EMSCRIPTEN_KEEPALIVE double ql_update_meter(int lampOn) {
-  core::SimulationState& s = State();
-  s.MeterCurrent = instruments::MeterCurrentFor(s.MaxEnergy, s.CounterVoltage, lampOn != 0, s.BrightLamp);
-  return s.MeterCurrent;
-}
+// The meter worked out anew (`lampOn` 0 shows zero), or set to zero as the window first shows.
+EMSCRIPTEN_KEEPALIVE void ql_write_meter(int lampOn) { Model().WriteMeter(lampOn != 0); }
+EMSCRIPTEN_KEEPALIVE void ql_reset_meter() { Model().ResetMeter(); }
 EMSCRIPTEN_KEEPALIVE double ql_meter_current() { return State().MeterCurrent; }
-// The voltage of a reading taken now at this slider position (V), as the desktop records it.
-EMSCRIPTEN_KEEPALIVE double ql_reading_voltage(int sliderPosition) {
-  return static_cast<double>(series::ReadingVoltage(State().CounterVoltage, sliderPosition));
-}
-EMSCRIPTEN_KEEPALIVE void ql_set_meter_current(double current) { State().MeterCurrent = current; }
-
-// Ends of the needle (x, y in the meter's box) for the present current.
-EMSCRIPTEN_KEEPALIVE int ql_needle_x() { return instruments::NeedleEndPoint(State().MeterCurrent).X; }
-EMSCRIPTEN_KEEPALIVE int ql_needle_y() { return instruments::NeedleEndPoint(State().MeterCurrent).Y; }
-EMSCRIPTEN_KEEPALIVE int ql_wiper_x(int sliderPosition) { return instruments::WiperX(sliderPosition); }
-EMSCRIPTEN_KEEPALIVE int ql_scene_state() {
-  const core::SimulationState& s = State();
-  return static_cast<int>(instruments::SceneStateFor(s.LampOn, s.MaxEnergy, s.CounterVoltage));
+// The voltage of a reading taken now, as the desktop records it (V).
+EMSCRIPTEN_KEEPALIVE double ql_reading_voltage() {
+  return static_cast<double>(series::ReadingVoltage(State().CounterVoltage, Model().CounterPosition()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ql_meter_text(int separator) {
-  return Text(instruments::MeterText(State().MeterCurrent, static_cast<char>(separator)));
-}
-EMSCRIPTEN_KEEPALIVE const char* ql_voltage_text(int sliderPosition, int decimals, int separator) {
-  return Text(instruments::CounterVoltageText(State().CounterVoltage, sliderPosition, decimals,
-                                              static_cast<char>(separator)));
-}
-
-// The slider's value as its readout writes it: what a screen reader says for a position.
-EMSCRIPTEN_KEEPALIVE const char* ql_slider_text(int sliderPosition, int separator) {
-  return Text(instruments::CounterVoltageText(sliderPosition / core::kHundredthsPerVolt, sliderPosition, 2,
-                                              static_cast<char>(separator)));
-}
+// What the instruments show, as the desktop's window shows it.
+EMSCRIPTEN_KEEPALIVE int ql_needle_x() { return Model().NeedleEnd().X; }
+EMSCRIPTEN_KEEPALIVE int ql_needle_y() { return Model().NeedleEnd().Y; }
+EMSCRIPTEN_KEEPALIVE int ql_wiper_x() { return Model().WiperX(); }
+EMSCRIPTEN_KEEPALIVE int ql_scene_state() { return static_cast<int>(Model().Scene()); }
+EMSCRIPTEN_KEEPALIVE int ql_scene_picture() { return Model().ScenePicture(); }
+EMSCRIPTEN_KEEPALIVE const char* ql_scene_words() { return Text(std::string(Model().SceneWords())); }
+EMSCRIPTEN_KEEPALIVE const char* ql_meter_text() { return Text(Model().MeterText()); }
+EMSCRIPTEN_KEEPALIVE const char* ql_voltage_text(int decimals) { return Text(Model().VoltageText(decimals)); }
+// What a screen reader says for a slider position, and for the reading after a change.
+EMSCRIPTEN_KEEPALIVE const char* ql_slider_words(int position) { return Text(Model().SliderWords(position)); }
+EMSCRIPTEN_KEEPALIVE const char* ql_reading_words() { return Text(Model().ReadingWords()); }
+EMSCRIPTEN_KEEPALIVE int ql_counter_position() { return Model().CounterPosition(); }
 
 // For the benchmark: a swarm of `count` electrons of the present energy spread over the
 // gap, as after a long run with many in flight.
@@ -218,7 +212,7 @@ EMSCRIPTEN_KEEPALIVE void ql_bench_fill_swarm(int count) {
   core::SimulationState& s = State();
   s.EmissionSpeed = core::EmissionSpeedFor(s.MaxEnergy);
   for (int n = s.ElectronCount; n < count && n < core::kMaxLiveElectrons; ++n) {
-    core::BuildNewElectron(s, experiment->random);
+    core::BuildNewElectron(s, page->random);
     const core::ElectronMotion& e = s.NewElectron;
     const core::Real x = 0.001 + 0.018 * n / count;  // m, inside the gap
     core::AppendElectron(s, x, e.Y, e.VX, e.VY, core::kNewElectronPixel, core::kNewElectronPixel);

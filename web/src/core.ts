@@ -65,7 +65,8 @@ export class Core {
     return this.m.UTF8ToString(pointer);
   }
 
-  create(seed: number): void { this.m._ql_create(seed); }
+  // A fresh experiment; its texts use `separator` as decimal separator.
+  create(seed: number, separator: string): void { this.m._ql_create(seed, separator.charCodeAt(0)); }
   // The scene's pixels, 0x00BBGGRR row by row, for a lamp picture to be put in.
   scenePixels(): Uint32Array {
     const pointer = this.m._ql_scene();
@@ -87,30 +88,44 @@ export class Core {
   setControls(counterPosition: number, speedPosition: number): void {
     this.m._ql_set_controls(counterPosition, speedPosition);
   }
-  setCounter(position: number): void { this.m._ql_set_counter(position); }
-  setSpeed(position: number): void { this.m._ql_set_speed(position); }
-  apply(filter: number, cathode: number): void { this.m._ql_apply(filter, cathode); }
-  setLamp(on: boolean): void { this.m._ql_set_lamp(on ? 1 : 0); }
-  setBright(bright: boolean): void { this.m._ql_set_bright(bright ? 1 : 0); }
+  // --- The experiment's controls, as the desktop's handlers call its model -------------
+  // Filter, cathode and lamp say whether the run is to be entered.
+  selectFilter(filter: number): boolean { return this.m._ql_select_filter(filter) !== 0; }
+  selectCathode(cathode: number): boolean { return this.m._ql_select_cathode(cathode) !== 0; }
+  switchLamp(on: boolean): boolean { return this.m._ql_switch_lamp(on ? 1 : 0) !== 0; }
+  selectBrightness(bright: boolean): void { this.m._ql_select_brightness(bright ? 1 : 0); }
   setPaused(paused: boolean): void { this.m._ql_set_paused(paused ? 1 : 0); }
+  setSpeed(position: number): void { this.m._ql_set_speed(position); }
+  setCounter(position: number): void { this.m._ql_set_counter(position); }
+  // One step of the arrow pair; false at either end, where nothing changes.
+  stepCounter(step: number): boolean { return this.m._ql_step_counter(step) !== 0; }
+  // A task's unknown samples (work functions in eV) in place of the named cathodes.
+  useSamples(workFunctions: readonly number[]): void {
+    const w = [...workFunctions, 0, 0, 0, 0];
+    this.m._ql_use_samples(workFunctions.length, w[0], w[1], w[2], w[3]);
+  }
   requestStop(): void { this.m._ql_request_stop(); }
   enterRun(nowMs: number): void { this.m._ql_enter_run(nowMs); }
   running(): boolean { return this.m._ql_running() !== 0; }
   animationFrame(nowMs: number): number { return this.m._ql_animation_frame(nowMs); }
-  updateMeter(lampOn: boolean): number { return this.m._ql_update_meter(lampOn ? 1 : 0); }
+
+  // --- What the instruments show, as the model has it ---------------------------------
+  writeMeter(lampOn: boolean): void { this.m._ql_write_meter(lampOn ? 1 : 0); }
+  resetMeter(): void { this.m._ql_reset_meter(); }
   meterCurrent(): number { return this.m._ql_meter_current(); }
-  readingVoltage(sliderPosition: number): number { return this.m._ql_reading_voltage(sliderPosition); }
-  setMeterCurrent(current: number): void { this.m._ql_set_meter_current(current); }
+  // The voltage of a reading taken now (V), as the desktop records it.
+  readingVoltage(): number { return this.m._ql_reading_voltage(); }
   needleEnd(): [number, number] { return [this.m._ql_needle_x(), this.m._ql_needle_y()]; }
-  wiperX(sliderPosition: number): number { return this.m._ql_wiper_x(sliderPosition); }
+  wiperX(): number { return this.m._ql_wiper_x(); }
   sceneState(): SceneState { return this.m._ql_scene_state() as SceneState; }
-  meterText(separator: string): string { return this.text(this.m._ql_meter_text(separator.charCodeAt(0))); }
-  voltageText(sliderPosition: number, decimals: number, separator: string): string {
-    return this.text(this.m._ql_voltage_text(sliderPosition, decimals, separator.charCodeAt(0)));
-  }
-  sliderText(sliderPosition: number, separator: string): string {
-    return this.text(this.m._ql_slider_text(sliderPosition, separator.charCodeAt(0)));
-  }
+  scenePicture(): number { return this.m._ql_scene_picture(); }
+  sceneWords(): string { return this.text(this.m._ql_scene_words()); }
+  meterText(): string { return this.text(this.m._ql_meter_text()); }
+  voltageText(decimals: number): string { return this.text(this.m._ql_voltage_text(decimals)); }
+  sliderWords(position: number): string { return this.text(this.m._ql_slider_words(position)); }
+  // "0,11 V, Photostrom 5,97 µA": the reading a screen reader hears after a change.
+  readingWords(): string { return this.text(this.m._ql_reading_words()); }
+  counterPosition(): number { return this.m._ql_counter_position(); }
   benchFillSwarm(count: number): void { this.m._ql_bench_fill_swarm(count); }
   framesRun(): number { return this.m._ql_frames_run(); }
   electronCount(): number { return this.m._ql_electron_count(); }

@@ -1,7 +1,7 @@
 // What the main window's controls do: the desktop program's handlers. The numbers are
 // the core's; the frames run in the scene's loop, which hears every control too.
 
-import { Core, SceneState } from "./core";
+import type { Core } from "./core";
 import type { Scene } from "./scene";
 import type { Window } from "./window";
 
@@ -49,15 +49,15 @@ export class Experiment {
 
   // --- Start-up ------------------------------------------------------------------------
   start(seed: number): void {
-    this.scene.control("create", seed);
+    this.scene.control("create", seed, this.separator);
     this.scene.control("setControls", this.counterPosition, this.speedPosition);
     this.scene.control("setSpeed", this.speedPosition);
     this.applyApparatus();
     // As the window first shows: "0,0 V" until the slider is first used, the needle at zero.
-    this.w.input("Memo1").value = this.core.voltageText(this.counterPosition, 1, this.separator);
+    this.w.input("Memo1").value = this.core.voltageText(1);
     this.drawWiper();
     this.speakSlider();
-    this.core.setMeterCurrent(0);
+    this.core.resetMeter();
     this.drawNeedle();
     this.showIntro(true);
   }
@@ -68,10 +68,10 @@ export class Experiment {
   }
 
   // --- The apparatus -------------------------------------------------------------------
+  // The lamp picture and the scene's words, as the model has them after a change.
   private applyApparatus(): void {
     this.scene.clear();
-    this.scene.control("apply", this.filter, this.cathode);
-    const picture = this.lampOn ? 1 + this.filter + (this.bright ? 0 : 5) : 0;
+    const picture = this.core.scenePicture();
     (this.w.element<HTMLImageElement>("imageLeer")).src = this.w.sceneUrl(picture);
     this.scene.showPicture(picture);
     this.describeScene();
@@ -86,31 +86,27 @@ export class Experiment {
 
   // --- Readouts ----------------------------------------------------------------------------
   private showCounterVoltage(): void {
-    const text = this.core.voltageText(this.counterPosition, 2, this.separator);
+    const text = this.core.voltageText(2);
     this.w.input("Memo1").value = text;
     this.speakSlider();
   }
 
   private speakSlider(): void {
-    this.w.input("TrackBar1").setAttribute("aria-valuetext", this.core.sliderText(this.counterPosition, this.separator));
+    this.w.input("TrackBar1").setAttribute("aria-valuetext", this.core.sliderWords(this.counterPosition));
   }
 
   // Meter text, needle and the scene's words for the present current.
   private showMeter(): void {
-    this.w.input("Edit1").value = this.core.meterText(this.separator);
+    this.w.input("Edit1").value = this.core.meterText();
     this.drawNeedle();
     this.describeScene();
   }
 
-  private updateMeter(): void {
-    this.core.updateMeter(this.lampOn);
-    this.showMeter();
-  }
 
   // A screen reader hears the new current after a change, not every frame.
   private announceCurrent(): void {
     const name = this.w.row("Edit1").spokenName;
-    this.live.textContent = `${name} ${this.core.meterText(this.separator)} ${this.w.table.currentUnit}`;
+    this.live.textContent = `${name} ${this.core.meterText()} ${this.w.table.currentUnit}`;
     this.onReadingChanged();
   }
 
@@ -130,14 +126,14 @@ export class Experiment {
     canvas.setAttribute("aria-valuemin", "0");
     canvas.setAttribute("aria-valuemax", "7");
     canvas.setAttribute("aria-valuenow", String(Math.round(current * 100) / 100));
-    canvas.setAttribute("aria-valuetext", `${this.core.meterText(this.separator)} ${this.w.table.currentUnit}`);
+    canvas.setAttribute("aria-valuetext", `${this.core.meterText()} ${this.w.table.currentUnit}`);
   }
 
   private drawWiper(): void {
     const canvas = this.w.element<HTMLCanvasElement>("PaintBox2");
     const context = canvas.getContext("2d")!;
     context.clearRect(0, 0, canvas.width, canvas.height);
-    const x = this.core.wiperX(this.counterPosition) + 0.5;
+    const x = this.core.wiperX() + 0.5;
     context.strokeStyle = kWiperColor;
     context.lineWidth = kWiperWidth;
     context.beginPath();
@@ -151,7 +147,7 @@ export class Experiment {
   }
 
   private describeScene(): void {
-    const words = this.w.table.sceneWords[this.core.sceneState() as SceneState];
+    const words = this.core.sceneWords();
     if (words === this.lastWords) return;
     this.lastWords = words;
     this.w.element("PaintBox1").setAttribute("aria-description", words);
@@ -161,8 +157,8 @@ export class Experiment {
   private hookUp(): void {
     const on = (name: string, event: string, handler: () => void) =>
       this.w.input(name).addEventListener(event, handler);
-    kFilters.forEach((name) => on(name, "change", () => this.apparatusChanged()));
-    kCathodes.forEach((name) => on(name, "change", () => this.apparatusChanged()));
+    kFilters.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectFilter", i))));
+    kCathodes.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectCathode", i))));
     on("hell", "change", () => this.brightnessChanged(true));
     on("dunkel", "change", () => this.brightnessChanged(false));
     on("Button4", "click", () => this.lampSwitched(true));
@@ -186,17 +182,17 @@ export class Experiment {
     });
   }
 
-  private apparatusChanged(): void {
+  private apparatusChanged(entersRun: boolean): void {
     this.applyApparatus();
-    if (this.lampOn) this.runSimulation();
+    if (entersRun) this.runSimulation();
     this.announceCurrent();
   }
 
   // A new brightness starts a fresh swarm; with the lamp on the meter follows at once.
   private brightnessChanged(bright: boolean): void {
-    this.scene.control("setBright", bright);
+    this.scene.control("selectBrightness", bright);
     this.applyApparatus();
-    if (this.lampOn) this.updateMeter();
+    if (this.lampOn) this.showMeter();
     this.announceCurrent();
   }
 
@@ -205,14 +201,11 @@ export class Experiment {
     this.w.setVisible(on ? "Button5" : "Button4", true);
     this.w.input(on ? "Button5" : "Button4").focus();
     this.lampOn = on;
-    this.scene.control("setLamp", on);
+    const entersRun = this.scene.control("switchLamp", on);
     this.setFiltersEnabled(on);
-    if (!on) {
-      this.core.setMeterCurrent(0);
-      this.drawNeedle();
-    }
+    if (!on) this.drawNeedle();  // at zero from the switch on
     this.applyApparatus();
-    this.runSimulation();
+    if (entersRun) this.runSimulation();
     this.onReadingChanged();
   }
 
@@ -254,18 +247,21 @@ export class Experiment {
 
   private counterChanged(): void {
     this.scene.control("setCounter", this.counterPosition);
-    this.showCounterVoltage();
-    this.updateMeter();
-    this.drawWiper();
-    this.announceCurrent();
+    this.showCounter();
   }
 
   // The arrows move the slider; at either end nothing changes.
   private stepCounter(step: number): void {
-    const slider = this.w.input("TrackBar1");
-    const next = Math.min(Number(slider.max), Math.max(Number(slider.min), this.counterPosition + step));
-    if (next === this.counterPosition) return;
-    slider.value = String(next);
-    this.counterChanged();
+    if (!this.scene.control("stepCounter", step)) return;
+    this.w.input("TrackBar1").value = String(this.core.counterPosition());
+    this.showCounter();
+  }
+
+  // Voltage, meter (the model worked it out with the new voltage) and wiper.
+  private showCounter(): void {
+    this.showCounterVoltage();
+    this.showMeter();
+    this.drawWiper();
+    this.announceCurrent();
   }
 }

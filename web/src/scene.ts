@@ -41,10 +41,11 @@ export class Scene {
     return new Scene(core, link);
   }
 
-  // A call on the page's core, made on the loop's core as well.
-  control<K extends ControlName>(call: K, ...args: Parameters<Core[K]>): void {
-    (this.core[call] as (...a: unknown[]) => void)(...args);
+  // A call on the page's core, made on the loop's core as well; gives the page core's answer.
+  control<K extends ControlName>(call: K, ...args: Parameters<Core[K]>): ReturnType<Core[K]> {
+    const answer = (this.core[call] as (...a: unknown[]) => ReturnType<Core[K]>)(...args);
     this.loop.send({ call, args } as SceneCommand);
+    return answer;
   }
   showPicture(index: number): void { this.loop.send({ call: "showPicture", args: [index] }); }
   clear(): void { this.loop.send({ call: "clear", args: [] }); }

@@ -12,8 +12,8 @@ const kSceneViewTop = 5;
 // The core's calls that change what the scene does; the page makes each on its own core
 // too, for the instruments.
 export type ControlName =
-  | "create" | "setControls" | "setCounter" | "setSpeed" | "apply" | "setLamp" | "setBright"
-  | "setPaused" | "requestStop" | "enterRun" | "benchFillSwarm";
+  | "create" | "setControls" | "setCounter" | "stepCounter" | "setSpeed" | "selectFilter" | "selectCathode"
+  | "switchLamp" | "selectBrightness" | "useSamples" | "setPaused" | "requestStop" | "enterRun" | "benchFillSwarm";
 
 export type SceneCommand =
   | { [K in ControlName]: { call: K; args: Parameters<Core[K]> } }[ControlName]

@@ -289,12 +289,11 @@ export class SeriesView {
   // The reading the instruments show now.
   private liveReading(): SeriesReading {
     const e = this.experiment;
-    const slider = e.counterPosition;
     return {
       cathode: e.cathode,
       filter: e.filter,
       bright: e.bright,
-      voltage: this.core.readingVoltage(slider),
+      voltage: this.core.readingVoltage(),
       current: this.core.meterCurrent(),
     };
   }
