@@ -46,6 +46,12 @@ export interface LabRow {
   note: string;
 }
 
+export interface ChartColours {
+  cathodes: string[];                 // by cathode
+  lab: string[];                      // the groups of own data, in turn
+  characteristic: [string, string];   // "hell", "dunkler"
+}
+
 // What an opened file held.
 export type FileKind = "series" | "lab";
 
@@ -185,6 +191,8 @@ export class Core {
     if (kind === 0) return { error: this.text(this.m._ql_series_error()) };
     return kind === 2 ? "lab" : "series";
   }
+  // The diagrams' colours (CSS), the same as the desktop's.
+  chartColours(): ChartColours { return JSON.parse(this.text(this.m._ql_chart_colours())) as ChartColours; }
   // The results, worded by the series library as on the desktop.
   report(comma: boolean): ResultsReport {
     return JSON.parse(this.text(this.m._ql_series_report(comma ? 1 : 0))) as ResultsReport;

@@ -3,7 +3,7 @@
 // import in the desktop program's format. The browser's database keeps the series
 // (seriesKeeper.ts); the panel says when it could not.
 
-import type { Core, Evaluation, SeriesReading } from "./core";
+import type { ChartColours, Core, Evaluation, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
 import millikanExample from "@export/millikan-1916-natrium.csv";
 import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
@@ -14,9 +14,18 @@ import { SavedSeriesList } from "./savedSeriesList";
 import { SeriesTable } from "./seriesTable";
 import type { WindowTable } from "./table";
 
-const kCathodeColours = ["#1f5fbf", "#d9661a", "#2a9a3a", "#9a2aa0"];
-const kLabColour = "#404040";
 const kSvg = "http://www.w3.org/2000/svg";
+
+// One entry of a diagram's key: the mark in its colour, then the name.
+function keyEntry(colour: string, mark: string, name: string): HTMLElement {
+  const entry = document.createElement("span");
+  const symbol = document.createElement("span");
+  symbol.style.color = colour;
+  symbol.textContent = mark;
+  symbol.setAttribute("aria-hidden", "true");
+  entry.append(symbol, `\u00a0${name}`);
+  return entry;
+}
 
 function html<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -61,6 +70,8 @@ export class SeriesView {
   private readonly diagram = document.createElementNS(kSvg, "svg");
   private readonly characteristic = document.createElementNS(kSvg, "svg");
   private readonly characteristicTitle = html("h3");
+  private readonly diagramKey = html("p", { className: "series-key" });
+  private readonly colours: ChartColours;
   private readonly results = html("div", { className: "series-results" });
   private readonly labTable = html("table", { className: "lab-table" });
   private readonly undoButton = html("button", { type: "button", textContent: "Rückgängig" });
@@ -75,6 +86,7 @@ export class SeriesView {
     private readonly keeper: SeriesKeeper,
     opened: OpenedSeries,
   ) {
+    this.colours = core.chartColours();
     this.history = new SeriesHistory(opened.readings, opened.saved);
     this.table = new SeriesTable(core, () => this.comma);
     this.saved = new SavedSeriesList(keeper, {
@@ -226,9 +238,10 @@ export class SeriesView {
       html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram, saveDiagramPng),
       this.saved.element,
       html("h3", { textContent: "U-f-Diagramm" }),
-      this.diagram,
+      html("figure", { className: "series-figure" }, this.diagram, this.diagramKey),
       this.characteristicTitle,
-      this.characteristic,
+      html("figure", { className: "series-figure" }, this.characteristic, html("p", { className: "series-key" },
+        ...(this.table_.brightness.map((name, i) => keyEntry(this.colours.characteristic[i], "●", name))))),
       html("section", { className: "series-lab" },
         html("h3", { textContent: "Eigene Messwerte" }),
         html("div", { className: "lab-scroll" }, this.labTable),
@@ -355,11 +368,15 @@ export class SeriesView {
     this.diagram.innerHTML = plotSvg(
       { xMin: 0, xMax, xStep: 1, xTitle: "f in 10^14 Hz", yMin: -3, yMax, yStep: 1, yTitle: "U_G in V" },
       [
-        ...evaluation.cathodes.map((c) => ({ colour: kCathodeColours[c.cathode], points: c.points, line: line(c) })),
-        ...evaluation.groups.map((g) => ({ colour: kLabColour, points: g.points, line: line(g), star: true })),
+        ...evaluation.cathodes.map((c) => ({ colour: this.colours.cathodes[c.cathode], points: c.points, line: line(c) })),
+        ...evaluation.groups.map((g, i) => ({ colour: this.labColour(i), points: g.points, line: line(g), star: true })),
       ],
       this.separator,
     );
+    this.diagramKey.replaceChildren(...[
+      ...evaluation.cathodes.map((c) => keyEntry(this.colours.cathodes[c.cathode], "●", this.table_.cathodes[c.cathode].name)),
+      ...evaluation.groups.map((g, i) => keyEntry(this.labColour(i), "★", g.group)),
+    ]);
     // The characteristic of the cathode and filter now set, both brightnesses.
     // Read once: each reading of the buttons asks the page.
     const { cathode, filter } = this.experiment;
@@ -370,13 +387,15 @@ export class SeriesView {
     this.characteristic.innerHTML = plotSvg(
       { xMin: 0, xMax: 2, xStep: 0.5, xTitle: "U in V", yMin: 0, yMax: 7, yStep: 1, yTitle: "I in µA" },
       [true, false].map((bright, i) => ({
-        colour: kCathodeColours[i],
+        colour: this.colours.characteristic[i],
         points: distinctPoints(own.filter((r) => r.bright === bright)),
         joined: true,
       })),
       this.separator,
     );
   }
+
+  private labColour(group: number): string { return this.colours.lab[group % this.colours.lab.length]; }
 
   // The same words as the desktop's results, from the same report.
   private writeResults(): void {
