@@ -103,8 +103,18 @@ export class SeriesView {
 
     const dialog = html("dialog", { className: "series" });
     dialog.addEventListener("close", () => this.onToggle());
+    // Dismissed from its top, or by Escape, as a sheet over a phone's experiment is.
+    const dismiss = html("button", { type: "button", className: "series-dismiss", textContent: "×" });
+    dismiss.setAttribute("aria-label", "Messreihe schließen");
+    dismiss.addEventListener("click", () => dialog.close());
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      dialog.close();
+    });
     dialog.setAttribute("aria-label", "Messreihe");
     dialog.append(
+      dismiss,
       html("h2", { textContent: "Messreihe" }),
       this.live,
       html("div", { className: "series-buttons" }, record, this.hint),
