@@ -4,6 +4,7 @@
 import "./page.css";
 import { Core } from "./core";
 import { Experiment } from "./experiment";
+import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
 import { decimalSeparatorOf } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
@@ -98,6 +99,7 @@ async function main(): Promise<void> {
   const page = window as unknown as { quantolux: unknown };
   page.quantolux = { core, scene, experiment, series };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
+  registerServiceWorker();
 }
 
 void main();

@@ -17,11 +17,11 @@ after(async () => { await firefox?.close(); });
 
 const valueOf = (page, role, name) => byRole(page, role, name).map((element) => element.value).wait();
 
-// The counter voltage set by keyboard, step by step, as Firefox moves a range input.
+// The counter voltage set by keyboard, step by step on the arrow pair, as on the desktop.
 async function setSlider(page, position) {
   const slider = await byRole(page, "slider", "Bremsspannung").waitHandle();
-  await slider.focus();  // a click would move the thumb to where it lands
   const from = Number(await slider.evaluate((range) => range.value));
+  await (await byRole(page, "spinbutton", "Bremsspannung in Schritten").waitHandle()).focus();
   const key = position > from ? "ArrowRight" : "ArrowLeft";
   for (let steps = Math.abs(position - from); steps > 0; --steps) await page.keyboard.press(key);
 }
@@ -46,7 +46,7 @@ describe("Firefox", () => {
     }
     await byRole(page, "radio", "dunkler").click();
     assert.equal(await valueOf(page, "textbox", "Photostrom"), "1,52");
-    assert.equal(await page.$eval("[aria-live=polite]", (region) => region.textContent), "Photostrom 1,52 µA");
+    assert.equal(await page.$eval("[aria-live=polite]", (region) => region.textContent), "0,10 V, Photostrom 1,52 µA");
     assert.deepEqual(errors, []);
     await page.close();
   });
