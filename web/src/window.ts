@@ -276,12 +276,14 @@ export class Window {
     }
   }
 
-  // Each side grows by whole layout pixels, so that nothing drawn inside moves. The arrow
-  // pair grows outwards by what each of its halves lacks. Growth up and down stops short of
-  // a drawing there (the wiper's paint box, which has a layer of its own: a hit area over
-  // it would move the control into a layer too, drawn anew); the other side takes the rest.
+  // The control grows by what it lacks, in whole layout pixels (a hit area is taken to
+  // whole pixels), so that controls a hit area apart (the radio buttons stand 32 px apart)
+  // do not share a point; the odd pixel goes up. The arrow pair grows outwards by what each
+  // of its halves lacks. Growth up and down stops short of a drawing there (the wiper's
+  // paint box, which has a layer of its own: a hit area over it would move the control into
+  // a layer too, drawn anew); the other side takes the rest.
   private widenHitArea(element: HTMLElement, row: Element): void {
-    const grow = (size: number) => Math.max(0, Math.ceil((kHitSize - size) / 2));
+    const lack = (size: number) => Math.max(0, Math.ceil(kHitSize - size));
     const bottom = row.top + row.height;
     const beside = this.table.elements.filter(
       (other) => other.kind === "PaintBox" && other.container === row.container &&
@@ -289,14 +291,14 @@ export class Window {
     );
     const roomBelow = Math.min(Infinity, ...beside.filter((o) => o.top >= row.top).map((o) => o.top - bottom - 1));
     const roomAbove = Math.min(Infinity, ...beside.filter((o) => o.top < row.top).map((o) => row.top - (o.top + o.height) - 1));
-    const total = 2 * grow(row.height);
-    const down = Math.max(0, Math.min(grow(row.height), roomBelow));
+    const total = lack(row.height);
+    const down = Math.max(0, Math.min(Math.floor(total / 2), roomBelow));
     const up = Math.max(0, Math.min(total - down, roomAbove));
     const downAll = total - up;
     element.classList.add("hit");
     element.style.setProperty("--hit-top", `${up}px`);
     element.style.setProperty("--hit-bottom", `${downAll}px`);
-    element.style.setProperty("--hit-x", `${row.kind === "UpDown" ? 2 * grow(row.width / 2) : grow(row.width)}px`);
+    element.style.setProperty("--hit-x", `${row.kind === "UpDown" ? lack(row.width / 2) : Math.ceil(lack(row.width) / 2)}px`);
     if (row.kind !== "TrackBar" && row.kind !== "ScrollBar") return;
     // A range input has no pseudo-elements: strips of its own lie above and below it.
     for (const [top, height] of [[row.top - up, up], [bottom, downAll]]) {
@@ -304,6 +306,7 @@ export class Window {
       const strip = document.createElement("div");
       strip.className = "range-strip";
       strip.setAttribute("aria-hidden", "true");
+      strip.dataset.for = row.name;
       Object.assign(strip.style, {
         left: `${row.left}px`,
         top: `${top}px`,
