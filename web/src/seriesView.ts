@@ -105,7 +105,7 @@ export class SeriesView {
     dialog.addEventListener("close", () => this.onToggle());
     // Dismissed from its top, or by Escape, as a sheet over a phone's experiment is.
     const dismiss = html("button", { type: "button", className: "series-dismiss", textContent: "×" });
-    dismiss.setAttribute("aria-label", "Messreihe schließen");
+    dismiss.setAttribute("aria-label", "Schließen");
     dismiss.addEventListener("click", () => dialog.close());
     dialog.addEventListener("keydown", (event) => {
       if (event.key !== "Escape") return;

@@ -134,7 +134,7 @@ describe("screens", () => {
         assert.equal(await page.evaluate(() => document.activeElement.textContent), "Messreihe", "the focus goes back");
         assert.equal(await page.evaluate(() => document.body.dataset.series), undefined);
         await page.getByRole("button", { name: "Messreihe" }).tap();
-        await page.getByRole("button", { name: "Messreihe schließen" }).tap();
+        await page.locator(".series-dismiss").tap();
         assert.equal(await page.locator("dialog.series").isVisible(), false, "closed from its top");
         assert.deepEqual(errors, []);
       } finally {
