@@ -16,9 +16,6 @@ const kNeedleWidth = 3;
 const kWiperColor = "rgb(0, 0, 255)";
 const kWiperWidth = 3;
 const kWire = { startX: 60, y: 24, tipY: 70, barbDX: 6, barbY: 62 };
-// A held arrow repeats as the desktop's arrow pair does (ms).
-const kRepeatDelay = 400;
-const kRepeatInterval = 60;
 // The controls whose description is the reading, as on the desktop.
 const kDescribed = ["TrackBar1", "UpDown1", ...kFilters, ...kCathodes, "hell", "dunkel"];
 
@@ -252,13 +249,15 @@ export class Experiment {
       const step = event.clientX < box.left + box.width / 2 ? -1 : +1;
       stop();
       this.stepCounter(step);
+      // As the desktop's arrow pair repeats.
+      const { delayMs, intervalMs } = this.w.table.arrowRepeat;
       const again = (delay: number) => {
         this.repeat = setTimeout(() => {
           this.stepCounter(step);
-          again(kRepeatInterval);
+          again(intervalMs);
         }, delay);
       };
-      again(kRepeatDelay);
+      again(delayMs);
     });
     for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) pair.addEventListener(end, stop);
     pair.addEventListener("contextmenu", (event) => event.preventDefault());
