@@ -120,6 +120,13 @@ inline constexpr WindowSettings kWindow = {
     .designHeight = 1264,
 };
 
+// A held arrow of the arrow pair steps again after the delay, then at each interval (ms).
+struct ArrowRepeat {
+  int delayMs;
+  int intervalMs;
+};
+inline constexpr ArrowRepeat kArrowRepeat = {.delayMs = 400, .intervalMs = 60};
+
 // Every element in table order.
 std::span<const Element> MainWindowElements();
 

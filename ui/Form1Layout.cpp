@@ -203,6 +203,7 @@ class Configurer {
   void operator()(tk::UpDown& arrows) const {
     arrows.SetRange(row_.look.min, row_.look.max);
     arrows.SetPosition(row_.look.position);
+    arrows.SetRepeat(tables::kArrowRepeat.delayMs, tables::kArrowRepeat.intervalMs);
     arrows.OnClick = Handler();
   }
   void operator()(tk::TrackBar& slider) const {

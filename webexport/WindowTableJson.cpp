@@ -76,6 +76,9 @@ void WriteWindow(JsonWriter& json, const IntroWords& intro) {
   json.Key("elements").BeginArray();
   for (const Element& e : tables::MainWindowElements()) WriteElement(json, e, intro);
   json.EndArray();
+  json.Key("arrowRepeat").BeginObject();
+  json.Key("delayMs").Number(tables::kArrowRepeat.delayMs).Key("intervalMs").Number(tables::kArrowRepeat.intervalMs);
+  json.EndObject();
   json.Key("tabChain").BeginArray();
   for (const Element* stop : tables::TabChain()) json.String(stop->name);
   json.EndArray();

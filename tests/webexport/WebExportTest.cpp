@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -102,6 +103,18 @@ class WebExportTest : public QObject {
     QStringList exported;
     for (const QJsonValue& name : table_["tabChain"].toArray()) exported << name.toString();
     QCOMPARE(exported, walked);
+  }
+
+  // A held arrow of the pair repeats in the page as in the window.
+  void arrowRepeatIsTheWindows() {
+    const QList<QToolButton*> arrows = form_->UpDown1->findChildren<QToolButton*>();
+    QCOMPARE(arrows.size(), 2);
+    const QJsonObject repeat = table_["arrowRepeat"].toObject();
+    for (const QToolButton* arrow : arrows) {
+      QVERIFY(arrow->autoRepeat());
+      QCOMPARE(repeat["delayMs"].toInt(-1), arrow->autoRepeatDelay());
+      QCOMPARE(repeat["intervalMs"].toInt(-1), arrow->autoRepeatInterval());
+    }
   }
 
   void apparatusIsWhatTheSeriesUses_data() {

@@ -8,18 +8,11 @@
 
 namespace tk {
 
-namespace {
-constexpr int kRepeatDelay = 400;     // ms before a held arrow repeats
-constexpr int kRepeatInterval = 60;   // ms between the repeats
-}  // namespace
-
 UpDown::UpDown(QWidget* parent) : Control<QWidget>(parent), down_(this), up_(this) {
   setFocusPolicy(Qt::StrongFocus);
   for (QToolButton* button : {&down_, &up_}) {
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(kRepeatDelay);
-    button->setAutoRepeatInterval(kRepeatInterval);
   }
   down_.setArrowType(Qt::LeftArrow);
   up_.setArrowType(Qt::RightArrow);
@@ -46,6 +39,13 @@ void UpDown::SetPosition(int position) {
 void UpDown::MoveTo(int position) {
   SetPosition(position);
   if (OnClick) OnClick();
+}
+
+void UpDown::SetRepeat(int delayMs, int intervalMs) {
+  for (QToolButton* button : {&down_, &up_}) {
+    button->setAutoRepeatDelay(delayMs);
+    button->setAutoRepeatInterval(intervalMs);
+  }
 }
 
 void UpDown::SetArrowNames(const QString& down, const QString& up) {

@@ -25,6 +25,8 @@ class UpDown : public Control<QWidget> {
   void SetPosition(int position);  // runs no event; assistive technology hears it
   // As clicks on the arrows would move it: OnClick runs.
   void MoveTo(int position);
+  // How a held arrow repeats: after the delay, then at each interval (ms).
+  void SetRepeat(int delayMs, int intervalMs);
   // Names of the left and the right arrow for screen readers.
   void SetArrowNames(const QString& down, const QString& up);
 

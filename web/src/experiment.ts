@@ -3,6 +3,7 @@
 
 import type { Core } from "./core";
 import type { Scene } from "./scene";
+import { positionAfterKey } from "./sliderKeys";
 import type { Window } from "./window";
 
 const kFilters = ["b1", "b2", "b3", "b4", "b5"];
@@ -15,11 +16,14 @@ const kNeedleWidth = 3;
 const kWiperColor = "rgb(0, 0, 255)";
 const kWiperWidth = 3;
 const kWire = { startX: 60, y: 24, tipY: 70, barbDX: 6, barbY: 62 };
+// The controls whose description is the reading, as on the desktop.
+const kDescribed = ["TrackBar1", "UpDown1", ...kFilters, ...kCathodes, "hell", "dunkel"];
 
 export class Experiment {
   private lampOn = false;
   private paused = false;
   private lastWords = "";
+  private repeat: ReturnType<typeof setTimeout> | undefined;
   readonly live: HTMLElement;
   // Called after a control changed what the instruments show.
   onReadingChanged: () => void = () => {};
@@ -57,6 +61,7 @@ export class Experiment {
     this.w.input("Memo1").value = this.core.voltageText(1);
     this.drawWiper();
     this.speakSlider();
+    this.describeReading();
     this.core.resetMeter();
     this.drawNeedle();
     this.showIntro(true);
@@ -91,8 +96,18 @@ export class Experiment {
     this.speakSlider();
   }
 
+  // Slider and arrow pair speak the voltage as the readout shows it after a move; the pair,
+  // a spin button, also has its value in volts.
   private speakSlider(): void {
-    this.w.input("TrackBar1").setAttribute("aria-valuetext", this.core.sliderWords(this.counterPosition));
+    const words = this.core.sliderWords(this.counterPosition);
+    this.w.input("TrackBar1").setAttribute("aria-valuetext", words);
+    const pair = this.w.element("UpDown1");
+    const slider = this.w.row("TrackBar1").look;
+    const volts = (position: number) => String(position / 100);
+    pair.setAttribute("aria-valuemin", volts(slider.min));
+    pair.setAttribute("aria-valuemax", volts(slider.max));
+    pair.setAttribute("aria-valuenow", volts(this.counterPosition));
+    pair.setAttribute("aria-valuetext", words);
   }
 
   // Meter text, needle and the scene's words for the present current.
@@ -100,13 +115,24 @@ export class Experiment {
     this.w.input("Edit1").value = this.core.meterText();
     this.drawNeedle();
     this.describeScene();
+    this.describeReading();
   }
 
 
-  // A screen reader hears the new current after a change, not every frame.
-  private announceCurrent(): void {
-    const name = this.w.row("Edit1").spokenName;
-    this.live.textContent = `${name} ${this.core.meterText()} ${this.w.table.currentUnit}`;
+  // Whenever the meter is written, the controls that change the reading carry it as their
+  // description, in the model's words ("0,11 V, Photostrom 5,97 µA", the voltage alone while
+  // the meter shows nothing); a description changes only when its words do.
+  private describeReading(): void {
+    const reading = this.core.readingWords();
+    for (const name of kDescribed) {
+      const control = this.w.input(name);
+      if (control.getAttribute("aria-description") !== reading) control.setAttribute("aria-description", reading);
+    }
+  }
+
+  // A screen reader hears the new reading after a change by the user, not every frame.
+  private announceReading(): void {
+    this.live.textContent = this.core.readingWords();
     this.onReadingChanged();
   }
 
@@ -169,12 +195,67 @@ export class Experiment {
     on("Button6", "click", () => this.pauseClicked(true));
     on("Button7", "click", () => this.pauseClicked(false));
     on("TrackBar1", "input", () => this.counterChanged());
+    // As on the desktop, a move of the slider hands the focus to the arrow pair, for the
+    // fine steps; a drag hands it over when it ends.
+    on("TrackBar1", "change", () => this.w.element("UpDown1").focus());
     on("ScrollBar2", "input", () => this.scene.control("setSpeed", this.speedPosition));
-    const arrows = this.w.element("UpDown1").querySelectorAll("button");
-    arrows[0].addEventListener("click", () => this.stepCounter(-1));
-    arrows[1].addEventListener("click", () => this.stepCounter(+1));
-    // The arrow pair takes the arrow keys while it holds the focus.
-    this.w.element("UpDown1").addEventListener("keydown", (event) => {
+    this.takeSliderKeys("TrackBar1", () => {
+      this.counterChanged();
+      this.w.element("UpDown1").focus();
+    });
+    this.takeSliderKeys("ScrollBar2", () => this.scene.control("setSpeed", this.speedPosition));
+    this.hookUpArrows();
+  }
+
+  // The slider's keys are the desktop's, not the browser's.
+  private takeSliderKeys(name: string, changed: () => void): void {
+    const slider = this.w.input(name);
+    const row = this.w.row(name);
+    slider.addEventListener("keydown", (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      const position = positionAfterKey(event.key, row.kind, row.look, Number(slider.value));
+      if (position === undefined) return;
+      event.preventDefault();
+      if (position === Number(slider.value)) return;
+      slider.value = String(position);
+      changed();
+    });
+  }
+
+  // The arrow pair: one step per press, repeated while a pointer holds it, down left of its
+  // middle and up right of it (its hit area reaches beyond the arrows); the arrow keys step
+  // while the pair has the focus. A press by keyboard or screen reader (a click without a
+  // pointer) is one step.
+  private hookUpArrows(): void {
+    const pair = this.w.element("UpDown1");
+    const stop = () => clearTimeout(this.repeat);
+    pair.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();  // no focus on an arrow, no text selection, no menu
+      pair.focus({ preventScroll: true });
+      pair.setPointerCapture(event.pointerId);
+      const box = pair.getBoundingClientRect();
+      const step = event.clientX < box.left + box.width / 2 ? -1 : +1;
+      stop();
+      this.stepCounter(step);
+      // As the desktop's arrow pair repeats.
+      const { delayMs, intervalMs } = this.w.table.arrowRepeat;
+      const again = (delay: number) => {
+        this.repeat = setTimeout(() => {
+          this.stepCounter(step);
+          again(intervalMs);
+        }, delay);
+      };
+      again(delayMs);
+    });
+    for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) pair.addEventListener(end, stop);
+    pair.addEventListener("contextmenu", (event) => event.preventDefault());
+    pair.querySelectorAll("button").forEach((arrow, index) => {
+      arrow.addEventListener("click", (event) => {
+        if (event.detail === 0) this.stepCounter(index === 0 ? -1 : +1);
+      });
+    });
+    pair.addEventListener("keydown", (event) => {
       const step = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1 }[event.key];
       if (step === undefined) return;
       event.preventDefault();
@@ -185,7 +266,7 @@ export class Experiment {
   private apparatusChanged(entersRun: boolean): void {
     this.applyApparatus();
     if (entersRun) this.runSimulation();
-    this.announceCurrent();
+    this.announceReading();
   }
 
   // A new brightness starts a fresh swarm; with the lamp on the meter follows at once.
@@ -193,7 +274,7 @@ export class Experiment {
     this.scene.control("selectBrightness", bright);
     this.applyApparatus();
     if (this.lampOn) this.showMeter();
-    this.announceCurrent();
+    this.announceReading();
   }
 
   private lampSwitched(on: boolean): void {
@@ -262,6 +343,6 @@ export class Experiment {
     this.showCounterVoltage();
     this.showMeter();
     this.drawWiper();
-    this.announceCurrent();
+    this.announceReading();
   }
 }

@@ -4,9 +4,10 @@
 import "./page.css";
 import { Core } from "./core";
 import { Experiment } from "./experiment";
+import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
 import { decimalSeparatorOf } from "./numbers";
-import { fitStage, wantsSharpPictures } from "./stage";
+import { layoutScreen, wantsSharpPictures } from "./stage";
 import { SeriesKeeper } from "./seriesKeeper";
 import { SeriesView } from "./seriesView";
 import { Window } from "./window";
@@ -32,12 +33,20 @@ async function pixelsOf(url: string): Promise<Uint32Array> {
   return pixels;
 }
 
-// The stage fills what the series panel, when open, leaves of the window.
-function fit(w: Window, series?: SeriesView): void {
-  const reserved = series?.dialog.open ? series.dialog.getBoundingClientRect().width : 0;
-  const f = fitStage(window.innerWidth - reserved, window.innerHeight, w.table.window.designWidth, kStageHeight);
+// The stage fills what the series panel, when open, leaves of the screen; the screen is
+// the layout viewport (a page's inner width can be wider on a phone).
+function fit(screen: HTMLElement, w: Window, series?: SeriesView): void {
+  const view = { width: screen.clientWidth, height: screen.clientHeight };
+  const layout = layoutScreen(view, { width: w.table.window.designWidth, height: kStageHeight }, series?.dialog.open ?? false);
+  const f = layout.fit;
   w.stage.style.transform = `translate(${f.left}px, ${f.top}px) scale(${f.scale})`;
   w.setSharp(wantsSharpPictures(f, window.devicePixelRatio));
+  const body = document.body;
+  if (layout.series) body.dataset.series = layout.series.place;
+  else delete body.dataset.series;
+  body.style.setProperty("--series-width", `${layout.series?.width ?? 0}px`);
+  body.style.setProperty("--series-height", `${layout.series?.height ?? 0}px`);
+  body.style.setProperty("--series-beside", `${layout.series?.place === "beside" ? layout.series.width : 0}px`);
 }
 
 function fullScreenButton(): HTMLButtonElement {
@@ -45,10 +54,17 @@ function fullScreenButton(): HTMLButtonElement {
   button.type = "button";
   button.className = "full-screen outside-stage";
   button.textContent = "Vollbild";
+  // Safari on iPads knows full screen only by its older, prefixed name.
+  const root = document.documentElement as HTMLElement & { webkitRequestFullscreen?: () => void };
+  const page = document as Document & { webkitFullscreenElement?: Element; webkitExitFullscreen?: () => void };
   button.addEventListener("click", () => {
     if (document.fullscreenElement) void document.exitFullscreen();
-    else void document.documentElement.requestFullscreen();
+    else if (page.webkitFullscreenElement) page.webkitExitFullscreen?.();
+    else if (root.requestFullscreen) void root.requestFullscreen();
+    else root.webkitRequestFullscreen?.();
   });
+  // A phone without full screen for pages has nothing to offer here.
+  button.hidden = !root.requestFullscreen && !root.webkitRequestFullscreen;
   return button;
 }
 
@@ -60,8 +76,11 @@ async function main(): Promise<void> {
   const w = new Window(table, pictures);
   w.stage.tabIndex = -1;
   document.title = table.window.caption;
-  document.body.append(w.stage, fullScreenButton());
-  fit(w);
+  const screen = document.createElement("div");
+  screen.className = "screen";
+  screen.append(w.stage);
+  document.body.append(screen, fullScreenButton());
+  fit(screen, w);
   w.coverWithIntro(true);
   await w.element<HTMLImageElement>("Image1").decode();
   document.body.dataset.introAfterMs = String(Math.round(performance.now()));  // since navigation began
@@ -73,13 +92,18 @@ async function main(): Promise<void> {
   experiment.start(Date.now());
   const keeper = new SeriesKeeper();
   const series = new SeriesView(core, experiment, table, separator, keeper, await keeper.start());
-  series.onToggle = () => fit(w, series);
-  window.addEventListener("resize", () => fit(w, series));
+  series.onToggle = () => fit(screen, w, series);
+  window.addEventListener("resize", () => fit(screen, w, series));
   experiment.onReadingChanged = () => series.showLive();
   w.input("SeriesButton").addEventListener("click", () => series.open());
+  // The focus goes back to where the panel was opened from when it closes under it.
+  series.dialog.addEventListener("close", () => {
+    if (!document.activeElement || document.activeElement === document.body) w.input("SeriesButton").focus();
+  });
   const page = window as unknown as { quantolux: unknown };
   page.quantolux = { core, scene, experiment, series };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
+  registerServiceWorker();
 }
 
 // A page whose WebAssembly the browser or a policy refuses says so instead of standing white.

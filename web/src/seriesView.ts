@@ -226,8 +226,18 @@ export class SeriesView {
 
     const dialog = html("dialog", { className: "series" });
     dialog.addEventListener("close", () => this.onToggle());
+    // Dismissed from its top, or by Escape, as a sheet over a phone's experiment is.
+    const dismiss = html("button", { type: "button", className: "series-dismiss", textContent: "×" });
+    dismiss.setAttribute("aria-label", "Schließen");
+    dismiss.addEventListener("click", () => dialog.close());
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      dialog.close();
+    });
     dialog.setAttribute("aria-label", "Messreihe");
     dialog.append(
+      dismiss,
       this.title,
       this.notice,
       this.damage,

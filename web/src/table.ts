@@ -49,6 +49,7 @@ export interface WindowTable {
   window: { caption: string; color: number; font: string; designWidth: number; designHeight: number };
   fonts: Record<string, Font>;
   elements: Element[];
+  arrowRepeat: { delayMs: number; intervalMs: number };  // ms: a held arrow steps again after the delay, then at each interval
   arrowNames: [string, string];   // the arrow pair's down and up
   currentUnit: string;
   sceneWords: string[];           // by SceneState

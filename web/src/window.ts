@@ -4,7 +4,9 @@
 // controls above the windowless ones, drawings on paint boxes above those.
 
 import { cssColor } from "./numbers";
-import type { Element, Font, WindowTable } from "./table";
+import { attachRangeStrip } from "./rangeStrip";
+import { kFingerSize, kTouchScale } from "./stage";
+import type { Element, Font, Kind, WindowTable } from "./table";
 
 export interface Pictures {
   drawing: [string, string];  // URLs, 1x and 2x
@@ -14,6 +16,13 @@ export interface Pictures {
 }
 
 const kWindowed = new Set(["Panel", "Button", "RadioButton", "Memo", "Edit", "UpDown", "TrackBar", "ScrollBar"]);
+
+// Layout px a control answers a finger on, at least: a finger's size at the smallest scale a
+// tablet shows. A smaller control gets a larger, invisible hit area around it (a strip
+// under each slider, a transparent pseudo-element on the rest), which
+// moves no pixel of the window. The readouts are read, not touched.
+export const kHitSize = Math.ceil(kFingerSize / kTouchScale);
+const kTouched = new Set<Kind>(["Button", "RadioButton", "UpDown", "TrackBar", "ScrollBar"]);
 
 // Stand-ins embedded with the page for the faces the layout was made for.
 const kFaces: Record<string, string> = {
@@ -33,6 +42,7 @@ export class Window {
   private readonly elements = new Map<string, HTMLElement>();
   private readonly rows = new Map<string, Element>();
   private sharp = false;
+  private readonly strips: [HTMLElement, HTMLElement][] = [];
 
   constructor(readonly table: WindowTable, private readonly pictures: Pictures) {
     this.stage = document.createElement("div");
@@ -120,6 +130,7 @@ export class Window {
       // windowed elements above all, later above earlier.
       const layer = kWindowed.has(row.kind) ? 2000 : row.kind === "PaintBox" ? 1000 : 0;
       style.zIndex = String(layer + index);
+      if (kTouched.has(row.kind)) this.widenHitArea(element, row);
       if (row.start === "Hidden") element.hidden = true;
       if (row.kind === "Panel") containers.set(row.name, element);
       this.elements.set(row.name, element);
@@ -134,6 +145,8 @@ export class Window {
       .map((row, index) => ({ row, element: created[index], index }))
       .sort((a, b) => order(a.row) - order(b.row) || a.index - b.index);
     for (const { row, element } of placed) containers.get(row.container)!.appendChild(element);
+    // Beside their slider, before it in painting order.
+    for (const [range, strip] of this.strips) range.before(strip);
     this.groupRadios();
   }
 
@@ -231,13 +244,18 @@ export class Window {
         return field;
       }
       case "UpDown": {
+        // A spin button, as on the desktop: one tab stop that speaks the voltage and steps
+        // it on the arrow keys; its arrows are for the pointer and for a screen reader's
+        // press, and take no focus of their own.
         const pair = document.createElement("div");
-        pair.setAttribute("role", "group");
+        pair.setAttribute("role", "spinbutton");
+        pair.tabIndex = 0;
         if (name) pair.setAttribute("aria-label", name);
         const [downName, upName] = this.table.arrowNames;
         for (const [direction, arrowName] of [["down", downName], ["up", upName]]) {
           const arrow = document.createElement("button");
           arrow.type = "button";
+          arrow.tabIndex = -1;
           arrow.className = `arrow arrow-${direction}`;
           arrow.setAttribute("aria-label", arrowName);
           pair.appendChild(arrow);
@@ -255,6 +273,49 @@ export class Window {
         if (name) range.setAttribute("aria-label", name);
         return range;
       }
+    }
+  }
+
+  // The control grows by what it lacks, in whole layout pixels (a hit area is taken to
+  // whole pixels), so that controls a hit area apart (the radio buttons stand 32 px apart)
+  // do not share a point; the odd pixel goes up. The arrow pair grows outwards by what each
+  // of its halves lacks. Growth up and down stops short of a drawing there (the wiper's
+  // paint box, which has a layer of its own: a hit area over it would move the control into
+  // a layer too, drawn anew); the other side takes the rest.
+  private widenHitArea(element: HTMLElement, row: Element): void {
+    const lack = (size: number) => Math.max(0, Math.ceil(kHitSize - size));
+    const bottom = row.top + row.height;
+    const beside = this.table.elements.filter(
+      (other) => other.kind === "PaintBox" && other.container === row.container &&
+        other.left < row.left + row.width && row.left < other.left + other.width,
+    );
+    const roomBelow = Math.min(Infinity, ...beside.filter((o) => o.top >= row.top).map((o) => o.top - bottom - 1));
+    const roomAbove = Math.min(Infinity, ...beside.filter((o) => o.top < row.top).map((o) => row.top - (o.top + o.height) - 1));
+    const total = lack(row.height);
+    const down = Math.max(0, Math.min(Math.floor(total / 2), roomBelow));
+    const up = Math.max(0, Math.min(total - down, roomAbove));
+    const downAll = total - up;
+    element.classList.add("hit");
+    element.style.setProperty("--hit-top", `${up}px`);
+    element.style.setProperty("--hit-bottom", `${downAll}px`);
+    element.style.setProperty("--hit-x", `${row.kind === "UpDown" ? lack(row.width / 2) : Math.ceil(lack(row.width) / 2)}px`);
+    if (row.kind !== "TrackBar" && row.kind !== "ScrollBar") return;
+    // A range input has no pseudo-elements: strips of its own lie above and below it.
+    for (const [top, height] of [[row.top - up, up], [bottom, downAll]]) {
+      if (height === 0) continue;
+      const strip = document.createElement("div");
+      strip.className = "range-strip";
+      strip.setAttribute("aria-hidden", "true");
+      strip.dataset.for = row.name;
+      Object.assign(strip.style, {
+        left: `${row.left}px`,
+        top: `${top}px`,
+        width: `${row.width}px`,
+        height: `${height}px`,
+        zIndex: element.style.zIndex,
+      });
+      attachRangeStrip(strip, element as HTMLInputElement);
+      this.strips.push([element, strip]);
     }
   }
 

@@ -18,10 +18,13 @@ export function pageUrl() {
 }
 
 // A browser on a profile of its own; `close` removes the profile.
-export async function launch({ locale = "de-DE", viewport = { width: 1016, height: 712 }, deviceScaleFactor = 1 } = {}) {
+// `isMobile` and `hasTouch` emulate a tablet or phone (its viewport meta, touch events).
+export async function launch({
+  locale = "de-DE", viewport = { width: 1016, height: 712 }, deviceScaleFactor = 1, isMobile = false, hasTouch = false,
+} = {}) {
   const profile = mkdtempSync(join(tmpdir(), "quantolux-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: kChromium, headless: true, args: kArguments, locale, viewport, deviceScaleFactor,
+    executablePath: kChromium, headless: true, args: kArguments, locale, viewport, deviceScaleFactor, isMobile, hasTouch,
   });
   return {
     context,

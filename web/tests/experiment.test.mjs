@@ -221,6 +221,7 @@ describe("keyboard and screen reader", () => {
       'button "Ausschalten"',
       'radio "hell" [checked]',
       'slider "Bremsspannung" = 10',
+      'spinbutton "Bremsspannung in Schritten"',
       'button "Bremsspannung verringern"',
       'button "Bremsspannung erhöhen"',
       'textbox "Bremsspannung" = 0,10 V',
@@ -238,18 +239,53 @@ describe("keyboard and screen reader", () => {
     assert.equal(await slider(page).getAttribute("aria-valuetext"), "0,10 V");
     assert.equal(await page.getByRole("meter", { name: "Strommesser" }).getAttribute("aria-valuetext"), "6,06 µA");
 
-    // A step of the counter voltage by keyboard: the live region says the new current.
+    // The keys of the desktop: on the slider the arrow keys do nothing, Page Up steps by
+    // 0,01 V and hands the focus to the arrow pair, whose arrow keys step; each step says
+    // the reading as the desktop's description does.
+    const said = () => page.locator("[aria-live=polite]").textContent();
+    const pair = page.getByRole("spinbutton", { name: "Bremsspannung in Schritten" });
     await slider(page).focus();
-    await page.keyboard.press("ArrowRight");
+    for (const key of ["ArrowRight", "ArrowUp", "ArrowLeft", "ArrowDown"]) await page.keyboard.press(key);
+    assert.equal(await voltage(page).inputValue(), "0,10 V", "the arrow keys leave the slider alone");
+    await page.keyboard.press("PageUp");
     assert.equal(await voltage(page).inputValue(), "0,11 V");
-    const spoken = await page.locator("[aria-live=polite]").textContent();
-    assert.equal(spoken, `Photostrom ${await meter(page).inputValue()} µA`);
-    assert.equal(spoken, "Photostrom 5,97 µA");
+    assert.equal(await focusedName(page), "Bremsspannung in Schritten");
+    assert.equal(await said(), `0,11 V, Photostrom ${await meter(page).inputValue()} µA`);
+    assert.equal(await said(), "0,11 V, Photostrom 5,97 µA");
+    assert.equal(await pair.getAttribute("aria-valuetext"), "0,11 V");
+    assert.equal(await pair.getAttribute("aria-valuenow"), "0.11");
+    for (const name of ["TrackBar1", "UpDown1", "b1", "dunkel"]) {
+      const described = await page.evaluate((n) => {
+        const element = document.querySelector(`[data-name=${n}]`);
+        return (element.querySelector("input") ?? element).getAttribute("aria-description");
+      }, name);
+      assert.equal(described, "0,11 V, Photostrom 5,97 µA", `${name} carries the reading`);
+    }
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await voltage(page).inputValue(), "0,12 V");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await said(), "0,11 V, Photostrom 5,97 µA");
+    // Home and End take the slider to its ends, Page Down steps back.
+    await slider(page).focus();
+    for (const [key, position] of [["End", "200"], ["PageDown", "199"], ["Home", "1"]]) {
+      await slider(page).focus();
+      await page.keyboard.press(key);
+      assert.equal(await slider(page).inputValue(), position, key);
+    }
+    // The speed bar: Left and Up step back, Right and Down forward, as on the desktop.
+    const speed = page.getByRole("slider", { name: "Simulationsgeschwindigkeit" });
+    await speed.focus();
+    const steps = [["ArrowDown", 51], ["ArrowRight", 52], ["ArrowUp", 51], ["ArrowLeft", 50], ["PageDown", 51], ["PageUp", 50], ["End", 200], ["Home", 1]];
+    for (const [key, position] of steps) {
+      await page.keyboard.press(key);
+      assert.equal(await speed.inputValue(), String(position), key);
+    }
+    await slider(page).fill("10");
 
     // A filter by arrow key in its group.
     await page.getByRole("radio", { name: "gelb, 5,19·10^14 Hz" }).focus();
     await page.keyboard.press("ArrowDown");
     assert.ok(await page.getByRole("radio", { name: "grün, 5,49·10^14 Hz" }).isChecked());
-    assert.equal(await page.locator("[aria-live=polite]").textContent(), `Photostrom ${await meter(page).inputValue()} µA`);
+    assert.equal(await said(), `0,10 V, Photostrom ${await meter(page).inputValue()} µA`);
   });
 });

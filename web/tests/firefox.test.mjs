@@ -17,11 +17,11 @@ after(async () => { await firefox?.close(); });
 
 const valueOf = (page, role, name) => byRole(page, role, name).map((element) => element.value).wait();
 
-// The counter voltage set by keyboard, step by step, as Firefox moves a range input.
+// The counter voltage set by keyboard, step by step on the arrow pair, as on the desktop.
 async function setSlider(page, position) {
   const slider = await byRole(page, "slider", "Bremsspannung").waitHandle();
-  await slider.focus();  // a click would move the thumb to where it lands
   const from = Number(await slider.evaluate((range) => range.value));
+  await (await byRole(page, "spinbutton", "Bremsspannung in Schritten").waitHandle()).focus();
   const key = position > from ? "ArrowRight" : "ArrowLeft";
   for (let steps = Math.abs(position - from); steps > 0; --steps) await page.keyboard.press(key);
 }
@@ -46,7 +46,7 @@ describe("Firefox", () => {
     }
     await byRole(page, "radio", "dunkler").click();
     assert.equal(await valueOf(page, "textbox", "Photostrom"), "1,52");
-    assert.equal(await page.$eval("[aria-live=polite]", (region) => region.textContent), "Photostrom 1,52 µA");
+    assert.equal(await page.$eval("[aria-live=polite]", (region) => region.textContent), "0,10 V, Photostrom 1,52 µA");
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -132,6 +132,49 @@ describe("Firefox", () => {
     assert.deepEqual(tabs.flatMap((t) => t.errors), []);
     await a.close();
     await b.close();
+  });
+
+  // Beside the experiment on a 1366 × 768 screen, the table shows every column without
+  // scrolling, in either engine; the widest cathode's name is in it.
+  test("every column of the series table in view at 1366 × 768, as in Chromium", async () => {
+    const columns = () => {
+      const scroll = document.querySelector(".series-scroll");
+      const last = document.querySelector(".series-table tr:last-child > :last-child").getBoundingClientRect();
+      return { overflow: scroll.scrollWidth - scroll.clientWidth, lastRight: last.right, right: scroll.getBoundingClientRect().right };
+    };
+    const row = "\uFEFFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n1;Wolfram-Cäsium;violett;7,41;dunkler;2,00;0,00\r\n";
+    const scratch = mkdtempSync(join(tmpdir(), "quantolux-firefox-"));
+    const file = join(scratch, "breit.csv");
+    writeFileSync(file, row);
+    const checks = [];
+    try {
+      const { page } = await openFirefoxPage(firefox);
+      await page.setViewport({ width: 1366, height: 768 });
+      await byRole(page, "button", "Simulation").click();
+      await byRole(page, "button", "Messreihe").click();
+      page.once("dialog", (dialog) => dialog.accept());
+      await (await page.$("input[type=file][aria-label='CSV-Datei öffnen']")).uploadFile(file);
+      await page.waitForFunction(() => document.querySelector(".series-hint")?.textContent.includes("1 Messwerte geöffnet"));
+      checks.push(["Firefox", await page.evaluate(columns)]);
+      await page.close();
+
+      const chromium = await launch({ viewport: { width: 1366, height: 768 } });
+      try {
+        const { page: other } = await openPage(chromium.context);
+        await other.getByRole("button", { name: "Simulation" }).click();
+        await other.getByRole("button", { name: "Messreihe" }).click();
+        await other.getByLabel("CSV-Datei öffnen").setInputFiles(file);
+        await other.locator(".series-hint", { hasText: "1 Messwerte geöffnet" }).waitFor();
+        checks.push(["Chromium", await other.evaluate(columns)]);
+      } finally {
+        await chromium.close();
+      }
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+    for (const [engine, found] of checks) {
+      assert.ok(found.overflow <= 0 && found.lastRight <= found.right, `${engine}: ${JSON.stringify(found)}`);
+    }
   });
 
   test("the sliders are drawn pixel for pixel as in Chromium", async () => {
