@@ -234,6 +234,13 @@ export class SeriesKeeper {
     }
     // A change of this tab that has not landed yet meets the other one in keepApart.
     if (news.version <= this.doc.version || this.busy || this.pending) return;
+    if (this.refused !== null && this.changedHere) {
+      // This tab's readings are not stored: they stay in view, and go to a series of their
+      // own once a write lands.
+      this.onReport(`Eine andere Registerkarte hat „${this.doc.name}“ geändert. Diese Registerkarte zeigt weiter ` +
+        `ihre Messwerte, die noch nicht gespeichert sind: ${this.refused} Bitte als CSV exportieren.`, true);
+      return;
+    }
     const stored = await this.store.get(news.id);
     if (stored === undefined || this.busy || this.pending) return;
     const opened = this.adopt(stored);

@@ -120,6 +120,37 @@ describe("readings kept in the browser", () => {
     await page.close();
   });
 
+  test("a tab whose readings could not be stored keeps them in view when another tab changes the series", async () => {
+    const { page: a } = await freshTab(browser.context);
+    // This tab's browser refuses to write while `refuseWrites` is set, as a full disk does.
+    await a.evaluate(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.refuseWrites) throw new DOMException("full", "QuotaExceededError");
+        return put.apply(this, args);
+      };
+    });
+    const { page: b } = await secondTab(browser.context);
+    await recordAt(a, [10]);
+    await b.locator(".series-hint", { hasText: "andere Registerkarte" }).waitFor();
+    await a.evaluate(() => { window.refuseWrites = true; });
+    await recordAt(a, [20, 30]);
+    await a.getByRole("alert").filter({ hasText: "Nicht gespeichert" }).waitFor();
+    await recordAt(b, [70]);
+    await a.getByRole("alert").filter({ hasText: "Diese Registerkarte zeigt weiter ihre Messwerte" }).waitFor();
+    assert.deepEqual(await voltages(a), ["0,10", "0,20", "0,30"], "not replaced by the other tab's");
+
+    // Writing again: this tab's readings become a series of their own, the other tab's stay.
+    await a.evaluate(() => { window.refuseWrites = false; });
+    await recordAt(a, [40]);
+    await a.locator(".series-hint", { hasText: "zweite Registerkarte" }).waitFor();
+    assert.deepEqual((await savedList(a)).map(([, count]) => count).sort(), [2, 4]);
+    await reopen(a);
+    assert.deepEqual(await voltages(a), ["0,10", "0,20", "0,30", "0,40"]);
+    await a.close();
+    await b.close();
+  });
+
   test("copies in other folders under other names keep their own series; the list opens, renames and deletes", async () => {
     const scratch = mkdtempSync(join(tmpdir(), "quantolux-copies-"));
     try {
