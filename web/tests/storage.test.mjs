@@ -319,6 +319,37 @@ describe("readings kept in the browser", () => {
     });
   }
 
+  test("an older page's readings stay in view when the storage refuses to take them over, and are taken over later", async () => {
+    const legacy = JSON.stringify({ readings: [{ cathode: 1, filter: 2, bright: true, voltage: 0.3, current: 1 }], saved: false });
+    const { page } = await openPage(browser.context);
+    await page.evaluate(forgetStoredSeries);
+    await page.evaluate((text) => localStorage.setItem("quantolux.messreihe", text), legacy);
+    // Every write refused while `refuseWrites` is set, from the page's first script on.
+    await page.addInitScript(() => {
+      window.refuseWrites = true;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.refuseWrites) throw new DOMException("full", "QuotaExceededError");
+        return put.apply(this, args);
+      };
+    });
+    await reopen(page);
+    assert.deepEqual(await voltages(page), ["0,30"]);
+    await page.getByRole("alert").filter({ hasText: "Speicher des Browsers für diese Seite ist voll" }).waitFor();
+    assert.equal(await page.evaluate(() => localStorage.getItem("quantolux.messreihe")), legacy, "kept until taken over");
+
+    await page.evaluate(() => { window.refuseWrites = false; });
+    await page.getByRole("button", { name: "Einschalten" }).click();
+    await recordAt(page, [20]);
+    assert.equal(await page.evaluate(() => localStorage.getItem("quantolux.messreihe")), null, "taken over");
+    await page.reload();  // reads only: the refusing init script does not matter
+    await page.waitForSelector("body[data-ready=true]");
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Messreihe" }).click();
+    assert.deepEqual(await voltages(page), ["0,30", "0,20"]);
+    await page.close();
+  });
+
   test("undo and redo keys act only in the series panel, and every change is said", async () => {
     const { page } = await freshTab(browser.context);
     await recordAt(page, [10, 20]);
