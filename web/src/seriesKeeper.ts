@@ -47,6 +47,7 @@ export class SeriesKeeper {
   private landed: Promise<void> = Promise.resolve();
   private busy = false;
   private changedHere = false;  // whether this tab has changed its series since it opened it
+  private migrating = false;    // the open series comes from the old entry, which stays until it landed
 
   // Why the last write did not land (null: the series as shown is stored).
   refused: string | null = null;
@@ -107,6 +108,7 @@ export class SeriesKeeper {
 
   private emptyDocument(name = `Messreihe vom ${dateText(Date.now())}`): SeriesDocument {
     this.written = null;
+    this.migrating = false;  // another series: the old entry stays for the next start
     return { id: newId(), name, changed: Date.now(), version: 0, count: 0, saved: true };
   }
 
@@ -117,6 +119,7 @@ export class SeriesKeeper {
     this.doc = { ...doc, id: String(doc.id), name: String(doc.name ?? "Messreihe"), version: Number(doc.version) || 0,
       damaged: back.original ?? doc.damaged };
     this.changedHere = false;
+    this.migrating = false;
     this.written = back.unreadable === 0 ? back.readings : null;
     this.rememberInTab(this.doc.id);
     return { readings: back.readings, saved: doc.saved === true && back.unreadable === 0, unreadable: back.unreadable };
@@ -137,11 +140,28 @@ export class SeriesKeeper {
       ...this.emptyDocument("Messreihe (aus der früheren Seite)"),
       count: back.readings.length, saved: back.saved, ...(back.original !== null ? { damaged: back.original } : {}),
     };
-    this.doc = await this.store!.write(doc, 0, { from: 0, chunks: packChunks(back.readings, 0) }, this.page, SeriesStore.markMigrated);
-    this.written = back.readings;
-    localStorage.removeItem(kLegacyKey);
-    this.announce(this.doc);
-    return { readings: back.readings, saved: back.saved, unreadable: back.unreadable };
+    this.doc = doc;
+    this.migrating = true;
+    const opened = { readings: back.readings, saved: back.saved, unreadable: back.unreadable };
+    try {
+      this.landedAs(await this.store!.write(doc, 0, { from: 0, chunks: packChunks(back.readings, 0) }, this.page,
+        SeriesStore.markMigrated), back.readings);
+    } catch (error) {
+      // Shown all the same; the next change that lands completes the migration.
+      this.refused = error instanceof StorageRefused ? error.cause : causeOf(error);
+    }
+    return opened;
+  }
+
+  // A write of the open series landed; the old entry goes once its readings are stored.
+  private landedAs(doc: SeriesDocument, readings: readonly SeriesReading[]): void {
+    this.doc = doc;
+    this.written = readings;
+    if (this.migrating) {
+      this.migrating = false;
+      localStorage.removeItem(kLegacyKey);
+    }
+    this.announce(doc);
   }
 
   // Stores the series as shown; later calls replace a write that has not begun.
@@ -178,9 +198,8 @@ export class SeriesKeeper {
     }
     const from = Math.floor(same / kChunkReadings);
     try {
-      this.doc = await this.store!.write(wanted, this.doc.version, { from, chunks: packChunks(readings, from) }, this.page);
-      this.written = readings;
-      this.announce(this.doc);
+      this.landedAs(await this.store!.write(wanted, this.doc.version, { from, chunks: packChunks(readings, from) }, this.page,
+        this.migrating ? SeriesStore.markMigrated : undefined), readings);
       if (this.refused !== null) this.onReport("Die Messreihe ist wieder im Browser gespeichert.", false);
       this.refused = null;
     } catch (error) {
@@ -199,9 +218,8 @@ export class SeriesKeeper {
     const name = `${wanted.name} (zweite Registerkarte)`;
     const apart: SeriesDocument = { ...wanted, id: newId(), name, version: 0 };
     try {
-      this.doc = await this.store!.write(apart, 0, { from: 0, chunks: packChunks(readings, 0) }, this.page);
-      this.written = readings;
-      this.announce(this.doc);
+      this.landedAs(await this.store!.write(apart, 0, { from: 0, chunks: packChunks(readings, 0) }, this.page,
+        this.migrating ? SeriesStore.markMigrated : undefined), readings);
       this.refused = null;
       this.onReport(
         `Eine andere Registerkarte hat „${wanted.name}“ zur selben Zeit ${stored ? "geändert" : "gelöscht"}. ` +
@@ -234,6 +252,13 @@ export class SeriesKeeper {
     }
     // A change of this tab that has not landed yet meets the other one in keepApart.
     if (news.version <= this.doc.version || this.busy || this.pending) return;
+    if (this.refused !== null && this.changedHere) {
+      // This tab's readings are not stored: they stay in view, and go to a series of their
+      // own once a write lands.
+      this.onReport(`Eine andere Registerkarte hat „${this.doc.name}“ geändert. Diese Registerkarte zeigt weiter ` +
+        `ihre Messwerte, die noch nicht gespeichert sind: ${this.refused} Bitte als CSV exportieren.`, true);
+      return;
+    }
     const stored = await this.store.get(news.id);
     if (stored === undefined || this.busy || this.pending) return;
     const opened = this.adopt(stored);

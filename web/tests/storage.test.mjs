@@ -120,6 +120,37 @@ describe("readings kept in the browser", () => {
     await page.close();
   });
 
+  test("a tab whose readings could not be stored keeps them in view when another tab changes the series", async () => {
+    const { page: a } = await freshTab(browser.context);
+    // This tab's browser refuses to write while `refuseWrites` is set, as a full disk does.
+    await a.evaluate(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.refuseWrites) throw new DOMException("full", "QuotaExceededError");
+        return put.apply(this, args);
+      };
+    });
+    const { page: b } = await secondTab(browser.context);
+    await recordAt(a, [10]);
+    await b.locator(".series-hint", { hasText: "andere Registerkarte" }).waitFor();
+    await a.evaluate(() => { window.refuseWrites = true; });
+    await recordAt(a, [20, 30]);
+    await a.getByRole("alert").filter({ hasText: "Nicht gespeichert" }).waitFor();
+    await recordAt(b, [70]);
+    await a.getByRole("alert").filter({ hasText: "Diese Registerkarte zeigt weiter ihre Messwerte" }).waitFor();
+    assert.deepEqual(await voltages(a), ["0,10", "0,20", "0,30"], "not replaced by the other tab's");
+
+    // Writing again: this tab's readings become a series of their own, the other tab's stay.
+    await a.evaluate(() => { window.refuseWrites = false; });
+    await recordAt(a, [40]);
+    await a.locator(".series-hint", { hasText: "zweite Registerkarte" }).waitFor();
+    assert.deepEqual((await savedList(a)).map(([, count]) => count).sort(), [2, 4]);
+    await reopen(a);
+    assert.deepEqual(await voltages(a), ["0,10", "0,20", "0,30", "0,40"]);
+    await a.close();
+    await b.close();
+  });
+
   test("copies in other folders under other names keep their own series; the list opens, renames and deletes", async () => {
     const scratch = mkdtempSync(join(tmpdir(), "quantolux-copies-"));
     try {
@@ -287,6 +318,37 @@ describe("readings kept in the browser", () => {
       await page.close();
     });
   }
+
+  test("an older page's readings stay in view when the storage refuses to take them over, and are taken over later", async () => {
+    const legacy = JSON.stringify({ readings: [{ cathode: 1, filter: 2, bright: true, voltage: 0.3, current: 1 }], saved: false });
+    const { page } = await openPage(browser.context);
+    await page.evaluate(forgetStoredSeries);
+    await page.evaluate((text) => localStorage.setItem("quantolux.messreihe", text), legacy);
+    // Every write refused while `refuseWrites` is set, from the page's first script on.
+    await page.addInitScript(() => {
+      window.refuseWrites = true;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.refuseWrites) throw new DOMException("full", "QuotaExceededError");
+        return put.apply(this, args);
+      };
+    });
+    await reopen(page);
+    assert.deepEqual(await voltages(page), ["0,30"]);
+    await page.getByRole("alert").filter({ hasText: "Speicher des Browsers für diese Seite ist voll" }).waitFor();
+    assert.equal(await page.evaluate(() => localStorage.getItem("quantolux.messreihe")), legacy, "kept until taken over");
+
+    await page.evaluate(() => { window.refuseWrites = false; });
+    await page.getByRole("button", { name: "Einschalten" }).click();
+    await recordAt(page, [20]);
+    assert.equal(await page.evaluate(() => localStorage.getItem("quantolux.messreihe")), null, "taken over");
+    await page.reload();  // reads only: the refusing init script does not matter
+    await page.waitForSelector("body[data-ready=true]");
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Messreihe" }).click();
+    assert.deepEqual(await voltages(page), ["0,30", "0,20"]);
+    await page.close();
+  });
 
   test("undo and redo keys act only in the series panel, and every change is said", async () => {
     const { page } = await freshTab(browser.context);
