@@ -213,17 +213,18 @@ export class Core {
     }
   }
   labRows(): LabRow[] { return JSON.parse(this.text(this.m._ql_lab_rows())) as LabRow[]; }
-  // Replaces the own rows; a row the library refuses gives its German message (the rows
-  // before it are taken).
+  // Replaces the own rows; the rows the library refuses are left out, and the German
+  // message of the first of them is given.
   setLabRows(rows: readonly LabRow[]): string | null {
     this.m._ql_lab_clear();
+    let refused: string | null = null;
     for (const r of rows) {
-      const ok = this.withText([r.group, r.date, r.note], ([group, date, note]) =>
-        this.m._ql_lab_add(group, r.unit === "nm" ? 1 : 0, r.light, r.stopVoltage, r.current === null ? 0 : 1,
-          r.current ?? 0, date, note));
-      if (!ok) return this.text(this.m._ql_series_error());
+      const ok = this.withText([String(r.group), String(r.date), String(r.note)], ([group, date, note]) =>
+        this.m._ql_lab_add(group, r.unit === "nm" ? 1 : 0, Number(r.light), Number(r.stopVoltage),
+          typeof r.current === "number" ? 1 : 0, Number(r.current ?? 0), date, note));
+      if (!ok) refused ??= this.text(this.m._ql_series_error());
     }
-    return null;
+    return refused;
   }
   // Rows copied from a spreadsheet, added to `group`; the German message of a fault.
   pasteLabRows(text: string, group: string): string | null {

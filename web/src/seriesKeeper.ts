@@ -272,6 +272,29 @@ export class SeriesKeeper {
   list(): Promise<SeriesSummary[]> { return this.store ? this.store.list() : Promise.resolve([]); }
 
   // A new, empty series, stored at once so that it stands in the list.
+  // The own lab rows this copy of the page keeps, as stored (undefined: none, or no database).
+  async loadLab(): Promise<unknown> {
+    if (!this.store) return undefined;
+    try {
+      return await this.store.labRows(this.page);
+    } catch (error) {
+      this.onReport(`Die gespeicherten eigenen Messwerte ließen sich nicht lesen: ${(error as StorageRefused).cause}`, true);
+      return undefined;
+    }
+  }
+
+  // Keeps the own lab rows of this copy; a refused write is said as the series' are, and the
+  // rows stay on the page.
+  async saveLab(rows: readonly unknown[]): Promise<void> {
+    if (!this.store) return;
+    try {
+      await this.store.setLabRows(this.page, rows);
+    } catch (error) {
+      this.onReport(`Die eigenen Messwerte wurden nicht gespeichert: ${(error as StorageRefused).cause} ` +
+        "Bitte mit „Eigene Messwerte speichern…“ sichern.", true);
+    }
+  }
+
   async startNew(): Promise<void> {
     await this.landed;  // the open series' last change lands in that series
     this.doc = this.emptyDocument();

@@ -3,7 +3,7 @@
 // import in the desktop program's format. The browser's database keeps the series
 // (seriesKeeper.ts); the panel says when it could not.
 
-import type { ChartColours, Core, Evaluation, SeriesReading } from "./core";
+import type { ChartColours, Core, Evaluation, LabRow, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
 import millikanExample from "@export/millikan-1916-natrium.csv";
 import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
@@ -72,6 +72,8 @@ export class SeriesView {
   private readonly characteristicTitle = html("h3");
   private readonly diagramKey = html("p", { className: "series-key" });
   private readonly colours: ChartColours;
+  // Resolves when the own rows kept in the browser are back in the table: for the tests.
+  labRestored: Promise<void> = Promise.resolve();
   private readonly results = html("div", { className: "series-results" });
   private readonly labTable = html("table", { className: "lab-table" });
   private readonly undoButton = html("button", { type: "button", textContent: "Rückgängig" });
@@ -111,6 +113,7 @@ export class SeriesView {
     keeper.resave = () => keeper.save(this.history.readings, !this.history.unsaved);
     this.drawLabTable();
     this.refresh(false);
+    this.labRestored = this.restoreLab();
     if (keeper.refused !== null) {
       this.report(`Die Messwerte werden nicht im Browser gespeichert: ${keeper.refused} Bitte als CSV exportieren.`, true);
     }
@@ -429,8 +432,23 @@ export class SeriesView {
   private changeLab(step: () => string | null): void {
     const error = step();
     this.hint.textContent = error ?? "";
+    void this.keeper.saveLab(this.core.labRows());
     this.drawLabTable();
     this.refresh();
+  }
+
+  // The own rows this copy of the page kept; a row that no longer reads is left out and said.
+  private async restoreLab(): Promise<void> {
+    const stored = await this.keeper.loadLab();
+    if (!Array.isArray(stored) || stored.length === 0) return;
+    const error = this.core.setLabRows(stored as LabRow[]);
+    const kept = this.core.labRows().length;
+    if (error !== null) {
+      this.hint.textContent = `Von den gespeicherten eigenen Messwerten ließen sich ${stored.length - kept} nicht lesen ` +
+        `(${error}); ${kept} stehen in der Tabelle.`;
+    }
+    this.drawLabTable();
+    this.refresh(false);
   }
 
   // Rows copied from a spreadsheet: light and U_G (optionally I), tabs or semicolons.

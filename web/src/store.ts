@@ -9,7 +9,7 @@ import type { SeriesDocument } from "./seriesDocument";
 const kDatabase = "quantolux";
 const kSeries = "series";
 const kRows = "rows";    // [series id, chunk] → packed readings
-const kLab = "lab";      // own lab rows, kept the same way once the page shows them
+const kLab = "lab";      // address of a copy of the page → its own lab rows
 const kPages = "pages";  // address of a copy of the page → the series it had open
 const kMeta = "meta";
 
@@ -164,6 +164,17 @@ export class SeriesStore {
 
   setPageSeries(page: string, id: string): Promise<void> {
     return this.transact([kPages], "readwrite", (tx) => { tx.objectStore(kPages).put(id, page); });
+  }
+
+  // The own lab rows a copy of the page keeps, as written (undefined: none yet).
+  async labRows(page: string): Promise<unknown> {
+    const record = await this.transact([kLab], "readonly", (tx) =>
+      done(tx.objectStore(kLab).get(page) as IDBRequest<{ rows?: unknown } | undefined>));
+    return record?.rows;
+  }
+
+  setLabRows(page: string, rows: readonly unknown[]): Promise<void> {
+    return this.transact([kLab], "readwrite", (tx) => { tx.objectStore(kLab).put({ id: page, rows: [...rows] }); });
   }
 
   async migrated(): Promise<boolean> {

@@ -354,7 +354,7 @@ describe("readings kept in the browser", () => {
     const { page } = await freshTab(browser.context);
     await recordAt(page, [10, 20]);
     assert.equal(await page.locator(".series-hint").textContent(), "Messwert 2 übernommen.");
-    await page.getByRole("button", { name: "Schließen" }).click();
+    await page.getByRole("button", { name: "Schließen" }).last().click();  // the panel's own, below the results
     await slider(page).focus();
     for (const keys of ["Control+z", "Control+z", "Control+y", "Control+Shift+z"]) await page.keyboard.press(keys);
     await page.getByRole("button", { name: "Messreihe" }).click();
@@ -375,6 +375,42 @@ describe("readings kept in the browser", () => {
     await page.getByRole("checkbox", { name: "Zeile 1 auswählen" }).check();
     await page.getByRole("button", { name: "Zeilen löschen" }).click();
     assert.equal(await page.getByRole("status").filter({ hasText: "1 Zeile gelöscht." }).count(), 1);
+    await page.close();
+  });
+
+  // Own lab rows, as the example gives them, come back after a reload; a stored row that no
+  // longer reads (the database edited or damaged) is left out and said, the others kept.
+  test("own lab rows are kept over a reload, a damaged stored row is left out and said", async () => {
+    const { page } = await freshTab(browser.context);
+    await page.getByRole("button", { name: "Beispiel Millikan 1916" }).click();
+    const labRows = () => page.locator(".lab-table tr").count().then((n) => n - 1);
+    assert.equal(await labRows(), 6);
+    await page.evaluate(() => window.quantolux.series.whenStored());
+    await reopen(page);
+    await page.evaluate(() => window.quantolux.series.labRestored);
+    assert.equal(await labRows(), 6);
+    assert.match(await page.locator(".series-results").textContent(), /Millikan 1916, Natrium/);
+
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open("quantolux");
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const tx = open.result.transaction("lab", "readwrite");
+        const lab = tx.objectStore("lab");
+        const page = location.origin + location.pathname;
+        lab.get(page).onsuccess = (event) => {
+          const record = event.target.result;
+          record.rows[2].stopVoltage = "kaputt";
+          lab.put(record);
+        };
+        tx.oncomplete = () => { open.result.close(); resolve(); };
+        tx.onerror = () => reject(tx.error);
+      };
+    }));
+    await reopen(page);
+    await page.evaluate(() => window.quantolux.series.labRestored);
+    assert.equal(await labRows(), 5);
+    assert.match(await page.locator(".series-hint").textContent(), /ließen sich 1 nicht lesen.*5 stehen in der Tabelle/);
     await page.close();
   });
 });
