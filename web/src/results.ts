@@ -12,16 +12,26 @@ export interface ResultsReport { blocks: ReportBlock[] }
 const kMarkTags: Record<Mark, "span" | "sup" | "sub" | "strong"> = {
   plain: "span", raised: "sup", lowered: "sub", strong: "strong",
 };
+// A screen reader hears raised parts after "^" and lowered ones after "_", as the desktop's
+// results are spoken ("f_G in 10^14 Hz"); the signs are not shown.
+const kSpokenSigns: Partial<Record<Mark, string>> = { raised: "^", lowered: "_" };
 
 function marked<E extends HTMLElement>(parent: E, spans: readonly Span[]): E {
   for (const span of spans) {
     if (span.mark === "plain") {
       parent.append(span.text);
-    } else {
-      const part = document.createElement(kMarkTags[span.mark]);
-      part.textContent = span.text;
-      parent.append(part);
+      continue;
     }
+    const part = document.createElement(kMarkTags[span.mark]);
+    const sign = kSpokenSigns[span.mark];
+    if (sign) {
+      const spoken = document.createElement("span");
+      spoken.className = "spoken-only";
+      spoken.textContent = sign;
+      part.append(spoken);
+    }
+    part.append(span.text);
+    parent.append(part);
   }
   return parent;
 }

@@ -20,16 +20,12 @@ const kFiles = [
 ];
 
 // One line per heading, sentence or table row, cells joined by " | ", raised parts after
-// "^" and lowered after "_", blanks as spaces: the same reading as the desktop's test makes
-// of its results view.
+// "^" and lowered after "_" (as a screen reader gets them), blanks as spaces: the same
+// reading as the desktop's test makes of its results view.
 function resultsLines(page) {
   return page.locator(".series-results").evaluate((results) => {
-    const marked = (node) => {
-      if (node.nodeType === Node.TEXT_NODE) return node.textContent;
-      const inner = [...node.childNodes].map(marked).join("");
-      return node.tagName === "SUP" ? `^${inner}` : node.tagName === "SUB" ? `_${inner}` : inner;
-    };
-    const plain = (node) => marked(node).replaceAll("\u00a0", " ").trim();
+    // The text a screen reader gets: the raised and lowered parts carry their signs.
+    const plain = (node) => node.textContent.replaceAll("\u00a0", " ").trim();
     const lines = [];
     for (const block of results.children) {
       if (block.tagName === "TABLE") {

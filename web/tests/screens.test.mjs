@@ -128,6 +128,10 @@ describe("screens", () => {
         await assertInViewAndReached(page, [...kTouched.filter((n) => n !== "SeriesButton"), ...kReadouts], screen.viewport, "with the series open");
         await page.getByRole("button", { name: "Messwert übernehmen" }).tap();
         await page.locator(".series-table tr").nth(1).waitFor();
+        if (screen.finger) {
+          const box = await page.getByRole("checkbox", { name: "Zeile 1 auswählen" }).boundingBox();
+          assert.ok(box.width >= kFinger && box.height >= kFinger, `a row's box ${JSON.stringify(box)}`);
+        }
         await page.screenshot({ path: join(shots, `screen-${screen.viewport.width}x${screen.viewport.height}-series.png`) });
         await page.keyboard.press("Escape");
         assert.equal(await page.locator("dialog.series").isVisible(), false, "Escape closes the panel");

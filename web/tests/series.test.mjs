@@ -93,7 +93,7 @@ describe("the measurement series", () => {
     assert.equal(png.readUInt32BE(16), 760, "twice the diagram's width");
     // The results as the page writes them.
     const results = await page.locator(".series-results").textContent();
-    assert.match(results, /Alle Kathoden mit gemeinsamer Steigungh\u00a0=\u00a0\(6,6\d+\u00a0±\u00a00,0\d+\)·10−34\u00a0J·s/);
+    assert.match(results, /Alle Kathoden mit gemeinsamer Steigungh\u00a0=\u00a0\(6,6\d+\u00a0±\u00a00,0\d+\)·10\^−34\u00a0J·s/);
     assert.match(results, /h hängt nicht vom Material ab/);
     assert.deepEqual(errors, []);
   });
