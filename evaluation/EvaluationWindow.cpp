@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QGridLayout>
@@ -262,6 +263,10 @@ QWidget* EvaluationWindow::BuildLabTab() {
                                          "in 10<sup>14</sup>&nbsp;Hz, Bremsspannung U<sub>G</sub> in V. Sie stehen im "
                                          "U-f-Diagramm neben der Simulation."));
   hint->setWordWrap(true);
+  // Heard as the results are: "10^14 Hz", "U_G", not "1014" and "UG".
+  QTextDocument spoken;
+  spoken.setHtml(hint->text());
+  hint->setAccessibleName(SpokenText(spoken));
   layout->addWidget(hint);
   labTable_ = new QTableView;
   labTable_->setModel(&lab_);

@@ -1141,6 +1141,11 @@ void EvaluationWindowTest::ownDataStandsBesideTheSimulation() {
   QCOMPARE(own->count(), 2);
   QVERIFY(SeriesHolding(chart, lab[0].points[0]) == own);
   QVERIFY(SeriesHolding(chart, MarkOf(w, Cathode::Caesium, 0).at) != own);
+  // The tab's explanation is heard with its powers and indices marked, as the results are.
+  const QLabel* explanation = LabelNamed(w, QStringLiteral(
+      "Messwerte eines eigenen Versuchs: Licht als Wellenlänge in nm oder Frequenz in 10^14\u00A0Hz, "
+      "Bremsspannung U_G in V. Sie stehen im U-f-Diagramm neben der Simulation."));
+  QVERIFY(explanation->isVisible());
   // Own data is no second cathode: one simulated cathode has no slope in common.
   QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("Eigene Messwerte je Gruppe")));
   QVERIFY(!w.Results()->toPlainText().contains(QStringLiteral("gemeinsamer Steigung")));
