@@ -24,7 +24,6 @@ using instruments::kFilterCount;
 inline constexpr int kLampOffPicture = 0;
 inline constexpr int kPictureCount = 1 + 2 * kFilterCount;
 
-
 // Whether a change asks whoever owns the frames to enter a run (set it up anew).
 enum class Run { Unchanged, Enter };
 
