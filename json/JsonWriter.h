@@ -2,6 +2,7 @@
 // The one JSON writer: the tables the desktop build exports for the browser edition and
 // everything the page's core hands out (readings, evaluation, the results report).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class JsonWriter {
   JsonWriter& String(std::string_view value);
   // The shortest text that reads back as the same double; null where it is no number.
   JsonWriter& Number(double value);
+  // null where there is no value.
+  JsonWriter& Number(std::optional<double> value) { return value ? Number(*value) : Null(); }
   JsonWriter& Number(long long value);
   JsonWriter& Number(int value) { return Number(static_cast<long long>(value)); }
   JsonWriter& Number(unsigned value) { return Number(static_cast<long long>(value)); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "CsvText.h"
 #include "LabCsv.h"
 #include "NumberFormat.h"
 
@@ -15,12 +16,6 @@ namespace {
 // mean stands out; with fewer than this many other groups none is compared.
 constexpr double kFarSpreads = 3.0;
 constexpr std::size_t kFewestOthers = 3;
-
-std::string BaseName(const std::string& path) {
-  std::vector<series::LabRow> row(1);
-  series::NameGroupsAfterFile(row, path);
-  return row[0].group;
-}
 
 std::optional<series::Estimate> GroupPlanck(const series::SeriesEvaluation& e) {
   if (e.common && !e.commonFigures.empty()) return e.commonFigures.front().planckJs;
@@ -70,20 +65,20 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
   for (const GroupFile& file : files) {
     series::AnyCsvRead read = series::ReadAnyCsv(file.bytes);
     if (!read.Ok()) {
-      result.damaged.push_back(BaseName(file.name) + ": " + read.error);
+      result.damaged.push_back(series::GroupOfFile(file.name) + ": " + read.error);
       continue;
     }
     if (read.content == series::FileContent::LabData) {
       series::NameGroupsAfterFile(read.labRows, file.name);
       for (const series::LabGroupResult& lab : series::EvaluateLab(read.labRows)) {
-        GroupResult g{lab.group, BaseName(file.name), {{lab.group, lab.points.size(), lab.line, lab.figures, lab.doubts}}, {}, {}};
+        GroupResult g{lab.group, series::GroupOfFile(file.name), {{lab.group, lab.points.size(), lab.line, lab.figures, lab.doubts}}, {}, {}};
         if (lab.figures) g.planck = lab.figures->planckJs;
         result.groups.push_back(std::move(g));
       }
       continue;
     }
     const series::SeriesEvaluation e = series::Evaluate(read.readings);
-    GroupResult g{BaseName(file.name), BaseName(file.name), {}, GroupPlanck(e), {}};
+    GroupResult g{series::GroupOfFile(file.name), series::GroupOfFile(file.name), {}, GroupPlanck(e), {}};
     for (const series::CathodeResult& c : e.cathodes)
       g.lines.push_back({std::string(series::CathodeName(c.cathode)), c.points.size(), c.line, c.figures, c.doubts});
     result.groups.push_back(std::move(g));
@@ -114,8 +109,10 @@ std::string ClassCsv(const ClassResult& result) {
       std::optional<series::Estimate> h, w;
       if (l.figures) h = l.figures->planckJs, w = l.figures->workFunction;
       const std::string r2 = l.line && l.line->rSquared ? Number(static_cast<double>(*l.line->rSquared), 4) : "";
-      csv += g.group + ";" + g.file + ";" + l.name + ";" + std::to_string(l.points) + ";" + cell(h, 1e-34, 3) + ";" +
-             error(h, 1e-34, 3) + ";" + cell(w, 1, 3) + ";" + error(w, 1, 3) + ";" + r2 + ";" + g.flag + "\r\n";
+      const auto text = [](const std::string& t) { return series::CsvTextCell(t, ';'); };
+      csv += text(g.group) + ";" + text(g.file) + ";" + text(l.name) + ";" + std::to_string(l.points) + ";" +
+             cell(h, 1e-34, 3) + ";" + error(h, 1e-34, 3) + ";" + cell(w, 1, 3) + ";" + error(w, 1, 3) + ";" + r2 + ";" +
+             text(g.flag) + "\r\n";
     }
   }
   if (result.meanPlanck) {

@@ -357,4 +357,39 @@ std::string ShortestDecimal(Real value, char decimalPoint) {
   return text;
 }
 
+namespace {
+
+// What a spreadsheet takes for the start of a formula, and the mark that keeps it text.
+// Text that starts with the mark itself gets one more, so that reading drops only ours.
+constexpr std::string_view kMarkedStarts = "=+-@'";
+constexpr char kTextMark = '\'';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A reader drops blanks around a cell that is not quoted.
+bool NeedsQuotes(std::string_view cell, char separator) {
+  if (!cell.empty() && (IsBlank(cell.front()) || IsBlank(cell.back()))) return true;
+  return cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string CsvTextCell(std::string_view text, char separator) {
+  std::string cell(text);
+  if (!cell.empty() && kMarkedStarts.find(cell.front()) != std::string_view::npos) cell.insert(cell.begin(), kTextMark);
+  if (!NeedsQuotes(cell, separator)) return cell;
+  std::string quoted = "\"";
+  for (char c : cell) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string TextOfCsvCell(const std::string& cell) {
+  if (cell.size() >= 2 && cell.front() == kTextMark && kMarkedStarts.find(cell[1]) != std::string_view::npos)
+    return cell.substr(1);
+  return cell;
+}
+
 }  // namespace series

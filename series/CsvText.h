@@ -62,6 +62,12 @@ bool IsRowNumber(std::string_view cell);
 std::optional<Real> ParseDecimal(std::string_view text, char decimalPoint);
 // The shortest fixed-point text that ParseDecimal reads back as `value`.
 std::string ShortestDecimal(Real value, char decimalPoint);
+// A text cell of a file the program writes: quoted where it holds `separator`, a quote, a
+// line break or blanks at its ends, and with an apostrophe before text that a spreadsheet
+// would run as a formula (=, +, -, @) or that starts with an apostrophe itself.
+std::string CsvTextCell(std::string_view text, char separator);
+// The text of such a cell as read: our apostrophe dropped.
+std::string TextOfCsvCell(const std::string& cell);
 // "Zeile 3: " before `what`.
 std::string AtLine(std::size_t line, std::string_view what);
 // `text` in German quotation marks, cut after at most `limit` bytes between two UTF-8

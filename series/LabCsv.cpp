@@ -14,37 +14,7 @@ enum LabColumn { kLabNumber, kLabGroup, kLabWavelength, kLabFrequency, kLabVolta
 
 // λ and f given both must describe the same light, within this share.
 constexpr Real kLightAgreement = 0.005_r;
-// What a spreadsheet takes for the start of a formula, and the mark that keeps it text.
-// Text that starts with the mark itself gets one more, so that reading drops only ours.
-constexpr std::string_view kMarkedStarts = "=+-@'";
-constexpr char kTextMark = '\'';
 constexpr char kTab = '\t';
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A reader drops blanks around a cell that is not quoted.
-bool NeedsQuotes(std::string_view cell, char separator) {
-  if (!cell.empty() && (IsBlank(cell.front()) || IsBlank(cell.back()))) return true;
-  return cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos;
-}
-
-std::string TextCell(std::string_view text, char separator) {
-  std::string cell(text);
-  if (!cell.empty() && kMarkedStarts.find(cell.front()) != std::string_view::npos) cell.insert(cell.begin(), kTextMark);
-  if (!NeedsQuotes(cell, separator)) return cell;
-  std::string quoted = "\"";
-  for (char c : cell) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-std::string TextOfCell(const std::string& cell) {
-  if (cell.size() >= 2 && cell.front() == kTextMark && kMarkedStarts.find(cell[1]) != std::string_view::npos)
-    return cell.substr(1);
-  return cell;
-}
 
 template <std::size_t N>
 std::string JoinTitles(const std::array<std::string_view, N>& titles, char separator) {
@@ -63,9 +33,9 @@ std::string NotNumber(const std::string& cell, std::string_view title) {
 std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, char decimalPoint, LabRow& row) {
   const auto title = [](LabColumn c) { return kLabColumnTitles[static_cast<std::size_t>(c)]; };
   if (!IsRowNumber(cells[kLabNumber])) return QuotedExcerpt(cells[kLabNumber]) + " ist keine laufende Nummer (Spalte Nr).";
-  row.group = TextOfCell(cells[kLabGroup]);
-  row.date = TextOfCell(cells[kLabDate]);
-  row.note = TextOfCell(cells[kLabNote]);
+  row.group = TextOfCsvCell(cells[kLabGroup]);
+  row.date = TextOfCsvCell(cells[kLabDate]);
+  row.note = TextOfCsvCell(cells[kLabNote]);
   const bool hasWavelength = !cells[kLabWavelength].empty();
   const bool hasFrequency = !cells[kLabFrequency].empty();
   if (!hasWavelength && !hasFrequency) return "weder Wellenlänge noch Frequenz angegeben.";
@@ -150,13 +120,13 @@ std::string WriteLabCsv(const std::vector<LabRow>& rows, Decimal decimal) {
     const LabRow& r = rows[i];
     const std::string cells[kLabColumnCount] = {
         std::to_string(i + 1),
-        TextCell(r.group, separator),
+        CsvTextCell(r.group, separator),
         r.unit == LightUnit::Wavelength ? ShortestDecimal(r.light, point) : std::string(),
         r.unit == LightUnit::Frequency ? ShortestDecimal(r.light, point) : std::string(),
         ShortestDecimal(r.stopVoltage, point),
         r.current ? ShortestDecimal(*r.current, point) : std::string(),
-        TextCell(r.date, separator),
-        TextCell(r.note, separator)};
+        CsvTextCell(r.date, separator),
+        CsvTextCell(r.note, separator)};
     for (int c = 0; c < kLabColumnCount; ++c) {
       if (c > 0) text += separator;
       text += cells[c];

@@ -68,11 +68,16 @@ std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows) {
   return groups;
 }
 
-void NameGroupsAfterFile(std::vector<LabRow>& rows, std::string_view filePath) {
+std::string GroupOfFile(std::string_view filePath) {
   std::string_view name = filePath.substr(filePath.find_last_of("/\\") + 1);
   if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+  return std::string(name);
+}
+
+void NameGroupsAfterFile(std::vector<LabRow>& rows, std::string_view filePath) {
+  const std::string group = GroupOfFile(filePath);
   for (LabRow& row : rows) {
-    if (row.group.empty()) row.group = name;
+    if (row.group.empty()) row.group = group;
   }
 }
 

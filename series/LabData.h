@@ -56,8 +56,9 @@ struct LabGroupResult {
   std::vector<Doubt> doubts;
 };
 
-// Rows without a group take their file's name, without folder and last suffix
-// ("Gruppe 3.csv" gives "Gruppe 3").
+// A file's name as a group's: without folder and last suffix ("Gruppe 3.csv" gives "Gruppe 3").
+std::string GroupOfFile(std::string_view filePath);
+// Rows without a group take GroupOfFile(filePath).
 void NameGroupsAfterFile(std::vector<LabRow>& rows, std::string_view filePath);
 
 // One result per group, in the order the groups first appear.

@@ -31,45 +31,32 @@ const char* Hand(std::string value) {
 
 series::Decimal DecimalOf(int comma) { return comma ? series::Decimal::Comma : series::Decimal::Point; }
 
-// JSON numbers in full precision; the page formats them for people.
-class Json : public json::JsonWriter {
- public:
-  void Open(char c) { c == '{' ? BeginObject() : BeginArray(); }
-  void Close(char c) { c == '}' ? EndObject() : EndArray(); }
-  void Field(const char* key, double v) { Key(key).Number(v); }
-  void Field(const char* key, std::optional<series::Real> v) {
-    Key(key);
-    v ? Number(static_cast<double>(*v)) : Null();
-  }
-  using JsonWriter::Number;
-};
-
 std::optional<series::Real> ValueOf(const std::optional<series::Estimate>& e) {
   return e ? std::optional(e->value) : std::nullopt;
 }
 
 // (f in 10^14 Hz, U_G in V) pairs.
-void WritePoints(Json& json, const std::vector<series::Point>& points) {
-  json.Open('[');
+void WritePoints(json::JsonWriter& json, const std::vector<series::Point>& points) {
+  json.BeginArray();
   for (const series::Point& p : points) {
-    json.Open('[');
+    json.BeginArray();
     json.Number(static_cast<double>(p.x));
     json.Number(static_cast<double>(p.y));
-    json.Close(']');
+    json.EndArray();
   }
-  json.Close(']');
+  json.EndArray();
 }
 
 // f_G and λ_G are null where the line does not rise to meet U = 0 at a positive frequency.
-void WriteFigures(Json& json, const series::PlanckFigures& f) {
-  json.Open('{');
-  json.Field("planckJs", f.planckJs.value);
-  json.Field("planckEvs", f.planckEvs.value);
-  json.Field("deviationPercent", f.deviationPercent);
-  json.Field("workFunction", f.workFunction.value);
-  json.Field("threshold", ValueOf(f.threshold));
-  json.Field("thresholdWavelength", ValueOf(f.thresholdWavelength));
-  json.Close('}');
+void WriteFigures(json::JsonWriter& json, const series::PlanckFigures& f) {
+  json.BeginObject();
+  json.Key("planckJs").Number(f.planckJs.value);
+  json.Key("planckEvs").Number(f.planckEvs.value);
+  json.Key("deviationPercent").Number(f.deviationPercent);
+  json.Key("workFunction").Number(f.workFunction.value);
+  json.Key("threshold").Number(ValueOf(f.threshold));
+  json.Key("thresholdWavelength").Number(ValueOf(f.thresholdWavelength));
+  json.EndObject();
 }
 
 }  // namespace
@@ -141,77 +128,77 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_error() { return csvError.c_str(); }
 // common slope.
 EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
   const series::SeriesEvaluation e = series::Evaluate(readings);
-  Json json;
-  json.Open('{');
+  json::JsonWriter json;
+  json.BeginObject();
   json.Key("stops");
-  json.Open('[');
+  json.BeginArray();
   for (const series::StopVoltage& stop : e.stops) {
-    json.Open('{');
-    json.Field("cathode", static_cast<int>(stop.cathode));
-    json.Field("filter", stop.filter);
-    json.Field("bright", stop.bright ? 1 : 0);
-    json.Field("kind", static_cast<int>(stop.kind));
-    json.Field("voltage", static_cast<double>(stop.voltage));
-    json.Field("fitted", series::Counts(stop, e.choices) ? 1 : 0);
-    json.Close('}');
+    json.BeginObject();
+    json.Key("cathode").Number(static_cast<int>(stop.cathode));
+    json.Key("filter").Number(stop.filter);
+    json.Key("bright").Number(stop.bright ? 1 : 0);
+    json.Key("kind").Number(static_cast<int>(stop.kind));
+    json.Key("voltage").Number(static_cast<double>(stop.voltage));
+    json.Key("fitted").Number(series::Counts(stop, e.choices) ? 1 : 0);
+    json.EndObject();
   }
-  json.Close(']');
+  json.EndArray();
   json.Key("cathodes");
-  json.Open('[');
+  json.BeginArray();
   for (const series::CathodeResult& c : e.cathodes) {
-    json.Open('{');
-    json.Field("cathode", static_cast<int>(c.cathode));
+    json.BeginObject();
+    json.Key("cathode").Number(static_cast<int>(c.cathode));
     json.Key("points");
     WritePoints(json, c.points);
     if (c.line) {
-      json.Field("slope", c.line->slope);
-      json.Field("intercept", c.line->intercept);
-      json.Field("slopeError", c.line->slopeError);
+      json.Key("slope").Number(c.line->slope);
+      json.Key("intercept").Number(c.line->intercept);
+      json.Key("slopeError").Number(c.line->slopeError);
     }
     if (c.figures) {
       json.Key("figures");
       WriteFigures(json, *c.figures);
     }
-    json.Field("planckError", c.figures ? c.figures->planckJs.error : std::nullopt);
-    json.Close('}');
+    json.Key("planckError").Number(c.figures ? c.figures->planckJs.error : std::nullopt);
+    json.EndObject();
   }
-  json.Close(']');
+  json.EndArray();
   // The groups of own lab data, each with its points and line.
   json.Key("groups");
-  json.Open('[');
+  json.BeginArray();
   for (const series::LabGroupResult& g : series::EvaluateLab(labRows)) {
-    json.Open('{');
+    json.BeginObject();
     json.Key("group").String(g.group);
     json.Key("points");
     WritePoints(json, g.points);
     if (g.line) {
-      json.Field("slope", g.line->slope);
-      json.Field("intercept", g.line->intercept);
+      json.Key("slope").Number(g.line->slope);
+      json.Key("intercept").Number(g.line->intercept);
     }
-    json.Close('}');
+    json.EndObject();
   }
-  json.Close(']');
+  json.EndArray();
   if (e.common) {
     json.Key("common");
-    json.Open('{');
-    json.Field("slope", e.common->slope);
-    json.Field("slopeError", e.common->slopeError);
-    json.Field("planckJs", e.commonFigures.front().planckJs.value);
-    json.Field("planckError", e.commonFigures.front().planckJs.error);
+    json.BeginObject();
+    json.Key("slope").Number(e.common->slope);
+    json.Key("slopeError").Number(e.common->slopeError);
+    json.Key("planckJs").Number(e.commonFigures.front().planckJs.value);
+    json.Key("planckError").Number(e.commonFigures.front().planckJs.error);
     json.Key("cathodes");
-    json.Open('[');
+    json.BeginArray();
     for (std::size_t i = 0; i < e.commonCathodes.size(); ++i) {
-      json.Open('{');
-      json.Field("cathode", static_cast<int>(e.commonCathodes[i]));
-      json.Field("intercept", e.common->intercepts.at(i));
+      json.BeginObject();
+      json.Key("cathode").Number(static_cast<int>(e.commonCathodes[i]));
+      json.Key("intercept").Number(e.common->intercepts.at(i));
       json.Key("figures");
       WriteFigures(json, e.commonFigures.at(i));
-      json.Close('}');
+      json.EndObject();
     }
-    json.Close(']');
-    json.Close('}');
+    json.EndArray();
+    json.EndObject();
   }
-  json.Close('}');
+  json.EndObject();
   return Hand(json.Take());
 }
 
