@@ -11,7 +11,8 @@
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QTableView>
-#include <QToolBar>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -19,6 +20,7 @@
 #include "NumberText.h"
 #include "SeriesCsv.h"
 #include "SeriesFiles.h"
+#include "SpokenRichText.h"
 
 namespace evaluation {
 
@@ -63,9 +65,6 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   connect(export_, &QAction::triggered, this, &ClassWindow::Export);
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
   file->addActions({open_, export_});
-  QToolBar* tools = addToolBar(QStringLiteral("Klassenauswertung"));
-  tools->addActions({open_, export_});
-  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
   table_.setHorizontalHeaderLabels({QStringLiteral("Gruppe"), QStringLiteral("Kathode"), QStringLiteral("Punkte"),
                                     QStringLiteral("h in 10⁻³⁴ J·s"), QStringLiteral("W_A in eV"), QStringLiteral("R²"),
@@ -81,13 +80,20 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   summary_ = new QLabel(QStringLiteral("Noch keine Dateien: „Dateien öffnen…“ wählt die Messreihen der Gruppen."));
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  summary_->setAccessibleName(QStringLiteral("h der Klasse"));
   strip_ = new QChartView;
   strip_->setAccessibleName(QStringLiteral("h jeder Gruppe neben dem Literaturwert"));
   strip_->setMinimumHeight(240);
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
+  auto* buttons = new QHBoxLayout;
+  for (QAction* action : {open_, export_}) {
+    auto* button = new QToolButton;
+    button->setDefaultAction(action);
+    buttons->addWidget(button);
+  }
+  buttons->addStretch();
+  layout->addLayout(buttons);
   layout->addWidget(view_, 2);
   layout->addWidget(summary_);
   layout->addWidget(strip_, 1);
@@ -143,6 +149,10 @@ void ClassWindow::Show() {
   for (const std::string& d : result_.damaged)
     text += QStringLiteral("<br>Nicht gelesen: %1").arg(Name(d).toHtmlEscaped());
   summary_->setText(text);
+  // Heard with its powers marked, as the results are ("10^−34").
+  QTextDocument spoken;
+  spoken.setHtml(text);
+  summary_->setAccessibleName(SpokenText(spoken));
   DrawStrip();
 }
 
