@@ -136,7 +136,8 @@ describe("screens", () => {
         await page.keyboard.press("Escape");
         assert.equal(await page.locator("dialog.series").isVisible(), false, "Escape closes the panel");
         assert.equal(await page.evaluate(() => document.activeElement.textContent), "Messreihe", "the focus goes back");
-        assert.equal(await page.evaluate(() => document.body.dataset.series), undefined);
+        // The dialog's close event, which gives the experiment its room back, comes as a task of its own.
+        await page.waitForFunction(() => document.body.dataset.series === undefined, null, { timeout: 2000 });
         await page.getByRole("button", { name: "Messreihe" }).tap();
         await page.locator(".series-dismiss").tap();
         assert.equal(await page.locator("dialog.series").isVisible(), false, "closed from its top");
