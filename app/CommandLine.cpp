@@ -25,7 +25,7 @@ bool IsJoinedQtOption(std::string_view name) {
                      [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
-CommandLineChoice Misuse(std::string error) { return {CommandLineAction::Misuse, std::move(error), {}}; }
+CommandLineChoice Misuse(std::string error) { return {CommandLineAction::Misuse, std::move(error), {}, {}}; }
 
 }  // namespace
 
@@ -33,6 +33,7 @@ CommandLineChoice ReadCommandLine(const std::vector<std::string>& arguments) {
   bool help = false;
   bool version = false;
   std::vector<std::string> files;
+  std::optional<lesson::Task> task;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "-h" || argument == "--help") {
@@ -50,6 +51,19 @@ CommandLineChoice ReadCommandLine(const std::vector<std::string>& arguments) {
     }
     std::string_view name(argument);
     name.remove_prefix(name.starts_with("--") ? 2 : 1);
+    if (name == "aufgabe" || name.starts_with("aufgabe=")) {
+      std::string code;
+      if (name == "aufgabe") {
+        if (i + 1 == arguments.size()) return Misuse("der Option „" + argument + "“ fehlt ihr Wert");
+        code = arguments[++i];
+      } else {
+        code = name.substr(name.find('=') + 1);
+      }
+      lesson::DecodedTask decoded = lesson::DecodeTask(code);
+      if (!decoded.task) return Misuse("--aufgabe: " + decoded.error);
+      task = std::move(decoded.task);
+      continue;
+    }
     if (Contains(kQtFlags, name) || IsJoinedQtOption(name)) continue;
     if (Contains(kQtOptionsWithValue, name)) {
       if (i + 1 == arguments.size()) return Misuse("der Option „" + argument + "“ fehlt ihr Wert");
@@ -58,12 +72,14 @@ CommandLineChoice ReadCommandLine(const std::vector<std::string>& arguments) {
     }
     return Misuse("unbekannte Option „" + argument + "“");
   }
-  if (help) return {CommandLineAction::Help, {}, {}};
-  if (version) return {CommandLineAction::Version, {}, {}};
-  return {CommandLineAction::Run, {}, std::move(files)};
+  if (help) return {CommandLineAction::Help, {}, {}, {}};
+  if (version) return {CommandLineAction::Version, {}, {}, {}};
+  return {CommandLineAction::Run, {}, std::move(files), std::move(task)};
 }
 
-std::string UsageText() { return "Aufruf: quantolux [-h | --help] [-v | --version] [Qt-Optionen] [DATEI …]\n"; }
+std::string UsageText() {
+  return "Aufruf: quantolux [-h | --help] [-v | --version] [--aufgabe CODE] [Qt-Optionen] [DATEI …]\n";
+}
 
 std::string HelpText() {
   return UsageText() +
@@ -75,6 +91,8 @@ std::string HelpText() {
          "Optionen:\n"
          "  -h, --help      diese Hilfe zeigen und beenden\n"
          "  -v, --version   die Version zeigen und beenden\n"
+         "  --aufgabe CODE  die Aufgabe der Gruppe öffnen: die Kathoden heißen dann\n"
+         "                  „Probe A“ bis „Probe D“, ihre Austrittsarbeit ist unbekannt\n"
          "\n"
          "Dazu versteht es die üblichen Optionen von Qt, etwa „-platform wayland“.\n"
          "Mehr in der Handbuchseite: man quantolux\n";

@@ -2,8 +2,11 @@
 // The program's own options (help, version), read before Qt is started, so that they
 // work without a display. Qt's usual options pass through to Qt.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "Task.h"
 
 enum class CommandLineAction {
   Run,      // start the window
@@ -18,6 +21,8 @@ struct CommandLineChoice {
   // Files to open, as a file manager's "Open with" passes them: one opens in the series
   // window, several make the class's evaluation.
   std::vector<std::string> files;
+  // `--aufgabe CODE`: the task a group works on, read from its code.
+  std::optional<lesson::Task> task;
 };
 
 // `arguments` without the program's name. A fault anywhere wins over help and version.

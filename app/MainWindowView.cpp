@@ -10,7 +10,7 @@ LiveReading MainWindowView::Current() const {
   live.lampOn = f.State.LampOn;
   series::Reading& r = live.reading;
   r.filter = f.Model.Filter();
-  r.cathode = f.Model.SelectedCathode();
+  r.cathode = f.Model.MeasuredCathode();
   r.bright = f.Model.Bright();
   r.voltage = series::ReadingVoltage(f.State.CounterVoltage, f.Model.CounterPosition());
   r.current = series::AsShown(f.State.MeterCurrent);

@@ -9,6 +9,8 @@ SeriesHookup::SeriesHookup(TForm1& form)
   form.OpenSeries = [this] { window_->Open(); };
   form.ConfirmClose = [this] { return ConfirmClose(); };
   form.addAction(window_->RecordAction());
+  QObject::connect(&window_->Tasks(), &TaskActions::TaskOpened, &form,
+                   [&form](const lesson::Task& task) { form.UseSamples(task.workFunctions); });
 }
 
 SeriesHookup::~SeriesHookup() {

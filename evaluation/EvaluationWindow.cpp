@@ -3,6 +3,8 @@
 
 #include "EvaluationWindow.h"
 
+#include <algorithm>
+
 #include "ClassWindow.h"
 
 #include <QAction>
@@ -91,6 +93,8 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
     return AskForFile(this, caption, filter, save);
   };
   BuildActions();
+  tasks_ = new TaskActions(*this);
+  connect(tasks_, &TaskActions::TaskOpened, this, &EvaluationWindow::RedrawCharacteristic);
   BuildMenus();
 
   auto* central = new QWidget(this);
@@ -235,6 +239,7 @@ void EvaluationWindow::BuildMenus() {
   lab->addActions({addLabRow_, pasteLab_, deleteLab_, labExample_});
   lab->addSeparator();
   lab->addAction(saveLab_);
+  tasks_->AddTo(*menuBar()->addMenu(QStringLiteral("&Aufgabe")));
 }
 
 // The buttons under the table, in rows that fit the narrow window.
@@ -494,6 +499,7 @@ void EvaluationWindow::Record() {
     // redraws everything once, so the choices must not redraw it on their own first.
     const QSignalBlocker quietCathode(cathodeChoice_);
     const QSignalBlocker quietFilter(filterChoice_);
+    RedrawCharacteristic();  // offers the samples' names before one is chosen
     cathodeChoice_->setCurrentIndex(static_cast<int>(live.reading.cathode));
     filterChoice_->setCurrentIndex(live.reading.filter);
   }
@@ -589,6 +595,14 @@ void EvaluationWindow::Redraw() {
 }
 
 void EvaluationWindow::RedrawCharacteristic() {
+  // The samples of a task join the choice once a series or a task has them.
+  const bool samples = tasks_->Task() || std::ranges::any_of(model_.Readings(), [](const series::Reading& r) {
+                         return series::IsSample(r.cathode);
+                       });
+  if (samples && cathodeChoice_->count() == series::kCathodeCount) {
+    const QSignalBlocker quiet(cathodeChoice_);
+    for (std::string_view name : series::kSampleNames) cathodeChoice_->addItem(Name(name));
+  }
   characteristicView_->setAccessibleDescription(
       FillCharacteristicChart(*characteristicChart_, model_.Readings(),
                               static_cast<series::Cathode>(cathodeChoice_->currentIndex()),

@@ -12,6 +12,7 @@
 #include "PlanckEvaluation.h"
 #include "SeriesModel.h"
 #include "StopListModel.h"
+#include "TaskActions.h"
 
 class QAction;
 class QChart;
@@ -73,6 +74,8 @@ class EvaluationWindow : public QMainWindow {
 
   // "Klassenauswertung": a window of its own over the given groups' files.
   ClassWindow* OpenClass(const QStringList& paths);
+  // The "Aufgabe" menu and the task the group works on.
+  TaskActions& Tasks() { return *tasks_; }
 
   SeriesModel& Model() { return model_; }
   QUndoStack& UndoStack() { return undoStack_; }
@@ -207,6 +210,7 @@ class EvaluationWindow : public QMainWindow {
   QTextBrowser* results_ = nullptr;
   QTableView* labTable_ = nullptr;
   QTimer* liveTimer_ = nullptr;
+  TaskActions* tasks_ = nullptr;
 };
 
 }  // namespace evaluation

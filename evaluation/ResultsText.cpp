@@ -70,10 +70,14 @@ QString Block(const series::ReportBlock& block) {
 
 }  // namespace
 
-QString ResultsHtml(const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab) {
+QString ReportHtml(const series::ResultsReport& report) {
   QString html;
-  for (const series::ReportBlock& block : series::ReportOf(e, lab, DecimalSeparator()).blocks) html += Block(block);
+  for (const series::ReportBlock& block : report.blocks) html += Block(block);
   return html;
+}
+
+QString ResultsHtml(const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab) {
+  return ReportHtml(series::ReportOf(e, lab, DecimalSeparator()));
 }
 
 }  // namespace evaluation

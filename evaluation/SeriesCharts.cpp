@@ -94,7 +94,7 @@ QString PointText(long double x, long double y) { return QStringLiteral("(%1 | %
 }  // namespace
 
 QColor CathodeColour(series::Cathode cathode) {
-  return QColor(series::kCathodeColours[static_cast<std::size_t>(cathode)]);
+  return QColor(series::CathodeColour(cathode));
 }
 
 QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab,
@@ -117,7 +117,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
   std::vector<std::pair<QScatterSeries*, bool>> markers;  // with whether the legend names it
   for (const series::CathodeResult& c : e.cathodes) {
     const QColor colour = CathodeColour(c.cathode);
-    const auto shape = kMarkers[static_cast<std::size_t>(c.cathode)];
+    const auto shape = kMarkers[series::ButtonOf(c.cathode)];
     // Filled for "hell", pale for "dunkler", hollow where the fit leaves the point out.
     std::array<QScatterSeries*, 3> kinds{};
     for (QScatterSeries*& points : kinds) {
@@ -239,7 +239,7 @@ QString StopChartKey(const series::SeriesEvaluation& e, const std::vector<series
   bool dark = false, leftOut = false;
   for (const series::CathodeResult& c : e.cathodes) {
     entries << QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3")
-                   .arg(CathodeColour(c.cathode).name(), QChar(kSymbols[static_cast<std::size_t>(c.cathode)]),
+                   .arg(CathodeColour(c.cathode).name(), QChar(kSymbols[series::ButtonOf(c.cathode)]),
                         Name(series::CathodeName(c.cathode)));
     for (const series::PlotPoint& p : c.marks) {
       dark |= !p.stop.bright;

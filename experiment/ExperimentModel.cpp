@@ -74,6 +74,15 @@ void Experiment::UseSamples(std::vector<double> workFunctions) {
   ApplySettings();
 }
 
+Cathode Experiment::MeasuredCathode() const {
+  return HasSamples() ? tables::SampleCathode(static_cast<int>(cathode_)) : cathode_;
+}
+
+std::string_view Experiment::ButtonName(Cathode button) const {
+  return HasSamples() ? tables::kSampleNames[static_cast<std::size_t>(button)]
+                      : tables::kCathodeNames[static_cast<std::size_t>(button)];
+}
+
 void Experiment::ApplySettings() {
   const auto k = static_cast<std::size_t>(cathode_);
   if (!state_.LampOn) {

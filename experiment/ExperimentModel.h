@@ -45,6 +45,13 @@ class Experiment {
   // same rules as the named cathodes. Empty: the named cathodes.
   void UseSamples(std::vector<double> workFunctions);
   bool HasSamples() const { return !samples_.empty(); }
+  int SampleCount() const { return static_cast<int>(samples_.size()); }
+  // What a reading taken now is taken on: the selected cathode, or under a task the sample
+  // of its button (tables::SampleCathode), so that a series names the sample.
+  Cathode MeasuredCathode() const;
+  // The name a cathode button shows and a screen reader hears: the cathode's, or under a task
+  // its sample's.
+  std::string_view ButtonName(Cathode button) const;
 
   // Filter and cathode enter the run only with the lamp on.
   Run SelectFilter(int filter);

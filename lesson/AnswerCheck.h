@@ -18,6 +18,7 @@ struct SampleAnswer {
   std::optional<double> workFunction;  // W_A, eV
   std::optional<double> planck;        // h, J·s
   std::optional<double> threshold;     // f_G, 10^14 Hz
+  bool operator==(const SampleAnswer&) const = default;
 };
 
 // The most a figure of the sample can lie off when every stopping voltage behind it is

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Apparatus.h"
+
 namespace lesson {
 
 namespace {
@@ -38,7 +40,7 @@ int Hundredths(double eV) { return static_cast<int>(std::lround(eV * 100)); }
 
 }  // namespace
 
-std::string SampleName(int sample) { return std::string("Probe ") + static_cast<char>('A' + sample); }
+std::string SampleName(int sample) { return std::string(tables::kSampleNames.at(static_cast<std::size_t>(sample))); }
 
 std::optional<std::string> TaskFault(const Task& task) {
   const int count = static_cast<int>(task.workFunctions.size());

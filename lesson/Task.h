@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Apparatus.h"
+
 namespace lesson {
 
-inline constexpr int kMaxSamples = 4;
+inline constexpr int kMaxSamples = tables::kSampleCount;
 // Work functions a task draws from (eV): from the light of every filter freeing electrons
 // to three filters (türkis, blau, violett) doing so, so that each sample gives a line.
 inline constexpr double kLowestWorkFunction = 1.30;

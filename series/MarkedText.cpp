@@ -31,11 +31,16 @@ MarkedText Marked(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t sign = text.find_first_of("^_*", start);
-    const std::size_t close = sign == std::string_view::npos ? sign : text.find('}', sign);
-    if (sign == std::string_view::npos || sign + 1 >= text.size() || text[sign + 1] != '{' ||
-        close == std::string_view::npos) {
+    if (sign == std::string_view::npos) {
       Append(marked, text.substr(start), Mark::Plain);
       break;
+    }
+    const std::size_t close = text.find('}', sign);
+    // A sign without its braces is a character of the text ("____" for a name to write in).
+    if (sign + 1 >= text.size() || text[sign + 1] != '{' || close == std::string_view::npos) {
+      Append(marked, text.substr(start, sign + 1 - start), Mark::Plain);
+      start = sign + 1;
+      continue;
     }
     Append(marked, text.substr(start, sign - start), Mark::Plain);
     Append(marked, text.substr(sign + 2, close - sign - 2), MarkOf(text[sign]));

@@ -19,6 +19,13 @@ using instruments::kFilterCount;
 // Names and frequencies of the apparatus, from the tables both front ends read.
 using tables::FrequencyOf;  // 10^14 Hz
 using tables::kCathodeNames;
+using tables::ButtonOf;
+using tables::IsSample;
+using tables::kPhotocellCount;
+using tables::kPhotocellNames;
+using tables::kSampleCount;
+using tables::kSampleNames;
+using tables::SampleCathode;
 using tables::kFilterNames;
 inline constexpr std::string_view kBrightName = tables::kBright.name;
 inline constexpr std::string_view kDarkName = tables::kDark.name;
@@ -29,7 +36,7 @@ inline constexpr Real kHighestVoltage = 2.0_r;
 inline constexpr Real kHighestCurrent = instruments::kFullCurrent;
 
 struct Reading {
-  Cathode cathode = Cathode::WolfCaes;
+  Cathode cathode = Cathode::WolfCaes;  // a named cathode or a sample (kPhotocellCount in all)
   int filter = 0;             // 0 gelb .. 4 violett
   bool bright = true;         // "hell"; false for "dunkler"
   Real voltage = 0;    // V, as the readout shows it
@@ -37,7 +44,7 @@ struct Reading {
   bool operator==(const Reading&) const = default;
 };
 
-inline std::string_view CathodeName(Cathode cathode) { return kCathodeNames[static_cast<std::size_t>(cathode)]; }
+inline std::string_view CathodeName(Cathode cathode) { return kPhotocellNames[static_cast<std::size_t>(cathode)]; }
 inline std::string_view FilterName(int filter) { return kFilterNames[static_cast<std::size_t>(filter)]; }
 inline std::string_view BrightnessName(bool bright) { return bright ? kBrightName : kDarkName; }
 

@@ -73,12 +73,12 @@ std::string StopVoltageText(const Builder& b, const StopVoltage& stop, const Fit
 }
 
 void StopsTable(Builder& b, const SeriesEvaluation& e) {
-  std::array<bool, kCathodeCount> present{};
+  std::array<bool, kPhotocellCount> present{};
   for (const StopVoltage& s : e.stops) present[static_cast<std::size_t>(s.cathode)] = true;
   b.Heading("Bremsspannung U_{G} in\u00A0V");
   ReportTable table;
   table.headings = {TextCell("Filter"), TextCell("f in 10^{14}\u00A0Hz")};
-  for (int k = 0; k < kCathodeCount; ++k) {
+  for (int k = 0; k < kPhotocellCount; ++k) {
     if (present[static_cast<std::size_t>(k)]) table.headings.push_back(NameCell(CathodeName(static_cast<Cathode>(k))));
   }
   bool excluded = false, upperBound = false, notReached = false;
@@ -89,7 +89,7 @@ void StopsTable(Builder& b, const SeriesEvaluation& e) {
       std::string filter(FilterName(f));
       if (!bright) filter += ", " + std::string(kDarkName);
       std::vector<ReportCell> row{NameCell(Literal(filter)), Number(b.Fixed(FrequencyOf(f), 2))};
-      for (int k = 0; k < kCathodeCount; ++k) {
+      for (int k = 0; k < kPhotocellCount; ++k) {
         if (!present[static_cast<std::size_t>(k)]) continue;
         const auto stop = std::ranges::find_if(e.stops, [&](const StopVoltage& s) {
           return here(s) && static_cast<int>(s.cathode) == k;

@@ -52,7 +52,7 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   const auto notNumber = [&](Column c) { return quoted(c) + " ist keine Zahl (Spalte " + title(c) + ")."; };
 
   if (!IsRowNumber(cells[kNumberColumn])) return quoted(kNumberColumn) + " ist keine laufende Nummer (Spalte Nr).";
-  const std::optional<int> cathode = IndexOfName(kCathodeNames, cells[kCathodeColumn]);
+  const std::optional<int> cathode = IndexOfName(kPhotocellNames, cells[kCathodeColumn]);
   if (!cathode) return "unbekannte Kathode " + quoted(kCathodeColumn) + ".";
   const std::optional<int> filter = IndexOfName(kFilterNames, cells[kFilterColumn]);
   if (!filter) return "unbekannter Filter " + quoted(kFilterColumn) + ".";

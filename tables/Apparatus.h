@@ -80,6 +80,26 @@ constexpr std::array<std::string_view, N> NamesOf(const std::array<Row, N>& rows
 inline constexpr std::array<std::string_view, kFilterCount> kFilterNames = NamesOf(kFilters);
 inline constexpr std::array<std::string_view, kCathodeCount> kCathodeNames = NamesOf(kCathodes);
 
+// A task's unknown samples take the cathode buttons' places; their work functions are
+// hidden, so they have names only.
+inline constexpr int kSampleCount = 4;
+inline constexpr std::array<std::string_view, kSampleCount> kSampleNames = {"Probe A", "Probe B", "Probe C",
+                                                                            "Probe D"};
+// What a reading is taken on: a named cathode, or a task's sample, numbered after them
+// (Probe A is kCathodeCount), so that every rule keyed by the cathode applies to samples.
+inline constexpr int kPhotocellCount = kCathodeCount + kSampleCount;
+inline constexpr Cathode SampleCathode(int sample) { return static_cast<Cathode>(kCathodeCount + sample); }
+inline constexpr bool IsSample(Cathode cathode) { return static_cast<int>(cathode) >= kCathodeCount; }
+inline constexpr std::array<std::string_view, kPhotocellCount> kPhotocellNames = [] {
+  std::array<std::string_view, kPhotocellCount> names{};
+  for (int k = 0; k < kCathodeCount; ++k) names[static_cast<std::size_t>(k)] = kCathodeNames[static_cast<std::size_t>(k)];
+  for (int k = 0; k < kSampleCount; ++k)
+    names[static_cast<std::size_t>(kCathodeCount + k)] = kSampleNames[static_cast<std::size_t>(k)];
+  return names;
+}();
+// The place of a cathode's button, which a sample shares: its colour and marker.
+inline constexpr std::size_t ButtonOf(Cathode cathode) { return static_cast<std::size_t>(cathode) % kCathodeCount; }
+
 inline double MaxEnergyFor(int filter, Cathode cathode) {
   return kEnergyTable[static_cast<std::size_t>(filter)][static_cast<std::size_t>(cathode)];
 }

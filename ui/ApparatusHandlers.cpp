@@ -36,6 +36,26 @@ void TForm1::ApplyApparatus() {
   DescribeScene();
 }
 
+void TForm1::UseSamples(std::vector<double> workFunctions) {
+  const int count = static_cast<int>(workFunctions.size());
+  Model.UseSamples(std::move(workFunctions));
+  const std::array<tk::RadioButton*, experiment::kCathodeCount> buttons{WolfCaes, Caesium, Natrium, Kalium};
+  for (int k = 0; k < experiment::kCathodeCount; ++k) {
+    tk::RadioButton& button = *buttons[static_cast<std::size_t>(k)];
+    const QString name = QString::fromUtf8(Model.ButtonName(static_cast<experiment::Cathode>(k)));
+    button.SetCaption(name);
+    button.setAccessibleName(name);
+    button.setEnabled(k < count);
+  }
+  // A button beyond the task's samples cannot stay chosen; checking the first runs its click.
+  if (static_cast<int>(Model.SelectedCathode()) >= count) {
+    buttons[0]->SetChecked(true);
+    return;
+  }
+  ApplyApparatus();
+  if (Model.LampOn()) ShowMeter();
+}
+
 void TForm1::b1Click() { ShowAndRun(*this, Model.SelectFilter(0)); }
 void TForm1::b2Click() { ShowAndRun(*this, Model.SelectFilter(1)); }
 void TForm1::b3Click() { ShowAndRun(*this, Model.SelectFilter(2)); }

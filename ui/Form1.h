@@ -139,6 +139,11 @@ class TForm1 : public QWidget {
   void ScrollBar2Change();
   void PaintBox2Paint();
 
+  // A task's unknown samples (work functions in eV, one to four) in place of the named
+  // cathodes: the cathode buttons read "Probe A" .., those beyond the task's samples are
+  // disabled, and a reading names its sample.
+  void UseSamples(std::vector<double> workFunctions);
+
   // Routines of the apparatus, the instruments and the frame loop.
   void ApplyApparatus();
   void ShowCounterVoltage();

@@ -24,6 +24,12 @@ cases=(
   "messung.csv --help|0|^Aufruf: quantolux .*\\[DATEI …\\].*Klassenauswertung|"
   "- --help|2||unerwartetes Argument „-“.*Aufruf: quantolux "
   "--version -platform|2||der Option „-platform“ fehlt ihr Wert.*Aufruf: quantolux "
+  # A group's task: a code that reads is taken, one that does not is refused before any window.
+  "--aufgabe as75-a5s1-e61 --help|0|^Aufruf: quantolux .*--aufgabe CODE|"
+  "--aufgabe=AS75A5S1E61 --version|0|^Quantolux $version |"
+  "--aufgabe AS75-A5S1-E62|2||quantolux: --aufgabe: Der Code stimmt nicht.*Aufruf: quantolux "
+  "--aufgabe AS75 --help|2||quantolux: --aufgabe: Der Code ist zu kurz.*Aufruf: quantolux "
+  "--aufgabe|2||der Option „--aufgabe“ fehlt ihr Wert.*Aufruf: quantolux "
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r arguments status stdout_pattern stderr_pattern <<<"$row"

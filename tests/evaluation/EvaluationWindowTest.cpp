@@ -71,22 +71,6 @@ const std::vector<Reading> kThreeRows = {{Cathode::Kalium, 3, true, 0.10L, 6.33L
                                          {Cathode::Kalium, 3, true, 1.04L, 0.01L},
                                          {Cathode::Kalium, 3, false, 1.05L, 0.0L}};
 
-// What a careful user does for the checked cathode and filter: the voltage in steps of
-// 0,2 V while current flows, then in hundredths from the last reading with current,
-// recording each setting with Ctrl+M in the main window.
-void SweepToStoppingVoltage(SeriesWindowHarness& h) {
-  const auto recordAt = [&h](int position) {
-    h->TrackBar1->SetPosition(position);
-    h.RecordFromMainWindow();
-    return h.Readings().back().current > 0;
-  };
-  if (!recordAt(1)) return;  // no photocurrent
-  int lastLit = 1;
-  for (int p = 20; p <= 200 && recordAt(p); p += 20) lastLit = p;
-  for (int p = lastLit + 1; p <= 200 && recordAt(p); ++p) {
-  }
-}
-
 // A careful sweep of one cathode and filter as the meter shows it, "hell".
 std::vector<Reading> Sweep(Cathode cathode, int filter) {
   std::vector<Reading> readings;
@@ -362,7 +346,7 @@ void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
     steps.push_back([cathode] { cathode->click(); });
     for (tk::RadioButton* filter : filters) {
       steps.push_back([filter] { filter->click(); });
-      steps.push_back([&] { SweepToStoppingVoltage(h); });
+      steps.push_back([&] { h.SweepToStoppingVoltage(); });
     }
   }
   steps.push_back(h.Click(h->Button3));

@@ -21,6 +21,22 @@ class SeriesWindowHarness : public FormHarness {
   // Ctrl+M in the main window.
   void RecordFromMainWindow() { QTest::keyClick(&form(), Qt::Key_M, Qt::ControlModifier); }
 
+  // What a careful user does for the checked cathode and filter: the voltage in steps of
+  // 0,2 V while current flows, then in hundredths from the last reading with current,
+  // recording each setting with Ctrl+M in the main window.
+  void SweepToStoppingVoltage() {
+    const auto recordAt = [this](int position) {
+      form().TrackBar1->SetPosition(position);
+      RecordFromMainWindow();
+      return Readings().back().current > 0;
+    };
+    if (!recordAt(1)) return;  // no photocurrent
+    int lastLit = 1;
+    for (int p = 20; p <= 200 && recordAt(p); p += 20) lastLit = p;
+    for (int p = lastLit + 1; p <= 200 && recordAt(p); ++p) {
+    }
+  }
+
   // The next message box that comes up is answered with the button of this text; its
   // text and informative text are kept in Asked().
   void AnswerNextQuestion(const QString& button) {

@@ -25,6 +25,8 @@ TEST(MarkedText, RaisesLowersAndEmphasisesWhatStandsInBraces) {
       // Signs without braces are text: the report's "≤ … *" and a lone caret.
       {"≤ 0,50 * und 2^3", {{"≤ 0,50 * und 2^3", Mark::Plain}}},
       {"offen _{G", {{"offen _{G", Mark::Plain}}},
+      // A lone sign before a marked part leaves the mark in force.
+      {"Namen: ____ und U_{G}", {{"Namen: ____ und U", Mark::Plain}, {"G", Mark::Lowered}}},
   };
   for (const auto& [text, spans] : cases) EXPECT_EQ(series::Marked(text), spans) << text;
   EXPECT_EQ(series::SpokenText(series::Marked("W_{A} in 10^{−34} J·s")), "W_A in 10^−34 J·s");

@@ -1,0 +1,82 @@
+#include "TaskActions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QWidget>
+
+#include "AnswerDialog.h"
+#include "CodeDialog.h"
+#include "NumberText.h"
+#include "TaskDialog.h"
+#include "WorksheetPrint.h"
+
+namespace evaluation {
+
+TaskActions::TaskActions(QWidget& window) : QObject(&window), window_(window) {
+  create_ = new QAction(QStringLiteral("Aufgabe &erstellen…"), this);
+  open_ = new QAction(QStringLiteral("Aufgabe ö&ffnen…"), this);
+  check_ = new QAction(QStringLiteral("Antwort &prüfen…"), this);
+  worksheet_ = new QAction(QStringLiteral("Arbeitsblatt &drucken…"), this);
+  create_->setStatusTip(QStringLiteral("Für die Lehrkraft: unbekannte Proben und ein Code je Gruppe"));
+  open_->setStatusTip(QStringLiteral("Den Code der Gruppe eingeben: die Kathoden werden zu Proben"));
+  for (QAction* action : {check_, worksheet_}) action->setEnabled(false);
+
+  RunCreateDialog = [this](std::uint64_t seed) {
+    TaskDialog dialog(seed, &window_);
+    dialog.exec();
+  };
+  RunOpenDialog = [this] {
+    CodeDialog dialog(&window_);
+    if (dialog.exec() == QDialog::Accepted && dialog.Task()) Use(*dialog.Task());
+  };
+  RunAnswerDialog = [this] {
+    AnswerDialog dialog(*task_, answers_, &window_);
+    connect(&dialog, &AnswerDialog::Checked, this, &TaskActions::Answer);
+    dialog.exec();
+  };
+  AskPrinter = [this](QPrinter& printer, const QString& title) {
+    QPrintDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  connect(create_, &QAction::triggered, this, [this] { RunCreateDialog(QRandomGenerator::global()->generate64()); });
+  connect(open_, &QAction::triggered, this, [this] { RunOpenDialog(); });
+  connect(check_, &QAction::triggered, this, [this] {
+    if (task_) RunAnswerDialog();
+  });
+  connect(worksheet_, &QAction::triggered, this, [this] {
+    if (!task_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Arbeitsblatt"));
+    if (AskPrinter(printer, QStringLiteral("Arbeitsblatt drucken"))) PrintWorksheet(printer);
+  });
+}
+
+void TaskActions::AddTo(QMenu& menu) const {
+  menu.addActions({create_});
+  menu.addSeparator();
+  menu.addActions({open_, check_, worksheet_});
+}
+
+void TaskActions::Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers) {
+  task_ = task;
+  answers_ = std::move(answers);
+  for (QAction* action : {check_, worksheet_}) action->setEnabled(true);
+  emit TaskOpened(task);
+}
+
+void TaskActions::Answer(std::vector<lesson::SampleAnswer> answers) {
+  if (answers == answers_) return;
+  answers_ = std::move(answers);
+  emit AnswersChanged();
+}
+
+void TaskActions::PrintWorksheet(QPrinter& printer) const {
+  if (!task_) return;
+  PrintWorksheets(printer, {lesson::WorksheetFor(*task_, lesson::EncodeTask(*task_), DecimalSeparator())});
+}
+
+}  // namespace evaluation

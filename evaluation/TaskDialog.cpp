@@ -1,0 +1,222 @@
+#include "TaskDialog.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "LabModel.h"
+#include "NumberText.h"
+#include "WorksheetPrint.h"
+
+namespace evaluation {
+
+namespace {
+
+constexpr int kGroupColumn = 0;
+constexpr int kCodeColumn = 1;
+constexpr int kFirstSampleColumn = 2;
+constexpr int kSuggestedGroups = 8;
+
+QString WorkFunctionText(double eV) { return Fixed(eV, 2); }
+
+}  // namespace
+
+TaskDialog::TaskDialog(std::uint64_t seed, QWidget* parent) : QDialog(parent), seed_(seed) {
+  setWindowTitle(kTaskDialogTitle);
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  samples_ = new QSpinBox;
+  samples_->setRange(1, lesson::kMaxSamples);
+  samples_->setValue(lesson::kMaxSamples);
+  groups_ = new QSpinBox;
+  groups_->setRange(1, lesson::kMaxGroup);
+  groups_->setValue(kSuggestedGroups);
+  form->addRow(QStringLiteral("&Proben:"), samples_);
+  form->addRow(QStringLiteral("&Gruppen:"), groups_);
+  layout->addLayout(form);
+  own_ = new QCheckBox(QStringLiteral("&Jede Gruppe bekommt andere Proben"));
+  planck_ = new QCheckBox(QStringLiteral("Auch das Wirkungsquantum &h erfragen"));
+  threshold_ = new QCheckBox(QStringLiteral("Auch die Grenz&frequenzen erfragen"));
+  for (QCheckBox* box : {own_, planck_, threshold_}) layout->addWidget(box);
+  auto* explanation = new QLabel(QStringLiteral(
+      "Die Austrittsarbeiten in eV sind gezogen (%1 bis %2 eV, so dass jeder Filter eine Grenze zeigt); jede lässt "
+      "sich überschreiben. Die Gruppen bekommen nur ihren Code; Codes und Werte zusammen sind der Schlüssel für die "
+      "Lehrkraft.")
+                                      .arg(WorkFunctionText(lesson::kLowestWorkFunction),
+                                           WorkFunctionText(lesson::kHighestWorkFunction)));
+  explanation->setWordWrap(true);
+  layout->addWidget(explanation);
+  view_ = new QTableView;
+  view_->setModel(&table_);
+  view_->verticalHeader()->hide();
+  view_->setAccessibleName(QStringLiteral("Codes und Austrittsarbeiten der Gruppen"));
+  layout->addWidget(view_, 1);
+  problem_ = new QLabel;
+  problem_->setWordWrap(true);
+  problem_->setStyleSheet(QStringLiteral("color:#b00000"));
+  problem_->setAccessibleName(QStringLiteral("Hinweis zur Eingabe"));
+  layout->addWidget(problem_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+  auto* redraw = buttons->addButton(QStringLiteral("&Neu ziehen"), QDialogButtonBox::ActionRole);
+  auto* copy = buttons->addButton(QStringLiteral("Codes &kopieren"), QDialogButtonBox::ActionRole);
+  auto* key = buttons->addButton(QStringLiteral("&Schlüssel drucken…"), QDialogButtonBox::ActionRole);
+  auto* sheets = buttons->addButton(QStringLiteral("&Arbeitsblätter drucken…"), QDialogButtonBox::ActionRole);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(redraw, &QPushButton::clicked, this, [this] {
+    ++seed_;
+    Draw();
+  });
+  connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(CodesText()); });
+  connect(key, &QPushButton::clicked, this,
+          [this] { Print(QStringLiteral("Schlüssel drucken"), [this](QPrinter& p) { PrintKey(p); }); });
+  connect(sheets, &QPushButton::clicked, this,
+          [this] { Print(QStringLiteral("Arbeitsblätter drucken"), [this](QPrinter& p) { PrintWorksheets(p); }); });
+  connect(samples_, &QSpinBox::valueChanged, this, &TaskDialog::Draw);
+  connect(groups_, &QSpinBox::valueChanged, this, &TaskDialog::Draw);
+  connect(own_, &QCheckBox::toggled, this, &TaskDialog::Draw);
+  connect(planck_, &QCheckBox::toggled, this, &TaskDialog::Redo);
+  connect(threshold_, &QCheckBox::toggled, this, &TaskDialog::Redo);
+  connect(&table_, &QStandardItemModel::itemChanged, this, &TaskDialog::TakeTyped);
+  AskPrinter = [this](QPrinter& printer, const QString& title) {
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  Draw();
+  resize(620, 520);
+}
+
+QString TaskDialog::CodeOf(int group) const {
+  return QString::fromStdString(lesson::EncodeTask(tasks_.at(static_cast<std::size_t>(group - 1))));
+}
+
+void TaskDialog::Draw() {
+  tasks_.clear();
+  for (int group = 1; group <= groups_->value(); ++group) {
+    lesson::Task task;
+    task.group = group;
+    // One draw for all groups, or one per group from seeds that follow each other.
+    task.workFunctions = lesson::DrawWorkFunctions(samples_->value(), own_->isChecked() ? seed_ + group : seed_);
+    tasks_.push_back(std::move(task));
+  }
+  problem_->clear();
+  Redo();
+}
+
+void TaskDialog::Redo() {
+  for (lesson::Task& task : tasks_) {
+    task.asksPlanck = planck_->isChecked();
+    task.asksThreshold = threshold_->isChecked();
+  }
+  ShowTable();
+}
+
+void TaskDialog::ShowTable() {
+  showing_ = true;
+  const int samples = samples_->value();
+  table_.setColumnCount(kFirstSampleColumn + samples);
+  table_.setRowCount(static_cast<int>(tasks_.size()));
+  QStringList headings{QStringLiteral("Gruppe"), QStringLiteral("Code")};
+  for (int s = 0; s < samples; ++s) headings << Name(lesson::SampleName(s)) + QStringLiteral(": W_A in eV");
+  table_.setHorizontalHeaderLabels(headings);
+  const auto put = [this](int row, int column, const QString& text, bool editable) {
+    QStandardItem* item = table_.item(row, column);
+    if (!item) {
+      item = new QStandardItem;
+      table_.setItem(row, column, item);
+    }
+    item->setText(text);
+    item->setEditable(editable);
+    if (column != kCodeColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  };
+  for (int row = 0; row < static_cast<int>(tasks_.size()); ++row) {
+    const lesson::Task& task = tasks_[static_cast<std::size_t>(row)];
+    put(row, kGroupColumn, QString::number(task.group), false);
+    put(row, kCodeColumn, CodeOf(task.group), false);
+    for (int s = 0; s < samples; ++s)
+      put(row, kFirstSampleColumn + s, WorkFunctionText(task.workFunctions[static_cast<std::size_t>(s)]), true);
+  }
+  view_->resizeColumnsToContents();
+  showing_ = false;
+}
+
+void TaskDialog::TakeTyped(QStandardItem* item) {
+  if (showing_ || item->column() < kFirstSampleColumn) return;
+  const auto row = static_cast<std::size_t>(item->row());
+  const auto sample = static_cast<std::size_t>(item->column() - kFirstSampleColumn);
+  const auto refuse = [this](const QString& message) {
+    problem_->setText(message);
+    problem_->setAccessibleDescription(message);
+    ShowTable();  // the value as it was
+  };
+  const std::optional<series::Real> typed = ParseTypedNumber(item->text());
+  if (!typed) return refuse(QStringLiteral("Eine Austrittsarbeit ist eine Zahl in eV, z. B. 1,85."));
+  lesson::Task changed = tasks_[row];
+  changed.workFunctions[sample] = std::round(static_cast<double>(*typed) * 100) / 100;
+  if (const std::optional<std::string> fault = lesson::TaskFault(changed)) return refuse(Name(*fault));
+  // Without own samples per group every group measures the same ones.
+  for (std::size_t r = 0; r < tasks_.size(); ++r) {
+    if (r == row || !own_->isChecked()) tasks_[r].workFunctions[sample] = changed.workFunctions[sample];
+  }
+  problem_->clear();
+  ShowTable();
+}
+
+QString TaskDialog::CodesText() const {
+  QString text;
+  for (const lesson::Task& task : tasks_)
+    text += QStringLiteral("Gruppe %1: %2\n").arg(task.group).arg(CodeOf(task.group));
+  return text;
+}
+
+void TaskDialog::PrintKey(QPrinter& printer) const {
+  QString html = QStringLiteral("<h3>Schlüssel zur Aufgabe – nur für die Lehrkraft</h3><p>");
+  if (planck_->isChecked()) html += QStringLiteral("Gefragt ist auch h. ");
+  if (threshold_->isChecked()) html += QStringLiteral("Gefragt sind auch die Grenzfrequenzen. ");
+  html += QStringLiteral("</p><table cellspacing=\"0\" cellpadding=\"4\" border=\"1\"><tr>");
+  for (int column = 0; column < table_.columnCount(); ++column)
+    html += QStringLiteral("<th>%1</th>").arg(table_.horizontalHeaderItem(column)->text().toHtmlEscaped());
+  html += QStringLiteral("</tr>");
+  for (int row = 0; row < table_.rowCount(); ++row) {
+    html += QStringLiteral("<tr>");
+    for (int column = 0; column < table_.columnCount(); ++column)
+      html += QStringLiteral("<td>%1</td>").arg(table_.item(row, column)->text().toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+  }
+  QTextDocument document;
+  document.setHtml(html + QStringLiteral("</table>"));
+  document.print(&printer);
+}
+
+void TaskDialog::PrintWorksheets(QPrinter& printer) const {
+  std::vector<lesson::Worksheet> sheets;
+  for (const lesson::Task& task : tasks_)
+    sheets.push_back(lesson::WorksheetFor(task, lesson::EncodeTask(task), DecimalSeparator()));
+  evaluation::PrintWorksheets(printer, sheets);
+}
+
+void TaskDialog::Print(const QString& title, const std::function<void(QPrinter&)>& print) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(title);
+  if (!AskPrinter(printer, title)) return;
+  print(printer);
+}
+
+}  // namespace evaluation

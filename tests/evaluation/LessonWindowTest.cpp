@@ -1,0 +1,264 @@
+// The lesson through the real windows: the teacher's task dialog and its prints, a group
+// opening its code, measuring its samples through the main window, and checking its answer.
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "AnswerDialog.h"
+#include "CodeDialog.h"
+#include "SeriesCsv.h"
+#include "SeriesWindowHarness.h"
+#include "TaskDialog.h"
+
+namespace {
+
+using Steps = std::vector<FormHarness::Step>;
+
+// Pages of a PDF that Qt wrote: each page is an object of type /Page.
+int PdfPages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+  return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  return printer;
+}
+
+// The work function a group's series gives for a sample, as the results show it.
+double MeasuredWorkFunction(const series::SeriesEvaluation& e, int sample) {
+  for (const series::CathodeResult& c : e.cathodes) {
+    if (c.cathode == series::SampleCathode(sample) && c.figures) return static_cast<double>(c.figures->workFunction.value);
+  }
+  return NAN;
+}
+
+}  // namespace
+
+class LessonWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void codeDialogRefusesWhatIsNoCode_data();
+  void codeDialogRefusesWhatIsNoCode();
+  void taskDialogsCodesCarryTheValuesItShows();
+  void taskDialogRefusesATypedValueOutsideTheRange_data();
+  void taskDialogRefusesATypedValueOutsideTheRange();
+  void keyAndWorksheetsPrintAPagePerGroup();
+  void groupMeasuresItsSamplesAndItsAnswerIsChecked();
+  void aTaskWithFewerSamplesDisablesTheOtherButtons();
+  void answerThatIsNoNumberIsRefused();
+};
+
+void LessonWindowTest::codeDialogRefusesWhatIsNoCode_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QString>("message");
+  const QString good = QString::fromStdString(lesson::EncodeTask({2, {1.50, 2.10}, false, false}));
+  QString mistyped = good;
+  mistyped[0] = mistyped[0] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+  QTest::newRow("empty") << QString() << "zu kurz";
+  QTest::newRow("too short") << good.left(6) << "zu kurz";
+  QTest::newRow("a letter no code has") << good.left(12) + QStringLiteral("U") << "in keinem Code vorkommt";
+  QTest::newRow("one letter mistyped") << mistyped << "stimmt nicht";
+}
+
+void LessonWindowTest::codeDialogRefusesWhatIsNoCode() {
+  QFETCH(QString, code);
+  QFETCH(QString, message);
+  evaluation::CodeDialog dialog;
+  dialog.Field()->setText(code);
+  dialog.accept();
+  QVERIFY(!dialog.Task());
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QVERIFY2(dialog.Problem()->text().contains(message), qPrintable(dialog.Problem()->text()));
+}
+
+void LessonWindowTest::taskDialogsCodesCarryTheValuesItShows() {
+  evaluation::TaskDialog dialog(7);
+  dialog.GroupCount()->setValue(5);
+  dialog.SampleCount()->setValue(3);
+  dialog.AsksPlanck()->setChecked(true);
+  QStandardItemModel& table = dialog.Table();
+  QCOMPARE(table.rowCount(), 5);
+  QCOMPARE(table.columnCount(), 2 + 3);
+  const auto valuesOf = [&](int row) {
+    QStringList values;
+    for (int column = 2; column < table.columnCount(); ++column) values << table.item(row, column)->text();
+    return values;
+  };
+  // Every code gives back its group, the values its row shows and what is asked.
+  const auto check = [&] {
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const lesson::DecodedTask decoded = lesson::DecodeTask(table.item(row, 1)->text().toStdString());
+      QVERIFY2(decoded.task, decoded.error.c_str());
+      QCOMPARE(decoded.task->group, row + 1);
+      QVERIFY(decoded.task->asksPlanck && !decoded.task->asksThreshold);
+      QStringList shown;
+      for (double w : decoded.task->workFunctions) shown << QLocale(QLocale::German).toString(w, 'f', 2);
+      QCOMPARE(shown, valuesOf(row));
+    }
+  };
+  check();
+  // The same samples for every group: a typed value reaches all of them.
+  QCOMPARE(valuesOf(0), valuesOf(4));
+  table.item(2, 3)->setText(QStringLiteral("1,77"));
+  for (int row = 0; row < 5; ++row) QCOMPARE(table.item(row, 3)->text(), QStringLiteral("1,77"));
+  check();
+  // Own samples per group: each group draws its own, and a typed value stays in its row.
+  dialog.EachGroupOwn()->setChecked(true);
+  QVERIFY(valuesOf(0) != valuesOf(1));
+  const QString other = table.item(1, 2)->text();
+  table.item(0, 2)->setText(QStringLiteral("2.40"));
+  QCOMPARE(table.item(0, 2)->text(), QStringLiteral("2,40"));
+  QCOMPARE(table.item(1, 2)->text(), other);
+  check();
+  QVERIFY(dialog.CodesText().startsWith(QStringLiteral("Gruppe 1: ") + table.item(0, 1)->text() + QLatin1Char('\n')));
+}
+
+void LessonWindowTest::taskDialogRefusesATypedValueOutsideTheRange_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("no number") << "viel" << "Zahl in eV";
+  QTest::newRow("below every filter's reach") << "2,60" << "zwischen 1,30 eV und 2,45 eV";
+  QTest::newRow("too low for a threshold") << "1,00" << "zwischen 1,30 eV und 2,45 eV";
+}
+
+void LessonWindowTest::taskDialogRefusesATypedValueOutsideTheRange() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  evaluation::TaskDialog dialog(11);
+  const QString before = dialog.Table().item(1, 2)->text();
+  const QString code = dialog.Table().item(1, 1)->text();
+  dialog.Table().item(1, 2)->setText(typed);
+  QVERIFY2(dialog.Problem()->text().contains(message), qPrintable(dialog.Problem()->text()));
+  QCOMPARE(dialog.Table().item(1, 2)->text(), before);
+  QCOMPARE(dialog.Table().item(1, 1)->text(), code);
+  QCOMPARE(QString::fromStdString(lesson::EncodeTask(dialog.Tasks()[1])), code);
+}
+
+void LessonWindowTest::keyAndWorksheetsPrintAPagePerGroup() {
+  evaluation::TaskDialog dialog(3);
+  dialog.GroupCount()->setValue(3);
+  QTemporaryDir dir;
+  const QString sheets = dir.filePath(QStringLiteral("blaetter.pdf"));
+  const QString key = dir.filePath(QStringLiteral("schluessel.pdf"));
+  dialog.PrintWorksheets(*PdfPrinter(sheets));
+  dialog.PrintKey(*PdfPrinter(key));
+  QCOMPARE(PdfPages(sheets), 3);
+  QCOMPARE(PdfPages(key), 1);
+}
+
+void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
+  const lesson::Task task{4, {1.36, 1.71, 2.05, 2.44}, true, false};
+  const lesson::DecodedTask decoded = lesson::DecodeTask(lesson::EncodeTask(task));
+  QVERIFY(decoded.task);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  w.Tasks().Use(*decoded.task);
+  const std::array<tk::RadioButton*, 4> buttons{h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
+  const std::array<tk::RadioButton*, 5> filters{h->b1, h->b2, h->b3, h->b4, h->b5};
+  for (int s = 0; s < 4; ++s) {
+    const QString name = QString::fromStdString(lesson::SampleName(s));
+    QCOMPARE(buttons[s]->text(), name);
+    QCOMPARE(buttons[s]->accessibleName(), name);
+    QVERIFY(buttons[s]->isEnabled());
+  }
+  Steps steps = h.LampOn();
+  steps.push_back([&] { w.Open(); });
+  for (tk::RadioButton* sample : buttons) {
+    steps.push_back([sample] { sample->click(); });
+    for (tk::RadioButton* filter : filters) {
+      steps.push_back([filter] { filter->click(); });
+      steps.push_back([&] { h.SweepToStoppingVoltage(); });
+    }
+  }
+  steps.push_back(h.Click(h->Button3));
+  h.Run(steps);
+
+  // The series names the samples; each gives its hidden work function back.
+  QVERIFY(std::ranges::all_of(h.Readings(), [](const series::Reading& r) { return series::IsSample(r.cathode); }));
+  std::vector<lesson::SampleAnswer> answers;
+  for (int s = 0; s < 4; ++s) {
+    const double measured = MeasuredWorkFunction(w.Evaluation(), s);
+    QVERIFY2(std::fabs(measured - task.workFunctions[s]) <= lesson::AllowanceFor(task.workFunctions[s]).workFunction,
+             qPrintable(QStringLiteral("%1: %2").arg(s).arg(measured)));
+    answers.push_back({measured, 6.6e-34, std::nullopt});
+  }
+  QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("Probe D")));
+
+  // The answer as the group types it, rounded to what the results show.
+  evaluation::AnswerDialog dialog(*decoded.task, {}, &w);
+  QSignalSpy checked(&dialog, &evaluation::AnswerDialog::Checked);
+  for (int s = 0; s < 4; ++s) {
+    dialog.SampleFields()[s].workFunction->setText(QLocale(QLocale::German).toString(*answers[s].workFunction, 'f', 2));
+    dialog.SampleFields()[s].planck->setText(QStringLiteral("6,6"));
+    QCOMPARE(dialog.SampleFields()[s].threshold, nullptr);
+  }
+  // Probe B given far off: called wrong, the others right.
+  dialog.SampleFields()[1].workFunction->setText(QStringLiteral("1,95"));
+  QVERIFY(dialog.Check());
+  QCOMPARE(checked.count(), 1);
+  for (int s = 0; s < 4; ++s) {
+    const QString verdict = dialog.SampleFields()[s].verdict->text();
+    QVERIFY2(verdict.contains(s == 1 ? QStringLiteral("W_A: 0,24\u00A0eV daneben") : QStringLiteral("richtig")) &&
+                 verdict.contains(QStringLiteral("h: ")),
+             qPrintable(verdict));
+    QCOMPARE(verdict.contains(QStringLiteral("falsch")), s == 1);
+  }
+
+  // Saved and read back: the readings name their samples.
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("gruppe4.csv"));
+  QVERIFY(w.ExportTo(csv).isEmpty());
+  QFile file(csv);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const series::CsvRead read = series::ReadCsv(file.readAll().toStdString());
+  QVERIFY2(read.Ok(), read.error.c_str());
+  QVERIFY(read.readings == h.Readings());
+}
+
+void LessonWindowTest::aTaskWithFewerSamplesDisablesTheOtherButtons() {
+  SeriesWindowHarness h;
+  const std::array<tk::RadioButton*, 4> buttons{h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
+  h->Kalium->click();
+  h.Series().Tasks().Use({1, {1.80, 2.30}, false, false});
+  QVERIFY(buttons[0]->isChecked());
+  QCOMPARE(h->Model.MeasuredCathode(), series::SampleCathode(0));
+  for (int k = 0; k < 4; ++k) QCOMPARE(buttons[k]->isEnabled(), k < 2);
+  QCOMPARE(buttons[3]->text(), QStringLiteral("Probe D"));
+}
+
+void LessonWindowTest::answerThatIsNoNumberIsRefused() {
+  const lesson::Task task{1, {1.80, 2.30}, false, true};
+  evaluation::AnswerDialog dialog(task, {{1.79, std::nullopt, std::nullopt}});
+  QSignalSpy checked(&dialog, &evaluation::AnswerDialog::Checked);
+  QCOMPARE(dialog.SampleFields()[0].workFunction->text(), QStringLiteral("1,79"));
+  dialog.SampleFields()[1].threshold->setText(QStringLiteral("5,5 Hz"));
+  QVERIFY(!dialog.Check());
+  QVERIFY2(dialog.Problem()->text().contains(QStringLiteral("„5,5 Hz“ ist keine Zahl (Probe B, f_G")),
+           qPrintable(dialog.Problem()->text()));
+  QCOMPARE(checked.count(), 0);
+  QVERIFY(dialog.SampleFields()[0].verdict->text().isEmpty());
+  // An empty field is an answer not given, and says so.
+  dialog.SampleFields()[1].threshold->clear();
+  QVERIFY(dialog.Check());
+  QCOMPARE(dialog.SampleFields()[1].verdict->text(), QStringLiteral("Keine Antwort eingetragen."));
+  QVERIFY(dialog.SampleFields()[0].verdict->text().contains(QStringLiteral("richtig")));
+}
+
+QTEST_MAIN(LessonWindowTest)
+#include "LessonWindowTest.moc"
