@@ -6,13 +6,16 @@ import { html } from "./dom";
 import type { WindowTable } from "./table";
 
 export class PointList {
-  readonly element = html("table", { className: "point-list" });
+  private readonly list = html("table", { className: "point-list" });
   private readonly body = html("tbody");
+  // Heading and list, hidden while the diagram has no point.
+  readonly element = html("section", { className: "point-section", hidden: true },
+    html("h3", { textContent: "Punkte" }), html("div", { className: "point-scroll" }, this.list));
 
   constructor(core: Core, private readonly table: WindowTable, private readonly toggle: (key: PointKey, name: string) => void) {
     const head = html("tr");
     for (let c = 0; c < 5; ++c) head.append(html("th", { scope: "col", textContent: core.stopListTitle(c) }));
-    this.element.append(html("thead", {}, head), this.body);
+    this.list.append(html("thead", {}, head), this.body);
   }
 
   // The cathode, filter and brightness of a point.
