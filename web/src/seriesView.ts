@@ -3,7 +3,7 @@
 // import in the desktop program's format. The browser's database keeps the series
 // (seriesKeeper.ts); the panel says when it could not.
 
-import type { ChartColours, Core, Evaluation, FitChoices, LabRow, PointKey, SeriesReading } from "./core";
+import type { ChartColours, Core, Evaluation, LabRow, PointKey, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
 import millikanExample from "@export/millikan-1916-natrium.csv";
 import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
