@@ -1,5 +1,6 @@
 #include "LabModel.h"
 
+#include "LabRowForm.h"
 #include "NumberText.h"
 #include "SeriesModel.h"
 
@@ -25,17 +26,9 @@ QString LightText(const series::LabRow& row, bool plain) {
   return Decimal(row.light) + (plain ? QStringLiteral("·10^14 Hz") : QStringLiteral("·10¹⁴ Hz"));
 }
 
-QString FaultSentence(const std::string& fault) {
-  QString sentence = QString::fromStdString(fault);
-  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
-  return sentence;
-}
+QString FaultSentence(const std::string& fault) { return QString::fromStdString(series::FaultSentence(fault)); }
 
-std::optional<series::Real> ParseTypedNumber(const QString& text) {
-  const std::string typed = text.trimmed().toStdString();
-  if (std::optional<series::Real> value = series::ParseDecimal(typed, ',')) return value;
-  return series::ParseDecimal(typed, '.');
-}
+std::optional<series::Real> ParseTypedNumber(const QString& text) { return series::ParseTypedNumber(text.toStdString()); }
 
 std::optional<std::pair<series::LightUnit, series::Real>> ParseLight(const QString& text) {
   QString number = text.trimmed();

@@ -10,17 +10,22 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "LabModel.h"
+#include "LabRowForm.h"
 
 namespace evaluation {
 
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
 LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Eigenen Messwert hinzufügen"));
+  setWindowTitle(Text(series::kLabRowTitle));
   auto* form = new QFormLayout(this);
   light_ = new QLineEdit;
   unit_ = new QComboBox;
-  // In the order of series::LightUnit.
-  unit_->addItems({QStringLiteral("nm (Wellenlänge)"), QStringLiteral("10^14 Hz (Frequenz)")});
+  for (std::string_view unit : series::kLightUnitNames) unit_->addItem(Text(unit));
   auto* lightRow = new QHBoxLayout;
   lightRow->addWidget(light_, 1);
   lightRow->addWidget(unit_);
@@ -29,56 +34,56 @@ LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(pare
   group_ = new QLineEdit(group);
   date_ = new QLineEdit(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
   note_ = new QLineEdit;
-  // A row of two fields gets no buddy from the form: the label names the number's field.
-  auto* lightLabel = new QLabel(QStringLiteral("&Licht:"));
-  lightLabel->setBuddy(light_);
-  form->addRow(lightLabel, lightRow);
-  form->addRow(QStringLiteral("&Bremsspannung U_G in V:"), voltage_);
-  form->addRow(QStringLiteral("&Strom I in µA (wahlweise):"), current_);
-  form->addRow(QStringLiteral("&Gruppe:"), group_);
-  form->addRow(QStringLiteral("&Datum:"), date_);
-  form->addRow(QStringLiteral("&Notiz:"), note_);
+  const auto widgetOf = [this](series::LabField field) -> QWidget* {
+    switch (field) {
+      case series::LabField::Light: return light_;
+      case series::LabField::Unit: return unit_;
+      case series::LabField::Voltage: return voltage_;
+      case series::LabField::Current: return current_;
+      case series::LabField::Group: return group_;
+      case series::LabField::Date: return date_;
+      case series::LabField::Note: return note_;
+    }
+    return nullptr;
+  };
+  for (const series::LabFieldText& field : series::kLabFields) {
+    QWidget* widget = widgetOf(field.field);
+    widget->setAccessibleName(Text(field.name));
+    if (field.label.empty()) continue;
+    auto* label = new QLabel(Text(field.label));
+    label->setBuddy(widget);
+    // The light's row holds its unit too: the label names the number's field.
+    if (field.field == series::LabField::Light) form->addRow(label, lightRow);
+    else form->addRow(label, widget);
+  }
   problem_ = new QLabel;
   problem_->setWordWrap(true);
   problem_->setStyleSheet(QStringLiteral("color:#b00000"));
-  problem_->setAccessibleName(QStringLiteral("Hinweis zur Eingabe"));
+  problem_->setAccessibleName(Text(series::kLabRowProblemName));
   form->addRow(problem_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Hinzufügen"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  buttons->button(QDialogButtonBox::Ok)->setText(Text(series::kLabRowAccept));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Text(series::kLabRowCancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
-  const std::pair<QWidget*, QString> names[] = {
-      {light_, QStringLiteral("Licht")},           {unit_, QStringLiteral("Einheit des Lichts")},
-      {voltage_, QStringLiteral("Bremsspannung U_G in V")}, {current_, QStringLiteral("Strom I in µA")},
-      {group_, QStringLiteral("Gruppe")},          {date_, QStringLiteral("Datum")},
-      {note_, QStringLiteral("Notiz")}};
-  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
 }
 
 void LabRowDialog::accept() {
-  series::LabRow row;
-  const auto refuse = [this](const QString& message) {
+  const series::TypedLabRowResult read = series::ReadTypedLabRow({.light = light_->text().toStdString(),
+                                                                  .unit = static_cast<series::LightUnit>(unit_->currentIndex()),
+                                                                  .voltage = voltage_->text().toStdString(),
+                                                                  .current = current_->text().toStdString(),
+                                                                  .group = group_->text().toStdString(),
+                                                                  .date = date_->text().toStdString(),
+                                                                  .note = note_->text().toStdString()});
+  if (!read.row) {
+    const QString message = QString::fromStdString(read.problem);
     problem_->setText(message);
     problem_->setAccessibleDescription(message);
-  };
-  const std::optional<series::Real> light = ParseTypedNumber(light_->text());
-  if (!light) return refuse(QStringLiteral("Beim Licht eine Zahl eintragen, z. B. 546,1 (nm) oder 5,49 (10^14 Hz)."));
-  const std::optional<series::Real> voltage = ParseTypedNumber(voltage_->text());
-  if (!voltage) return refuse(QStringLiteral("Bei der Bremsspannung eine Zahl in V eintragen, z. B. 0,71."));
-  row.unit = static_cast<series::LightUnit>(unit_->currentIndex());
-  row.light = *light;
-  row.stopVoltage = *voltage;
-  if (!current_->text().trimmed().isEmpty()) {
-    row.current = ParseTypedNumber(current_->text());
-    if (!row.current) return refuse(QStringLiteral("Beim Strom eine Zahl in µA eintragen oder das Feld leer lassen."));
+    return;
   }
-  row.group = group_->text().trimmed().toStdString();
-  row.date = date_->text().trimmed().toStdString();
-  row.note = note_->text().trimmed().toStdString();
-  if (const std::optional<std::string> fault = series::LabRowFault(row)) return refuse(FaultSentence(*fault));
-  row_ = row;
+  row_ = *read.row;
   QDialog::accept();
 }
 

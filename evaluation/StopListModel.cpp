@@ -64,20 +64,10 @@ Qt::ItemFlags StopListModel::flags(const QModelIndex& index) const {
 
 QVariant StopListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  switch (section) {
-    case kCountsColumn:
-      return QStringLiteral("gezählt");
-    case kCathodeColumn:
-      return QStringLiteral("Kathode");
-    case kFilterColumn:
-      return QStringLiteral("Filter");
-    case kBrightnessColumn:
-      return QStringLiteral("Helligkeit");
-    case kVoltageColumn:
-      return QStringLiteral("U_G in V");
-    default:
-      return {};
-  }
+  if (section < 0 || section >= kColumnCount) return {};
+  static_assert(series::kStopListTitles.size() == kColumnCount, "the columns stand in the order of the titles");
+  const std::string_view title = series::kStopListTitles.at(static_cast<std::size_t>(section));
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 }  // namespace evaluation

@@ -30,23 +30,30 @@ Real WavelengthOf(const LabRow& row) {
   return row.unit == LightUnit::Wavelength ? row.light : WavelengthToFrequency(row.light);
 }
 
-std::optional<std::string> LabRowFault(const LabRow& row) {
+std::optional<LabFault> FaultOf(const LabRow& row) {
   if (!(WavelengthOf(row) >= kShortestWavelength && WavelengthOf(row) <= kLongestWavelength)) {
-    return row.unit == LightUnit::Wavelength
-               ? "die Wellenlänge muss zwischen " + Range(kShortestWavelength, kLongestWavelength, "nm") + " liegen."
-               : "die Frequenz muss zwischen " +
-                     numbers::Fixed(WavelengthToFrequency(kLongestWavelength), 1, ',') + " und " +
-                     numbers::Fixed(WavelengthToFrequency(kShortestWavelength), 1, ',') + "·10^14 Hz liegen.";
+    return LabFault{LabField::Light,
+                    row.unit == LightUnit::Wavelength
+                        ? "die Wellenlänge muss zwischen " + Range(kShortestWavelength, kLongestWavelength, "nm") + " liegen."
+                        : "die Frequenz muss zwischen " +
+                              numbers::Fixed(WavelengthToFrequency(kLongestWavelength), 1, ',') + " und " +
+                              numbers::Fixed(WavelengthToFrequency(kShortestWavelength), 1, ',') + "·10^14 Hz liegen."};
   }
   if (!(std::fabs(row.stopVoltage) <= kLargestStopVoltage))
-    return "die Bremsspannung muss zwischen " + Range(-kLargestStopVoltage, kLargestStopVoltage, "V") + " liegen.";
+    return LabFault{LabField::Voltage, "die Bremsspannung muss zwischen " + Range(-kLargestStopVoltage, kLargestStopVoltage, "V") + " liegen."};
   if (row.current && !(std::fabs(*row.current) <= kLargestLabCurrent))
-    return "der Strom muss zwischen " + Range(-kLargestLabCurrent, kLargestLabCurrent, "µA") + " liegen.";
-  for (const std::string* text : {&row.group, &row.date, &row.note}) {
+    return LabFault{LabField::Current, "der Strom muss zwischen " + Range(-kLargestLabCurrent, kLargestLabCurrent, "µA") + " liegen."};
+  for (const auto& [field, text] : {std::pair{LabField::Group, &row.group}, {LabField::Date, &row.date}, {LabField::Note, &row.note}}) {
     if (text->size() > kMaxLabTextBytes)
-      return "Gruppe, Datum und Notiz fassen höchstens " + std::to_string(kMaxLabTextBytes) + " Zeichen.";
+      return LabFault{field, "Gruppe, Datum und Notiz fassen höchstens " + std::to_string(kMaxLabTextBytes) + " Zeichen."};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> LabRowFault(const LabRow& row) {
+  std::optional<LabFault> fault = FaultOf(row);
+  if (!fault) return std::nullopt;
+  return std::move(fault->message);
 }
 
 std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows) {

@@ -45,6 +45,15 @@ Real WavelengthToFrequency(Real nanometres);  // 10^14 Hz
 Real FrequencyOf(const LabRow& row);          // 10^14 Hz
 Real WavelengthOf(const LabRow& row);         // nm
 
+// The parts of a row as a form asks for them.
+enum class LabField { Light, Unit, Voltage, Current, Group, Date, Note };
+
+struct LabFault {
+  LabField field;
+  std::string message;  // German, without the line
+};
+// Why the row cannot be taken and where, or nothing.
+std::optional<LabFault> FaultOf(const LabRow& row);
 // Why the row cannot be taken (German, without the line), or nothing.
 std::optional<std::string> LabRowFault(const LabRow& row);
 

@@ -3,8 +3,10 @@
 // readings: the smallest voltage whose current reads 0,00 µA. And which of them the
 // fit of U_G over f uses.
 
+#include <array>
 #include <compare>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "Reading.h"
@@ -59,6 +61,9 @@ inline bool Counts(const StopVoltage& stop, const FitChoices& choices) {
   if (choices.excluded.contains(stop.Key())) return false;
   return stop.kind == StopKind::Bracketed || (stop.kind == StopKind::UpperBound && choices.included.contains(stop.Key()));
 }
+
+// The list of points with their switch, as both editions head its columns.
+inline constexpr std::array<std::string_view, 5> kStopListTitles{"gezählt", "Kathode", "Filter", "Helligkeit", "U_G in V"};
 
 // The choices with the point switched to the other state.
 FitChoices Toggled(const FitChoices& choices, const StopVoltage& stop);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "LabCsv.h"
+#include "LabRowForm.h"
 
 namespace {
 
@@ -108,6 +109,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"VoltageOutOfRange", kHugeVoltage.c_str(), "Bremsspannung muss zwischen"},
                       Fault{"PlainFrequencyOutOfRange", "f in 10^14 Hz;U_G in V\n546,1;0,5\n", "die Frequenz muss"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The form "Eigenen Messwert hinzufügen" as typed: each refusal names the field to
+// correct and says what is wrong in a sentence of its own.
+struct Typed {
+  const char* name;
+  series::TypedLabRow typed;
+  series::LabField field;
+  const char* message;
+};
+
+class LabForm : public ::testing::TestWithParam<Typed> {};
+
+TEST_P(LabForm, RefusesWhatNoRowHolds) {
+  const series::TypedLabRowResult read = series::ReadTypedLabRow(GetParam().typed);
+  EXPECT_FALSE(read.row);
+  EXPECT_EQ(read.field, GetParam().field);
+  EXPECT_NE(read.problem.find(GetParam().message), std::string::npos) << read.problem;
+}
+
+const std::string kLongNote(series::kMaxLabTextBytes + 1, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LabForm,
+    ::testing::Values(
+        Typed{"LightNoNumber", {.light = "gelb", .voltage = "0,5"}, series::LabField::Light, "Beim Licht eine Zahl eintragen"},
+        Typed{"VoltageEmpty", {.light = "546,1", .voltage = " "}, series::LabField::Voltage, "Bei der Bremsspannung eine Zahl"},
+        Typed{"CurrentNoNumber", {.light = "546,1", .voltage = "0,5", .current = "viel"}, series::LabField::Current,
+              "Beim Strom eine Zahl in µA eintragen oder das Feld leer lassen."},
+        Typed{"FrequencyOutOfRange", {.light = "546,1", .unit = LightUnit::Frequency, .voltage = "0,5"}, series::LabField::Light,
+              "Die Frequenz muss zwischen"},
+        Typed{"VoltageOutOfRange", {.light = "546,1", .voltage = "-10,5"}, series::LabField::Voltage, "Die Bremsspannung muss"},
+        Typed{"CurrentOutOfRange", {.light = "546,1", .voltage = "0,5", .current = "10001"}, series::LabField::Current,
+              "Der Strom muss"},
+        Typed{"NoteTooLong", {.light = "546,1", .voltage = "0,5", .note = kLongNote}, series::LabField::Note,
+              "höchstens 200 Zeichen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LabForm, TakesEitherDecimalMarkAndTrimsTheTexts) {
+  const series::TypedLabRowResult read = series::ReadTypedLabRow(
+      {.light = " 5.49 ", .unit = LightUnit::Frequency, .voltage = "0,71", .current = "", .group = " Gruppe 2 ",
+       .date = "17.12.26", .note = ""});
+  ASSERT_TRUE(read.row) << read.problem;
+  EXPECT_EQ(*read.row, (LabRow{"Gruppe 2", LightUnit::Frequency, 5.49, 0.71, std::nullopt, "17.12.26", ""}));
+}
 
 TEST(LabPaste, TakesWhatSpreadsheetsCopy) {
   struct Paste {

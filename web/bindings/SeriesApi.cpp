@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ChartColours.h"
 #include "JsonWriter.h"
 #include "LabCsv.h"
+#include "LabRowForm.h"
 #include "PlanckEvaluation.h"
 #include "ReportJson.h"
 #include "ResultsReport.h"
@@ -21,6 +23,8 @@ namespace {
 
 std::vector<series::Reading> readings;
 std::vector<series::LabRow> labRows;  // "Eigene Messwerte"
+series::FitChoices choices;           // the points switched out of the fit or into it
+series::LabField problemField = series::LabField::Light;
 std::string text;  // the last text handed out
 std::string csvError;
 
@@ -124,10 +128,54 @@ EMSCRIPTEN_KEEPALIVE int ql_series_read_csv(const char* bytes, int size, const c
 }
 EMSCRIPTEN_KEEPALIVE const char* ql_series_error() { return csvError.c_str(); }
 
-// The evaluation as JSON: stopping voltages, each cathode's line and figures, the
-// common slope.
-EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
-  const series::SeriesEvaluation e = series::Evaluate(readings);
+// --- Points switched out of the fit or into it -------------------------------------------
+
+EMSCRIPTEN_KEEPALIVE void ql_series_choices_clear() { choices = {}; }
+
+// Adds a point to the choices: `counted` 0 leaves it out, 1 takes an upper bound in.
+EMSCRIPTEN_KEEPALIVE void ql_series_choose(int cathode, int filter, int bright, int counted) {
+  if (cathode < 0 || cathode >= series::kCathodeCount || filter < 0 || filter >= series::kFilterCount) return;
+  const series::PointKey key{static_cast<series::Cathode>(cathode), filter, bright != 0};
+  (counted ? choices.included : choices.excluded).insert(key);
+}
+
+// Switches the point of the readings' stopping voltage to the other state, as the
+// desktop's "gezählt" column does; 0 where the readings give no such point.
+EMSCRIPTEN_KEEPALIVE int ql_series_toggle(int cathode, int filter, int bright) {
+  for (const series::StopVoltage& stop : series::FindStopVoltages(readings)) {
+    if (stop.Key() != series::PointKey{static_cast<series::Cathode>(cathode), filter, bright != 0} || !series::HasPoint(stop))
+      continue;
+    choices = series::Toggled(choices, stop);
+    return 1;
+  }
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ql_stop_list_title(int column) {
+  return Hand(std::string(series::kStopListTitles.at(column)));
+}
+
+// The choices as JSON: {"out": [[cathode, filter, bright], ...], "in": [...]}.
+EMSCRIPTEN_KEEPALIVE const char* ql_series_choices() {
+  json::JsonWriter json;
+  const auto keys = [&json](const char* name, const std::set<series::PointKey>& set) {
+    json.Key(name).BeginArray();
+    for (const series::PointKey& k : set) {
+      json.BeginArray().Number(static_cast<int>(k.cathode)).Number(k.filter).Number(k.bright ? 1 : 0).EndArray();
+    }
+    json.EndArray();
+  };
+  json.BeginObject();
+  keys("out", choices.excluded);
+  keys("in", choices.included);
+  json.EndObject();
+  return Hand(json.Take());
+}
+
+// The evaluation as JSON: stopping voltages, each cathode's line and figures, its points
+// to draw (counted or not, with the voltage as the point list shows it), the common slope.
+EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation(int comma) {
+  const series::SeriesEvaluation e = series::Evaluate(readings, choices);
   json::JsonWriter json;
   json.BeginObject();
   json.Key("stops");
@@ -150,6 +198,18 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
     json.Key("cathode").Number(static_cast<int>(c.cathode));
     json.Key("points");
     WritePoints(json, c.points);
+    json.Key("marks").BeginArray();
+    for (const series::PlotPoint& p : c.marks) {
+      const bool bound = p.stop.kind == series::StopKind::UpperBound;
+      json.BeginObject();
+      json.Key("filter").Number(p.stop.filter);
+      json.Key("bright").Number(p.stop.bright ? 1 : 0);
+      json.Key("at").BeginArray().Number(static_cast<double>(p.at.x)).Number(static_cast<double>(p.at.y)).EndArray();
+      json.Key("voltage").String((bound ? "≤ " : "") + series::FormatHundredths(p.stop.voltage, DecimalOf(comma)));
+      json.Key("counted").Bool(p.counted);
+      json.EndObject();
+    }
+    json.EndArray();
     if (c.line) {
       json.Key("slope").Number(c.line->slope);
       json.Key("intercept").Number(c.line->intercept);
@@ -205,7 +265,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
 // The results as the desktop's results view shows them (series/ReportJson.h).
 EMSCRIPTEN_KEEPALIVE const char* ql_series_report(int comma) {
   const char separator = comma ? ',' : '.';
-  return Hand(series::ReportJson(series::ReportOf(series::Evaluate(readings), series::EvaluateLab(labRows), separator)));
+  return Hand(series::ReportJson(series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), separator)));
 }
 
 // The diagrams' colours as CSS: {"cathodes": [...], "lab": [...], "characteristic": [bright, dark]}.
@@ -270,6 +330,48 @@ EMSCRIPTEN_KEEPALIVE int ql_lab_add(const char* group, int wavelength, double li
   labRows.push_back(std::move(row));
   return 1;
 }
+
+// The form "Eigenen Messwert hinzufügen" as JSON: title, accept, cancel, problemName,
+// fields [{field, label, name}] (labels without the desktop's mnemonic mark), units.
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_form() {
+  json::JsonWriter json;
+  json.BeginObject();
+  json.Key("title").String(series::kLabRowTitle);
+  json.Key("accept").String(series::kLabRowAccept);
+  json.Key("cancel").String(series::kLabRowCancel);
+  json.Key("problemName").String(series::kLabRowProblemName);
+  json.Key("fields").BeginArray();
+  for (const series::LabFieldText& f : series::kLabFields) {
+    std::string label(f.label);
+    std::erase(label, '&');
+    json.BeginObject().Key("field").Number(static_cast<int>(f.field)).Key("label").String(label);
+    json.Key("name").String(f.name).EndObject();
+  }
+  json.EndArray();
+  json.Key("units").BeginArray();
+  for (std::string_view unit : series::kLightUnitNames) json.String(unit);
+  json.EndArray();
+  json.EndObject();
+  return Hand(json.Take());
+}
+
+// Adds the row typed into the form (`unit` in the order of the form's units), read by the
+// desktop dialog's rules; 0 when refused, with the German message in ql_series_error and
+// the field to correct in ql_lab_problem_field.
+EMSCRIPTEN_KEEPALIVE int ql_lab_add_typed(const char* light, int unit, const char* voltage, const char* current,
+                                          const char* group, const char* date, const char* note) {
+  const series::TypedLabRowResult read = series::ReadTypedLabRow(
+      {.light = light, .unit = unit ? series::LightUnit::Frequency : series::LightUnit::Wavelength, .voltage = voltage,
+       .current = current, .group = group, .date = date, .note = note});
+  if (!read.row) {
+    csvError = read.problem;
+    problemField = read.field;
+    return 0;
+  }
+  labRows.push_back(*read.row);
+  return 1;
+}
+EMSCRIPTEN_KEEPALIVE int ql_lab_problem_field() { return static_cast<int>(problemField); }
 
 // Rows copied from a spreadsheet, added to the group `group`; 0 and the message on a fault.
 EMSCRIPTEN_KEEPALIVE int ql_lab_paste(const char* text, const char* group) {

@@ -46,6 +46,26 @@ export interface LabRow {
   note: string;
 }
 
+// A point of the U–f diagram: cathode, filter, 1 "hell" or 0 "dunkler".
+export type PointKey = [number, number, number];
+// The points switched out of the fit, and the upper bounds taken into it.
+export interface FitChoices {
+  out: PointKey[];
+  in: PointKey[];
+}
+
+// The form "Eigenen Messwert hinzufügen" as the desktop's dialog has it.
+export enum LabField { Light, Unit, Voltage, Current, Group, Date, Note }
+export interface LabForm {
+  title: string;
+  accept: string;
+  cancel: string;
+  problemName: string;
+  fields: { field: LabField; label: string; name: string }[];
+  units: string[];  // 0 nm, 1 10^14 Hz
+}
+export type TypedLabRow = Record<Exclude<keyof typeof LabField, "Unit">, string> & { Unit: number };
+
 export interface ChartColours {
   cathodes: string[];                 // by cathode
   lab: string[];                      // the groups of own data, in turn
@@ -212,6 +232,14 @@ export class Core {
       for (const p of pointers) this.m._free(p);
     }
   }
+  labForm(): LabForm { return JSON.parse(this.text(this.m._ql_lab_form())) as LabForm; }
+  // Adds the row typed into the form, read by the desktop dialog's rules; or the German
+  // message and the field to correct, nothing added.
+  addTypedLabRow(t: TypedLabRow): { error: string; field: LabField } | null {
+    const ok = this.withText([t.Light, t.Voltage, t.Current, t.Group, t.Date, t.Note], ([light, voltage, current, group, date, note]) =>
+      this.m._ql_lab_add_typed(light, t.Unit, voltage, current, group, date, note));
+    return ok ? null : { error: this.text(this.m._ql_series_error()), field: this.m._ql_lab_problem_field() as LabField };
+  }
   labRows(): LabRow[] { return JSON.parse(this.text(this.m._ql_lab_rows())) as LabRow[]; }
   // Replaces the own rows; the rows the library refuses are left out, and the German
   // message of the first of them is given.
@@ -239,7 +267,29 @@ export class Core {
     const pointer = this.m._ql_lab_csv(comma ? 1 : 0);
     return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_text_size());
   }
-  evaluation(): Evaluation { return JSON.parse(this.text(this.m._ql_series_evaluation())) as Evaluation; }
+  evaluation(comma: boolean): Evaluation {
+    return JSON.parse(this.text(this.m._ql_series_evaluation(comma ? 1 : 0))) as Evaluation;
+  }
+
+  // --- Points switched out of the fit or into it ------------------------------------
+  // Keys the readings give no point for are kept and count once they do.
+  setChoices(choices: FitChoices): void {
+    this.m._ql_series_choices_clear();
+    for (const [list, counted] of [[choices.out, 0], [choices.in, 1]] as const) {
+      for (const [cathode, filter, bright] of list) this.m._ql_series_choose(cathode, filter, bright, counted);
+    }
+  }
+  stopListTitle(column: number): string { return this.text(this.m._ql_stop_list_title(column)); }
+  choices(): FitChoices { return JSON.parse(this.text(this.m._ql_series_choices())) as FitChoices; }
+  // The choices with the point switched as the desktop switches it; null where the
+  // readings give no such point. The core's own choices stay.
+  toggledChoices(key: PointKey): FitChoices | null {
+    const held = this.choices();
+    if (!this.m._ql_series_toggle(...key)) return null;
+    const next = this.choices();
+    this.setChoices(held);
+    return next;
+  }
 }
 
 export interface PlanckFigures {
@@ -256,6 +306,8 @@ export interface Evaluation {
   cathodes: {
     cathode: number;
     points: [number, number][];
+    // Every point with a voltage; those the fit leaves out are drawn hollow.
+    marks: { filter: number; bright: number; at: [number, number]; voltage: string; counted: boolean }[];
     slope?: number;
     intercept?: number;
     slopeError?: number | null;

@@ -13,6 +13,7 @@ export interface PlotSeries {
   line?: { slope: number; intercept: number };
   joined?: boolean;  // the points joined in order of x
   star?: boolean;    // own lab data: stars, as on the desktop
+  hollow?: [number, number][];  // points the fit leaves out: open circles
 }
 
 export const kPlotWidth = 380;
@@ -46,6 +47,9 @@ export function plotSvg(axes: Axes, series: PlotSeries[], separator: string): st
       parts.push(s.star
         ? `<text x="${x(px)}" y="${y(py) + 5}" font-size="16" text-anchor="middle" fill="${s.colour}">★</text>`
         : `<circle cx="${x(px)}" cy="${y(py)}" r="4" fill="${s.colour}" stroke="#000"/>`);
+    }
+    for (const [px, py] of s.hollow ?? []) {
+      parts.push(`<circle cx="${x(px)}" cy="${y(py)}" r="4" fill="none" stroke="${s.colour}" stroke-width="1.5"/>`);
     }
   }
   return parts.join("");

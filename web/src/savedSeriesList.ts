@@ -2,6 +2,7 @@
 // and number of readings; open, rename and delete (after a question), and a new series,
 // so that two pupils on one account keep two series.
 
+import { kNoChoices } from "./series";
 import { dateText, type OpenedSeries, type SeriesKeeper } from "./seriesKeeper";
 import { causeOf, StorageRefused, VersionConflict, type SeriesSummary } from "./store";
 
@@ -98,7 +99,7 @@ export class SavedSeriesList {
   private async open(s: SeriesSummary): Promise<void> {
     const opened = await this.keeper.open(s.id);
     if (!opened) {
-      this.actions.opened({ readings: [], saved: true, unreadable: 0 }, `„${s.name}“ gibt es nicht mehr.`);
+      this.actions.opened({ readings: [], saved: true, unreadable: 0, choices: kNoChoices }, `„${s.name}“ gibt es nicht mehr.`);
       return;
     }
     this.actions.opened(opened, `„${this.keeper.name}“ geöffnet: ${opened.readings.length} Messwerte.`);

@@ -4,7 +4,7 @@
 // reading rewrites one chunk, not the series. Reading a series back checks every row:
 // what is readable is kept, what is not is reported with the stored entry as it was.
 
-import type { SeriesReading } from "./core";
+import type { FitChoices, PointKey, SeriesReading } from "./core";
 
 export interface SeriesDocument {
   id: string;
@@ -13,7 +13,18 @@ export interface SeriesDocument {
   version: number;   // counts the writes that landed: a tab writes only over the version it read
   count: number;     // readings, in chunks of kChunkReadings
   saved: boolean;    // whether an export holds these readings
+  choices?: FitChoices;  // the points switched out of the fit or into it
   damaged?: string;  // a damaged entry as it was stored, until the pupil has it downloaded
+}
+
+// The switched points a stored document names; keys of another shape are dropped, as
+// they name no point.
+export function choicesOf(header: unknown): FitChoices {
+  const stored = (header as SeriesDocument | null)?.choices;
+  const keys = (list: unknown): PointKey[] => (Array.isArray(list) ? list : []).filter((k): k is PointKey =>
+    Array.isArray(k) && k.length === 3 && Number.isInteger(k[0]) && k[0] >= 0 && k[0] < kCathodes &&
+    Number.isInteger(k[1]) && k[1] >= 0 && k[1] < kFilters && (k[2] === 0 || k[2] === 1));
+  return { out: keys(stored?.out), in: keys(stored?.in) };
 }
 
 // A stored entry read back: the readable rows, and the entry as text where rows were lost.

@@ -4,8 +4,9 @@
 // is dropped: a change another tab made at the same time puts this tab's readings into
 // a series of their own, and a refused write is reported while the readings stay.
 
-import type { SeriesReading } from "./core";
-import { kChunkReadings, legacyReadings, packChunks, unpackReadings, type SeriesDocument } from "./seriesDocument";
+import type { FitChoices, SeriesReading } from "./core";
+import { kNoChoices } from "./series";
+import { choicesOf, kChunkReadings, legacyReadings, packChunks, unpackReadings, type SeriesDocument } from "./seriesDocument";
 import { SeriesStore, StorageRefused, VersionConflict, causeOf, type SeriesSummary } from "./store";
 
 export const kLegacyKey = "quantolux.messreihe";
@@ -24,6 +25,7 @@ export interface OpenedSeries {
   saved: boolean;
   // A damaged entry: how many rows were lost; its text stays for download.
   unreadable: number;
+  choices: FitChoices;
 }
 
 export function dateText(ms: number): string {
@@ -43,7 +45,7 @@ export class SeriesKeeper {
   private doc!: SeriesDocument;
   // The readings the stored chunks of `doc` hold (null: not known, all are written again).
   private written: readonly SeriesReading[] | null = null;
-  private pending: { readings: readonly SeriesReading[]; saved: boolean } | null = null;
+  private pending: { readings: readonly SeriesReading[]; saved: boolean; choices: FitChoices } | null = null;
   private landed: Promise<void> = Promise.resolve();
   private busy = false;
   private changedHere = false;  // whether this tab has changed its series since it opened it
@@ -72,7 +74,7 @@ export class SeriesKeeper {
       this.store = await SeriesStore.open();
     } catch (error) {
       this.refused = (error as StorageRefused).cause ?? causeOf(error);
-      return { readings: [], saved: true, unreadable: 0 };
+      return { readings: [], saved: true, unreadable: 0, choices: kNoChoices };
     }
     this.channel?.addEventListener("message", (event: MessageEvent<News>) => void this.hear(event.data));
     try {
@@ -86,7 +88,7 @@ export class SeriesKeeper {
     } catch (error) {
       this.refused = error instanceof StorageRefused ? error.cause : causeOf(error);
     }
-    return { readings: [], saved: true, unreadable: 0 };
+    return { readings: [], saved: true, unreadable: 0, choices: kNoChoices };
   }
 
   // The series this tab had open before a reload (kept per tab and per copy of the page).
@@ -122,7 +124,8 @@ export class SeriesKeeper {
     this.migrating = false;
     this.written = back.unreadable === 0 ? back.readings : null;
     this.rememberInTab(this.doc.id);
-    return { readings: back.readings, saved: doc.saved === true && back.unreadable === 0, unreadable: back.unreadable };
+    return { readings: back.readings, saved: doc.saved === true && back.unreadable === 0, unreadable: back.unreadable,
+      choices: choicesOf(doc) };
   }
 
   // The series older pages kept in localStorage becomes a document, once; the old entry
@@ -142,7 +145,7 @@ export class SeriesKeeper {
     };
     this.doc = doc;
     this.migrating = true;
-    const opened = { readings: back.readings, saved: back.saved, unreadable: back.unreadable };
+    const opened = { readings: back.readings, saved: back.saved, unreadable: back.unreadable, choices: kNoChoices };
     try {
       this.landedAs(await this.store!.write(doc, 0, { from: 0, chunks: packChunks(back.readings, 0) }, this.page,
         SeriesStore.markMigrated), back.readings);
@@ -165,8 +168,8 @@ export class SeriesKeeper {
   }
 
   // Stores the series as shown; later calls replace a write that has not begun.
-  save(readings: readonly SeriesReading[], saved: boolean): void {
-    this.pending = { readings, saved };
+  save(readings: readonly SeriesReading[], saved: boolean, choices: FitChoices): void {
+    this.pending = { readings, saved, choices };
     this.changedHere = true;
     if (!this.busy) this.landed = this.drain();
   }
@@ -178,17 +181,17 @@ export class SeriesKeeper {
     this.busy = true;
     try {
       while (this.pending && this.store) {
-        const { readings, saved } = this.pending;
+        const { readings, saved, choices } = this.pending;
         this.pending = null;
-        await this.writeOpen(readings, saved);
+        await this.writeOpen(readings, saved, choices);
       }
     } finally {
       this.busy = false;
     }
   }
 
-  private async writeOpen(readings: readonly SeriesReading[], saved: boolean): Promise<void> {
-    const wanted: SeriesDocument = { ...this.doc, count: readings.length, saved };
+  private async writeOpen(readings: readonly SeriesReading[], saved: boolean, choices: FitChoices): Promise<void> {
+    const wanted: SeriesDocument = { ...this.doc, count: readings.length, saved, choices };
     // Only the chunks from the first reading that differs from what is stored.
     let same = 0;
     const written = this.written;
@@ -299,7 +302,7 @@ export class SeriesKeeper {
     await this.landed;  // the open series' last change lands in that series
     this.doc = this.emptyDocument();
     this.pending = null;
-    this.save([], true);
+    this.save([], true, kNoChoices);
     await this.landed;
   }
 
@@ -339,9 +342,9 @@ export class SeriesKeeper {
   }
 
   // The damaged entry was downloaded: the document no longer keeps it.
-  forgetDamaged(readings: readonly SeriesReading[], saved: boolean): void {
+  forgetDamaged(readings: readonly SeriesReading[], saved: boolean, choices: FitChoices): void {
     const { damaged: _, ...rest } = this.doc;
     this.doc = rest;
-    this.save(readings, saved);
+    this.save(readings, saved, choices);
   }
 }

@@ -3,16 +3,19 @@
 // import in the desktop program's format. The browser's database keeps the series
 // (seriesKeeper.ts); the panel says when it could not.
 
-import type { ChartColours, Core, Evaluation, LabRow, SeriesReading } from "./core";
+import type { ChartColours, Core, Evaluation, LabRow, PointKey, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
 import millikanExample from "@export/millikan-1916-natrium.csv";
 import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
 import { resultsNodes } from "./results";
-import { SeriesHistory } from "./series";
+import { LabRowDialog } from "./labRowDialog";
+import { PointList } from "./pointList";
+import { kNoChoices, SeriesHistory, type SeriesState } from "./series";
 import type { OpenedSeries, SeriesKeeper } from "./seriesKeeper";
 import { SavedSeriesList } from "./savedSeriesList";
 import { SeriesTable } from "./seriesTable";
 import type { WindowTable } from "./table";
+import { html } from "./dom";
 
 const kSvg = "http://www.w3.org/2000/svg";
 
@@ -25,17 +28,6 @@ function keyEntry(colour: string, mark: string, name: string): HTMLElement {
   symbol.setAttribute("aria-hidden", "true");
   entry.append(symbol, `\u00a0${name}`);
   return entry;
-}
-
-function html<K extends keyof HTMLElementTagNameMap>(
-  tag: K,
-  props: Record<string, string | boolean> = {},
-  ...children: (Node | string)[]
-): HTMLElementTagNameMap[K] {
-  const element: HTMLElementTagNameMap[K] = document.createElement(tag);
-  Object.assign(element, props);
-  element.append(...children);
-  return element;
 }
 
 // The points of readings, each drawn once: a point measured again would only cover itself,
@@ -58,7 +50,9 @@ export class SeriesView {
   // Called when the panel opens or closes (the window makes room for it).
   onToggle: () => void = () => {};
   private history: SeriesHistory;
-  private held: readonly SeriesReading[] = [];  // the readings the core holds
+  // What the core holds: a part of the history's state that is the same object needs no call.
+  private held: SeriesState = { readings: [], lab: [], choices: kNoChoices };
+  private counted = 0;  // points the fit counts, for the undo's words
   private readonly live = html("p", { className: "series-live" });
   // Every change of the series is said here, for the eye and for screen readers.
   private readonly hint = html("p", { className: "series-hint", role: "status" });
@@ -76,6 +70,8 @@ export class SeriesView {
   labRestored: Promise<void> = Promise.resolve();
   private readonly results = html("div", { className: "series-results" });
   private readonly labTable = html("table", { className: "lab-table" });
+  private readonly labDialog: LabRowDialog;
+  private readonly points: PointList;
   private readonly undoButton = html("button", { type: "button", textContent: "Rückgängig" });
   private readonly redoButton = html("button", { type: "button", textContent: "Wiederherstellen" });
   private readonly deleteButton = html("button", { type: "button", textContent: "Zeilen löschen" });
@@ -89,11 +85,19 @@ export class SeriesView {
     opened: OpenedSeries,
   ) {
     this.colours = core.chartColours();
-    this.history = new SeriesHistory(opened.readings, opened.saved);
+    this.history = new SeriesHistory(opened.readings, opened.saved, [], opened.choices);
     this.table = new SeriesTable(core, () => this.comma);
+    this.labDialog = new LabRowDialog(core, (typed) => {
+      const refused = this.core.addTypedLabRow(typed);
+      if (refused) return refused;
+      const rows = this.core.labRows();
+      this.changeLab(rows, `Eigener Messwert hinzugefügt; jetzt ${rows.length} eigene Messwerte.`);
+      return null;
+    });
+    this.points = new PointList(core, table_, (key, name) => this.switchPoint(key, name));
     this.saved = new SavedSeriesList(keeper, {
       opened: (series, message) => this.show(series, message),
-      emptied: () => this.show({ readings: [], saved: true, unreadable: 0 }, `Neue Messreihe „${keeper.name}“ angelegt.`),
+      emptied: () => this.show({ readings: [], saved: true, unreadable: 0, choices: kNoChoices }, `Neue Messreihe „${keeper.name}“ angelegt.`),
       said: (message) => {
         this.title.textContent = keeper.name;
         this.hint.textContent = message;
@@ -110,7 +114,7 @@ export class SeriesView {
     this.dialog.addEventListener("keydown", (event) => this.historyKey(event));
     keeper.onOtherTab = (series, message) => this.show(series, message);
     keeper.onReport = (message, failed) => this.report(message, failed);
-    keeper.resave = () => keeper.save(this.history.readings, !this.history.unsaved);
+    keeper.resave = () => keeper.save(this.history.readings, !this.history.unsaved, this.history.choices);
     this.drawLabTable();
     this.refresh(false);
     this.labRestored = this.restoreLab();
@@ -121,9 +125,9 @@ export class SeriesView {
   }
 
   // Another series in the panel (opened from the list, or changed by another tab); its
-  // own undo steps begin here.
+  // own undo steps begin here. The own rows belong to the copy of the page and stay.
   private show(series: OpenedSeries, message: string): void {
-    this.history = new SeriesHistory(series.readings, series.saved);
+    this.history = new SeriesHistory(series.readings, series.saved, this.history.lab, series.choices);
     this.refresh(false);
     this.hint.textContent = message;
     this.showDamage(series.unreadable);
@@ -152,7 +156,7 @@ export class SeriesView {
     const download = html("button", { type: "button", textContent: "Gespeicherten Eintrag herunterladen" });
     download.addEventListener("click", () => {
       this.download(new Blob([original], { type: "application/json" }), "messreihe-beschaedigt.json");
-      this.keeper.forgetDamaged(this.history.readings, !this.history.unsaved);
+      this.keeper.forgetDamaged(this.history.readings, !this.history.unsaved, this.history.choices);
       this.damage.hidden = true;
     });
     const lost = unreadable > 0 ? `${unreadable} ${unreadable === 1 ? "Zeile war" : "Zeilen waren"} nicht lesbar` : "Teile waren nicht lesbar";
@@ -208,6 +212,9 @@ export class SeriesView {
     saveDiagram.addEventListener("click", () => this.download(this.svgBlob(this.diagram), "u-f-diagramm.svg"));
     const saveDiagramPng = html("button", { type: "button", textContent: "Diagramm speichern (PNG)" });
     saveDiagramPng.addEventListener("click", () => void this.savePng(this.diagram, "u-f-diagramm.png"));
+    const addRow = html("button", { type: "button", textContent: "Zeile hinzufügen…" });
+    addRow.setAttribute("aria-haspopup", "dialog");
+    addRow.addEventListener("click", () => this.labDialog.open());
     const paste = html("button", { type: "button", textContent: "Einfügen" });
     paste.addEventListener("click", () => void this.pasteLabRows());
     const example = html("button", { type: "button", textContent: "Beispiel Millikan 1916" });
@@ -217,7 +224,7 @@ export class SeriesView {
       this.download(new Blob([this.core.labCsv(this.comma)], { type: "text/csv" }), "eigene-messwerte.csv"));
     const clearLab = html("button", { type: "button", textContent: "Eigene Messwerte löschen…" });
     clearLab.addEventListener("click", () => {
-      if (this.core.labRows().length > 0 && confirm("Alle eigenen Messwerte löschen?")) this.changeLab(() => this.core.setLabRows([]));
+      if (this.history.lab.length > 0 && confirm("Alle eigenen Messwerte löschen?")) this.changeLab([], "Alle eigenen Messwerte gelöscht.");
     });
     const close = html("button", { type: "button", textContent: "Schließen" });
     close.addEventListener("click", () => this.dialog.close());
@@ -252,13 +259,14 @@ export class SeriesView {
       this.saved.element,
       html("h3", { textContent: "U-f-Diagramm" }),
       html("figure", { className: "series-figure" }, this.diagram, this.diagramKey),
+      this.points.element,
       this.characteristicTitle,
       html("figure", { className: "series-figure" }, this.characteristic, html("p", { className: "series-key" },
         ...(this.table_.brightness.map((name, i) => keyEntry(this.colours.characteristic[i], "●", name))))),
       html("section", { className: "series-lab" },
         html("h3", { textContent: "Eigene Messwerte" }),
         html("div", { className: "lab-scroll" }, this.labTable),
-        html("div", { className: "series-buttons" }, paste, example, saveLab, clearLab)),
+        html("div", { className: "series-buttons" }, addRow, paste, example, saveLab, clearLab)),
       html("h3", { textContent: "Ergebnisse" }),
       this.results,
       html("div", { className: "series-buttons" }, close),
@@ -293,8 +301,8 @@ export class SeriesView {
       this.hint.textContent = "Nichts rückgängig zu machen.";
       return;
     }
-    const before = this.history.readings.length;
-    this.change(() => this.history.undo(), () => `Rückgängig: ${this.countChange(before)}`);
+    const before = this.stateWords();
+    this.change(() => this.history.undo(), () => `Rückgängig: ${this.stepWords(before)}`);
   }
 
   private redo(): void {
@@ -302,14 +310,22 @@ export class SeriesView {
       this.hint.textContent = "Nichts wiederherzustellen.";
       return;
     }
-    const before = this.history.readings.length;
-    this.change(() => this.history.redo(), () => `Wiederhergestellt: ${this.countChange(before)}`);
+    const before = this.stateWords();
+    this.change(() => this.history.redo(), () => `Wiederhergestellt: ${this.stepWords(before)}`);
   }
 
-  // What a step did to the number of readings, as a sentence's end.
-  private countChange(before: number): string {
-    const now = this.history.readings.length;
-    return `jetzt ${now} Messwerte (vorher ${before}).`;
+  // The counts a step may change, to say what it did.
+  private stateWords(): { state: SeriesState; readings: number; lab: number; counted: number } {
+    const s = this.history.state;
+    return { state: s, readings: s.readings.length, lab: s.lab.length, counted: this.counted };
+  }
+
+  // What a step did, as a sentence's end: the readings, else the own rows, else the points counted.
+  private stepWords(before: ReturnType<SeriesView["stateWords"]>): string {
+    const now = this.stateWords();
+    if (now.state.readings !== before.state.readings) return `jetzt ${now.readings} Messwerte (vorher ${before.readings}).`;
+    if (now.state.lab !== before.state.lab) return `jetzt ${now.lab} eigene Messwerte (vorher ${before.lab}).`;
+    return `jetzt ${now.counted} Punkte gezählt (vorher ${before.counted}).`;
   }
 
   // The reading the instruments show now.
@@ -352,16 +368,24 @@ export class SeriesView {
 
   // Shows the series as the history has it; `store`: it changed and is written.
   private refresh(store = true, scrollToEnd = false): void {
-    const readings = this.history.readings;
-    this.core.changeReadings(this.held, readings);
-    this.held = readings;
-    if (store) this.keeper.save(readings, !this.history.unsaved);
+    const { readings, lab, choices } = this.history.state;
+    this.core.changeReadings(this.held.readings, readings);
+    if (lab !== this.held.lab) {
+      this.core.setLabRows(lab);
+      this.drawLabTable();
+      if (store) void this.keeper.saveLab(lab);
+    }
+    if (choices !== this.held.choices) this.core.setChoices(choices);
+    this.held = this.history.state;
+    if (store) this.keeper.save(readings, !this.history.unsaved, choices);
     this.title.textContent = this.keeper.name;
     this.undoButton.disabled = !this.history.canUndo;
     this.redoButton.disabled = !this.history.canRedo;
     this.deleteButton.disabled = readings.length === 0;
     this.table.show(readings.length, scrollToEnd);
-    const evaluation = this.core.evaluation();
+    const evaluation = this.core.evaluation(this.comma);
+    this.counted = evaluation.cathodes.reduce((n, c) => n + c.marks.filter((m) => m.counted).length, 0);
+    this.points.show(evaluation);
     this.drawDiagrams(evaluation);
     this.writeResults();
   }
@@ -381,7 +405,12 @@ export class SeriesView {
     this.diagram.innerHTML = plotSvg(
       { xMin: 0, xMax, xStep: 1, xTitle: "f in 10^14 Hz", yMin: -3, yMax, yStep: 1, yTitle: "U_G in V" },
       [
-        ...evaluation.cathodes.map((c) => ({ colour: this.colours.cathodes[c.cathode], points: c.points, line: line(c) })),
+        ...evaluation.cathodes.map((c) => ({
+          colour: this.colours.cathodes[c.cathode],
+          points: c.marks.filter((m) => m.counted).map((m) => m.at),
+          hollow: c.marks.filter((m) => !m.counted).map((m) => m.at),
+          line: line(c),
+        })),
         ...evaluation.groups.map((g, i) => ({ colour: this.labColour(i), points: g.points, line: line(g), star: true })),
       ],
       this.separator,
@@ -389,6 +418,7 @@ export class SeriesView {
     this.diagramKey.replaceChildren(...[
       ...evaluation.cathodes.map((c) => keyEntry(this.colours.cathodes[c.cathode], "●", this.table_.cathodes[c.cathode].name)),
       ...evaluation.groups.map((g, i) => keyEntry(this.labColour(i), "★", g.group)),
+      ...(evaluation.cathodes.some((c) => c.marks.some((m) => !m.counted)) ? [keyEntry("#000", "○", "nicht gezählt")] : []),
     ]);
     // The characteristic of the cathode and filter now set, both brightnesses.
     // Read once: each reading of the buttons asks the page.
@@ -418,23 +448,43 @@ export class SeriesView {
   private drawLabTable(): void {
     const head = html("tr");
     for (let c = 0; c < 8; ++c) head.append(html("th", { textContent: this.core.labTitle(c) }));
+    head.append(html("th", { className: "lab-delete", textContent: "Löschen" }));
     const rows = [head];
     const count = this.core.labRows().length;
     for (let i = 0; i < count; ++i) {
       const row = html("tr");
       for (let c = 0; c < 8; ++c) row.append(html("td", { textContent: this.core.labCell(i, c, this.comma) }));
+      const remove = html("button", { type: "button", textContent: "×" });
+      remove.setAttribute("aria-label", `Eigenen Messwert ${i + 1} löschen`);
+      remove.addEventListener("click", () => this.deleteLabRow(i));
+      row.append(html("td", { className: "lab-delete" }, remove));
       rows.push(row);
     }
     this.labTable.replaceChildren(...rows);
     this.labTable.closest(".series-lab")?.classList.toggle("empty", count === 0);
   }
 
-  private changeLab(step: () => string | null): void {
-    const error = step();
-    this.hint.textContent = error ?? "";
-    void this.keeper.saveLab(this.core.labRows());
+  // A change of the own rows: one undo step, shown, stored and said.
+  private changeLab(rows: readonly LabRow[], message: string): void {
+    this.core.setLabRows(rows);
+    this.held = { ...this.held, lab: rows };
     this.drawLabTable();
-    this.refresh();
+    void this.keeper.saveLab(rows);
+    this.change(() => this.history.setLab(rows), message);
+  }
+
+  // Switches a point out of the fit or into it, by the desktop's rule.
+  private switchPoint(key: PointKey, name: string): void {
+    const next = this.core.toggledChoices(key);
+    if (!next) return;
+    const out = next.out.some((k) => k.join() === key.join());
+    this.change(() => this.history.setChoices(next), `Punkt ${name} ${out ? "aus der Auswertung genommen" : "in die Auswertung genommen"}.`);
+  }
+
+  // Deletes one own row.
+  private deleteLabRow(index: number): void {
+    const rows = this.history.lab.filter((_, i) => i !== index);
+    this.changeLab(rows, `Eigener Messwert ${index + 1} gelöscht; jetzt ${rows.length} eigene Messwerte.`);
   }
 
   // The own rows this copy of the page kept; a row that no longer reads is left out and said.
@@ -442,11 +492,14 @@ export class SeriesView {
     const stored = await this.keeper.loadLab();
     if (!Array.isArray(stored) || stored.length === 0) return;
     const error = this.core.setLabRows(stored as LabRow[]);
-    const kept = this.core.labRows().length;
+    const kept = this.core.labRows();
     if (error !== null) {
-      this.hint.textContent = `Von den gespeicherten eigenen Messwerten ließen sich ${stored.length - kept} nicht lesen ` +
-        `(${error}); ${kept} stehen in der Tabelle.`;
+      this.hint.textContent = `Von den gespeicherten eigenen Messwerten ließen sich ${stored.length - kept.length} nicht lesen ` +
+        `(${error}); ${kept.length} stehen in der Tabelle.`;
     }
+    // Kept as they were: no step to undo.
+    this.history.keepLab(kept);
+    this.held = { ...this.held, lab: kept };
     this.drawLabTable();
     this.refresh(false);
   }
@@ -463,30 +516,33 @@ export class SeriesView {
       this.hint.textContent = "Die Zwischenablage enthält keine Messwerte.";
       return;
     }
-    const before = this.core.labRows();
-    this.changeLab(() => {
-      const error = this.core.pasteLabRows(text, "Eigene Messwerte");
-      if (error !== null) this.core.setLabRows(before);
-      return error;
-    });
+    const before = this.history.lab;
+    const error = this.core.pasteLabRows(text, this.labDialog.group);
+    if (error !== null) {
+      this.core.setLabRows(before);
+      this.hint.textContent = error;
+      return;
+    }
+    const rows = this.core.labRows();
+    this.changeLab(rows, `${rows.length - before.length} eigene Messwerte eingefügt; jetzt ${rows.length}.`);
   }
 
   private addLabExample(): void {
-    const before = this.core.labRows();
+    const before = this.history.lab;
     const kind = this.core.readCsv(millikanExample, "millikan-1916-natrium.csv");
     if (kind !== "lab") {
       this.hint.textContent = "Das Beispiel fehlt in dieser Seite.";
       return;
     }
     const example = this.core.labRows();
-    this.changeLab(() => this.core.setLabRows([...before, ...example]));
+    this.changeLab([...before, ...example], `Beispiel Millikan 1916: ${example.length} eigene Messwerte hinzugefügt.`);
   }
 
   private exportCsv(): void {
     const csv = this.core.csv(this.comma);
     this.download(new Blob([csv], { type: "text/csv" }), "messreihe.csv");
     this.history.markSaved();
-    this.keeper.save(this.history.readings, true);
+    this.keeper.save(this.history.readings, true, this.history.choices);
   }
 
   // Asks only about the rows the file would replace, once it has been read.
@@ -494,7 +550,7 @@ export class SeriesView {
     const file = input.files?.[0];
     input.value = "";
     if (!file) return;
-    const labBefore = this.core.labRows();
+    const labBefore = this.history.lab;
     const kind = this.core.readCsv(new Uint8Array(await file.arrayBuffer()), file.name);
     if (typeof kind !== "string") {
       this.hint.textContent = `${file.name}: ${kind.error}`;
@@ -505,8 +561,8 @@ export class SeriesView {
         this.core.setLabRows(labBefore);
         return;
       }
-      this.changeLab(() => null);
-      this.hint.textContent = `${file.name}: ${this.core.labRows().length} eigene Messwerte geöffnet.`;
+      const rows = this.core.labRows();
+      this.changeLab(rows, `${file.name}: ${rows.length} eigene Messwerte geöffnet.`);
       return;
     }
     const readings = this.core.readings();
@@ -515,7 +571,7 @@ export class SeriesView {
       this.core.setReadings(this.history.readings);
       return;
     }
-    this.held = readings;  // the core holds the file's readings already
+    this.held = { ...this.held, readings };  // the core holds the file's readings already
     this.change(() => this.history.replace(readings), `${file.name}: ${readings.length} Messwerte geöffnet.`);
   }
 

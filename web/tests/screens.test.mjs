@@ -133,6 +133,23 @@ describe("screens", () => {
           assert.ok(box.width >= kFinger && box.height >= kFinger, `a row's box ${JSON.stringify(box)}`);
         }
         await page.screenshot({ path: join(shots, `screen-${screen.viewport.width}x${screen.viewport.height}-series.png`) });
+
+        // The own row's dialog: every field and button whole in view and a finger's size, on
+        // a phone too; Escape closes it alone.
+        await page.getByRole("button", { name: "Zeile hinzufügen…" }).tap();
+        const rowDialog = page.getByRole("dialog", { name: "Eigenen Messwert hinzufügen" });
+        await rowDialog.waitFor();
+        const controls = await rowDialog.locator("input, select, button").evaluateAll((elements) =>
+          elements.map((e) => ({ name: e.getAttribute("aria-label") ?? e.textContent, ...e.getBoundingClientRect().toJSON() })));
+        assert.equal(controls.length, 9);
+        for (const c of controls) {
+          assert.ok(c.width >= kFinger && c.height >= kFinger && c.left >= 0 && c.right <= screen.viewport.width &&
+            c.top >= 0 && c.bottom <= screen.viewport.height, `${c.name} in the row dialog: ${JSON.stringify(c)}`);
+        }
+        await page.screenshot({ path: join(shots, `screen-${screen.viewport.width}x${screen.viewport.height}-row.png`) });
+        await page.keyboard.press("Escape");
+        assert.equal(await rowDialog.isVisible(), false);
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), "Zeile hinzufügen…");
         await page.keyboard.press("Escape");
         assert.equal(await page.locator("dialog.series").isVisible(), false, "Escape closes the panel");
         assert.equal(await page.evaluate(() => document.activeElement.textContent), "Messreihe", "the focus goes back");

@@ -162,7 +162,7 @@ describe("the measurement series", () => {
     // A plain two-column table of own lab data joins "Eigene Messwerte" and leaves the series.
     await chooser.setInputFiles({ name: "labor.csv", mimeType: "text/csv", buffer: Buffer.from("λ in nm;U_G in V\r\n546,1;0,60\r\n") });
     await page.locator(".series-hint", { hasText: "labor.csv: 1 eigene Messwerte geöffnet" }).waitFor();
-    assert.deepEqual(await page.locator(".lab-table td").allTextContents(), ["1", "labor", "546,1", "", "0,6", "", "", ""]);
+    assert.deepEqual(await page.locator(".lab-table td:not(.lab-delete)").allTextContents(), ["1", "labor", "546,1", "", "0,6", "", "", ""]);
     assert.equal(await rowCount(page), 2, "the series stays as it was");
   });
 
@@ -265,6 +265,164 @@ describe("the measurement series", () => {
     }
     const pdf = await page.pdf({ format: "A4", margin: { top: "12mm", bottom: "12mm", left: "12mm", right: "12mm" } });
     assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page\b/g).length, 1, "one page");
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe("own lab data and the points of the fit", () => {
+  const labRows = (page) => page.locator(".lab-table tr").count().then((n) => n - 1);
+  const said = (page) => page.locator(".series-hint").textContent();
+  const rowDialog = (page) => page.getByRole("dialog", { name: "Eigenen Messwert hinzufügen" });
+  const addButton = (page) => page.getByRole("button", { name: "Zeile hinzufügen…" });
+
+  // Types into the row dialog's fields, by the names a screen reader hears, and presses "Hinzufügen".
+  async function typeRow(page, fields) {
+    const dialog = rowDialog(page);
+    for (const [name, text] of Object.entries(fields)) await dialog.getByRole("textbox", { name, exact: true }).fill(text);
+    await dialog.getByRole("button", { name: "Hinzufügen" }).click();
+  }
+
+  test("the row dialog refuses what no row holds in German, changes nothing, and gives the focus back", async () => {
+    const { page, errors } = await freshSeries();
+    await addButton(page).click();
+    assert.ok(await rowDialog(page).isVisible());
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "Licht");
+    const hintBefore = await said(page);
+    const refusals = [
+      [{ Licht: "gelb", "Bremsspannung U_G in V": "0,5" }, "Licht",
+        /^Beim Licht eine Zahl eintragen, z\. B\. 546,1 \(nm\) oder 5,49 \(10\^14 Hz\)\.$/],
+      [{ Licht: "546,1", "Bremsspannung U_G in V": "" }, "Bremsspannung U_G in V", /^Bei der Bremsspannung eine Zahl in V eintragen/],
+      [{ "Bremsspannung U_G in V": "0,5", "Strom I in µA": "viel" }, "Strom I in µA", /^Beim Strom eine Zahl in µA eintragen oder das Feld leer lassen\.$/],
+      [{ Licht: "50", "Strom I in µA": "" }, "Licht", /^Die Wellenlänge muss zwischen 100 und 2000 nm liegen\.$/],
+      [{ Licht: "546,1", "Bremsspannung U_G in V": "12" }, "Bremsspannung U_G in V", /^Die Bremsspannung muss zwischen/],
+    ];
+    for (const [fields, wrong, message] of refusals) {
+      await typeRow(page, fields);
+      const problem = await rowDialog(page).getByRole("alert").textContent();
+      assert.match(problem, message, JSON.stringify(fields));
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), wrong, `${problem}: the focus is on the field to correct`);
+      assert.equal(await rowDialog(page).getByLabel(wrong, { exact: true }).getAttribute("aria-invalid"), "true");
+      assert.ok(await rowDialog(page).isVisible(), "the dialog stays open");
+      assert.equal(await labRows(page), 0, "no row was added");
+      assert.equal(await said(page), hintBefore, "the series says no change");
+    }
+    assert.equal(await page.evaluate(() => window.quantolux.core.labRows().length), 0);
+    // Escape closes the dialog, not the panel, and the focus goes back to the button.
+    await page.keyboard.press("Escape");
+    assert.equal(await rowDialog(page).isVisible(), false);
+    assert.ok(await page.locator("dialog.series").isVisible(), "the panel stays open");
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Zeile hinzufügen…");
+
+    // The unit beside the light; the group and date are filled in.
+    await addButton(page).click();
+    await rowDialog(page).getByRole("combobox", { name: "Einheit des Lichts" }).selectOption({ label: "10^14 Hz (Frequenz)" });
+    await typeRow(page, { Licht: "6,88", "Bremsspannung U_G in V": "1.15", Notiz: "blau" });
+    assert.equal(await rowDialog(page).isVisible(), false);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Zeile hinzufügen…");
+    const cells = await page.locator(".lab-table td:not(.lab-delete)").allTextContents();
+    assert.deepEqual([cells[1], cells[3], cells[4], cells[7]], ["Eigene Messwerte", "6,88", "1,15", "blau"]);
+    assert.match(cells[6], /^\d\d\.\d\d\.\d\d$/, "today's date, as the desktop writes it");
+    assert.equal(await said(page), "Eigener Messwert hinzugefügt; jetzt 1 eigene Messwerte.");
+    assert.deepEqual(errors, []);
+  });
+
+  test("each change of the own rows is one step that undo takes back and redo brings again", async () => {
+    const { page } = await freshSeries();
+    await page.evaluate(() => Object.defineProperty(navigator, "clipboard", {
+      value: { readText: async () => "λ in nm\tU_G in V\n546,1\t0,60\n435,8\t1,15\n" },
+    }));
+    page.on("dialog", (dialog) => dialog.accept());  // "Alle eigenen Messwerte löschen?"
+    const steps = [
+      ["Beispiel Millikan 1916", () => page.getByRole("button", { name: "Beispiel Millikan 1916" }).click(), 6],
+      ["Zeile hinzufügen…", async () => {
+        await addButton(page).click();
+        await typeRow(page, { Licht: "404,7", "Bremsspannung U_G in V": "1,4" });
+      }, 7],
+      ["Einfügen", () => page.getByRole("button", { name: "Einfügen" }).click(), 9],
+      ["Eigenen Messwert 1 löschen", () => page.getByRole("button", { name: "Eigenen Messwert 1 löschen" }).click(), 8],
+      ["Eigene Messwerte löschen…", () => page.getByRole("button", { name: "Eigene Messwerte löschen…" }).click(), 0],
+    ];
+    const counts = [0];
+    for (const [name, act, count] of steps) {
+      await act();
+      await page.waitForFunction((n) => document.querySelectorAll(".lab-table tr").length - 1 === n, count);
+      counts.push(count);
+      assert.notEqual(await said(page), "", `${name} is said`);
+    }
+    const first = await page.locator(".lab-table td:not(.lab-delete)").count();
+    assert.equal(first, 0);
+    await addButton(page).focus();
+    for (let i = steps.length; i > 0; --i) {
+      await page.keyboard.press("Control+z");
+      assert.equal(await labRows(page), counts[i - 1], `undo of ${steps[i - 1][0]}`);
+      assert.equal(await said(page), `Rückgängig: jetzt ${counts[i - 1]} eigene Messwerte (vorher ${counts[i]}).`);
+    }
+    await page.keyboard.press("Control+y");
+    assert.equal(await labRows(page), 6);
+    assert.equal(await said(page), "Wiederhergestellt: jetzt 6 eigene Messwerte (vorher 0).");
+    // What undo leaves is what the browser keeps.
+    await page.evaluate(() => window.quantolux.series.whenStored());
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.evaluate(() => window.quantolux.series.labRestored);
+    assert.equal(await labRows(page), 6);
+  });
+
+  // One cathode at the five filters, each stopping voltage bracketed; violett lies far off the
+  // line through the others.
+  const kStops = [["gelb", 5.19, 0.25], ["grün", 5.49, 0.37], ["türkis", 6.08, 0.61], ["blau", 6.88, 0.95], ["violett", 7.41, 1.4]];
+  const kElementaryCharge = 1.6021764e-19;  // C, as the simulation and its series take it
+  const stopsFile = "\uFEFFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n" + kStops.flatMap(([filter, f, u], i) => [
+    `${2 * i + 1};Cäsium;${filter};${String(f).replace(".", ",")};hell;${(u - 0.01).toFixed(2).replace(".", ",")};0,05`,
+    `${2 * i + 2};Cäsium;${filter};${String(f).replace(".", ",")};hell;${u.toFixed(2).replace(".", ",")};0,00`,
+  ]).join("\r\n") + "\r\n";
+  // h from the least-squares slope of U_G over f, in J·s.
+  function planckOf(stops) {
+    const n = stops.length;
+    const mf = stops.reduce((s, [, f]) => s + f, 0) / n;
+    const mu = stops.reduce((s, [, , u]) => s + u, 0) / n;
+    const slope = stops.reduce((s, [, f, u]) => s + (f - mf) * (u - mu), 0) / stops.reduce((s, [, f]) => s + (f - mf) ** 2, 0);
+    return (slope * kElementaryCharge) / 1e14;
+  }
+
+  test("a point switched out of the fit changes h as the least squares of the others give it, drawn hollow, undone, kept over a reload", async () => {
+    const { page, errors } = await freshSeries();
+    await page.getByLabel("CSV-Datei öffnen").setInputFiles({ name: "caesium.csv", mimeType: "text/csv", buffer: Buffer.from(stopsFile) });
+    await page.locator(".series-hint", { hasText: "10 Messwerte geöffnet" }).waitFor();
+    const planck = () => page.evaluate(() => window.quantolux.core.evaluation().cathodes[0].figures.planckJs);
+    const violett = page.getByRole("checkbox", { name: "gezählt: Cäsium, violett, hell" });
+    const hollow = () => page.locator(".series-figure svg circle[fill=none]").count();
+    const close = (a, b) => Math.abs(a - b) / b < 1e-9;
+
+    assert.deepEqual(await page.locator(".point-list td.point-voltage").allTextContents(), ["0,25", "0,37", "0,61", "0,95", "1,40"]);
+    assert.ok(await violett.isChecked());
+    assert.ok(close(await planck(), planckOf(kStops)), `${await planck()} with all five points`);
+    assert.equal(await hollow(), 0);
+
+    await violett.click();
+    await page.locator(".series-hint", { hasText: "Punkt Cäsium, violett, hell aus der Auswertung genommen." }).waitFor();
+    assert.ok(close(await planck(), planckOf(kStops.slice(0, 4))), `${await planck()} without violett`);
+    assert.equal(await hollow(), 1, "the point left out is drawn hollow");
+    assert.match(await page.locator(".series-key").first().textContent(), /nicht gezählt/);
+    assert.ok(await page.evaluate(() => document.activeElement.dataset.key === "1/4/1"), "the box keeps the focus");
+
+    await page.keyboard.press("Control+z");
+    assert.equal(await said(page), "Rückgängig: jetzt 5 Punkte gezählt (vorher 4).");
+    assert.ok(await violett.isChecked());
+    assert.ok(close(await planck(), planckOf(kStops)));
+    await page.keyboard.press("Control+y");
+    assert.equal(await violett.isChecked(), false);
+    const results = await page.locator(".series-results").textContent();
+
+    await page.evaluate(() => window.quantolux.series.whenStored());
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Messreihe" }).click();
+    assert.equal(await violett.isChecked(), false, "the choice is kept with the series");
+    assert.ok(close(await planck(), planckOf(kStops.slice(0, 4))));
+    assert.equal(await page.locator(".series-results").textContent(), results);
+    assert.equal(await hollow(), 1);
     assert.deepEqual(errors, []);
   });
 });

@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import type { SeriesReading } from "../../src/core";
-import { SeriesHistory } from "../../src/series";
-import { kChunkReadings, legacyReadings, packChunks, packReadings, unpackReadings } from "../../src/seriesDocument";
+import type { FitChoices, LabRow, SeriesReading } from "../../src/core";
+import { kNoChoices, SeriesHistory } from "../../src/series";
+import { choicesOf, kChunkReadings, legacyReadings, packChunks, packReadings, unpackReadings } from "../../src/seriesDocument";
 
 const reading = (voltage: number): SeriesReading => ({ cathode: 0, filter: 0, bright: true, voltage, current: 1 });
 const voltages = (h: SeriesHistory) => h.readings.map((r) => r.voltage);
@@ -48,6 +48,40 @@ test("unsaved follows the readings, not the steps: undoing back to the export is
   assert.equal(h.unsaved, false);
   h.undo();
   assert.equal(h.unsaved, true);
+});
+
+test("own rows and switched points are steps of the same history; only readings and switches count as unsaved", () => {
+  const row: LabRow = { group: "A", unit: "nm", light: 546.1, stopVoltage: 0.6, current: null, date: "", note: "" };
+  const violettOut: FitChoices = { out: [[1, 4, 1]], in: [] };
+  const h = new SeriesHistory([reading(0.1)]);
+  h.setLab([row]);
+  assert.equal(h.unsaved, false, "own rows are a file of their own");
+  h.setChoices(violettOut);
+  assert.equal(h.unsaved, true);
+  h.undo();
+  assert.deepEqual([h.lab, h.choices, h.unsaved], [[row], kNoChoices, false]);
+  h.undo();
+  assert.deepEqual([h.lab, voltages(h)], [[], [0.1]]);
+  h.redo();
+  h.redo();
+  // Clearing the readings forgets the switches with them; undo brings both back.
+  h.clear();
+  assert.deepEqual([voltages(h), h.choices, h.lab], [[], kNoChoices, [row]]);
+  h.undo();
+  assert.equal(h.choices, violettOut);
+  // Rows read back from the browser stand in the steps before them too.
+  const fresh = new SeriesHistory();
+  fresh.add(reading(0.2));
+  fresh.keepLab([row]);
+  fresh.undo();
+  assert.deepEqual([voltages(fresh), fresh.lab], [[], [row]]);
+});
+
+test("a stored series names its switched points; keys that name no point are dropped", () => {
+  const header = { choices: { out: [[1, 4, 1], [4, 0, 1], [0, 5, 1], [0, 0, 2], "x", [0, 0]], in: [[3, 2, 0]] } };
+  assert.deepEqual(choicesOf(header), { out: [[1, 4, 1]], in: [[3, 2, 0]] });
+  assert.deepEqual(choicesOf({}), kNoChoices, "a series stored before the switches");
+  assert.deepEqual(choicesOf(null), kNoChoices);
 });
 
 test("a legacy entry is read back as far as it is sound; what is lost is kept as it was", () => {
