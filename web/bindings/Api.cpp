@@ -16,6 +16,7 @@
 #include "ExperimentModel.h"
 #include "FramePacer.h"
 #include "InstrumentMath.h"
+#include "JsonWriter.h"
 #include "Reading.h"
 #include "SimulationLoop.h"
 #include "Swarm.h"
@@ -205,6 +206,29 @@ EMSCRIPTEN_KEEPALIVE const char* ql_voltage_text(int decimals) { return Text(Mod
 EMSCRIPTEN_KEEPALIVE const char* ql_slider_words(int position) { return Text(Model().SliderWords(position)); }
 EMSCRIPTEN_KEEPALIVE const char* ql_reading_words() { return Text(Model().ReadingWords()); }
 EMSCRIPTEN_KEEPALIVE int ql_counter_position() { return Model().CounterPosition(); }
+// The voltage a slider position stands for (V): the value assistive technology gets.
+EMSCRIPTEN_KEEPALIVE double ql_slider_volts(int position) {
+  return static_cast<double>(position / core::kHundredthsPerVolt);
+}
+
+// How the desktop draws the needle and the wiper, and the meter's full scale (µA), as JSON.
+EMSCRIPTEN_KEEPALIVE const char* ql_instrument_drawing() {
+  using namespace instruments;
+  json::JsonWriter json;
+  json.BeginObject();
+  json.Key("needle").BeginObject();
+  json.Key("pivot").BeginArray().Number(kNeedlePivotX).Number(kNeedlePivotY).EndArray();
+  json.Key("color").Number(kNeedleColor).Key("width").Number(kNeedlePenWidth);
+  json.Key("fullScale").Number(static_cast<double>(kFullCurrent));
+  json.EndObject();
+  json.Key("wiper").BeginObject();
+  json.Key("color").Number(kWiperColor).Key("width").Number(kWiperPenWidth);
+  json.Key("wireStartX").Number(kWireStartX).Key("wireY").Number(kWireY).Key("tipY").Number(kWiperTipY);
+  json.Key("barbDX").Number(kBarbDX).Key("barbY").Number(kBarbY);
+  json.EndObject();
+  json.EndObject();
+  return Text(json.Take());
+}
 
 // For the benchmark: a swarm of `count` electrons of the present energy spread over the
 // gap, as after a long run with many in flight.

@@ -87,7 +87,9 @@ async function main(): Promise<void> {
 
   const [core, scenePixels] = await loading;
   const scene = await Scene.start(core, wasmBinary, w.element<HTMLCanvasElement>("PaintBox1"), scenePixels);
-  const separator = decimalSeparatorOf(navigator.language);
+  // Numbers follow the page's language, not the browser's: a German page writes German
+  // numbers and German CSV files in any browser.
+  const separator = decimalSeparatorOf(document.documentElement.lang);
   const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
   const keeper = new SeriesKeeper();

@@ -12,7 +12,7 @@ import { SeriesHistory } from "./series";
 import type { OpenedSeries, SeriesKeeper } from "./seriesKeeper";
 import { SavedSeriesList } from "./savedSeriesList";
 import { SeriesTable } from "./seriesTable";
-import type { WindowTable } from "./table";
+import type { WindowTable } from "@export/windowTable";
 
 const kSvg = "http://www.w3.org/2000/svg";
 

@@ -6,7 +6,7 @@
 import { cssColor } from "./numbers";
 import { attachRangeStrip } from "./rangeStrip";
 import { kFingerSize, kTouchScale } from "./stage";
-import type { Element, Font, Kind, WindowTable } from "./table";
+import type { Element, Font, Kind, WindowTable } from "@export/windowTable";
 
 export interface Pictures {
   drawing: [string, string];  // URLs, 1x and 2x
