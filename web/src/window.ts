@@ -145,6 +145,7 @@ export class Window {
       .map((row, index) => ({ row, element: created[index], index }))
       .sort((a, b) => order(a.row) - order(b.row) || a.index - b.index);
     for (const { row, element } of placed) containers.get(row.container)!.appendChild(element);
+    this.stackRadiosDownwards(created);
     // Beside their slider, before it in painting order.
     for (const [range, strip] of this.strips) range.before(strip);
     this.groupRadios();
@@ -316,6 +317,24 @@ export class Window {
       });
       attachRangeStrip(strip, element as HTMLInputElement);
       this.strips.push([element, strip]);
+    }
+  }
+
+  // Chromium's hit test takes a point up to a pixel above an element's edge as inside it,
+  // so where a radio button's hit area meets the next one's, the upper one loses that
+  // pixel if the lower one paints above it. The radio buttons of a container, which never
+  // overlap where they are drawn, take their paint order top to bottom, keeping the places
+  // in the order they share: every one keeps its whole hit area.
+  private stackRadiosDownwards(created: HTMLElement[]): void {
+    const byContainer = new Map<string, number[]>();
+    this.table.elements.forEach((row, index) => {
+      if (row.kind === "RadioButton") byContainer.set(row.container, [...(byContainer.get(row.container) ?? []), index]);
+    });
+    for (const indices of byContainer.values()) {
+      const places = indices.map((index) => created[index].style.zIndex);
+      const rows = this.table.elements;
+      const downwards = [...indices].sort((a, b) => rows[a].top - rows[b].top || rows[a].left - rows[b].left);
+      downwards.forEach((index, rank) => { created[index].style.zIndex = places[rank]; });
     }
   }
 
