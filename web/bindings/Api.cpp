@@ -188,6 +188,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* ql_scene_view_rgba(int left, int top, int wi
 EMSCRIPTEN_KEEPALIVE void ql_write_meter(int lampOn) { Model().WriteMeter(lampOn != 0); }
 EMSCRIPTEN_KEEPALIVE void ql_reset_meter() { Model().ResetMeter(); }
 EMSCRIPTEN_KEEPALIVE double ql_meter_current() { return State().MeterCurrent; }
+// The current as the meter's text shows it (µA), as a reading records it.
+EMSCRIPTEN_KEEPALIVE double ql_meter_current_shown() { return static_cast<double>(series::AsShown(State().MeterCurrent)); }
 // The voltage of a reading taken now, as the desktop records it (V).
 EMSCRIPTEN_KEEPALIVE double ql_reading_voltage() {
   return static_cast<double>(series::ReadingVoltage(State().CounterVoltage, Model().CounterPosition()));

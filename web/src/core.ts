@@ -125,6 +125,8 @@ export class Core {
   writeMeter(lampOn: boolean): void { this.m._ql_write_meter(lampOn ? 1 : 0); }
   resetMeter(): void { this.m._ql_reset_meter(); }
   meterCurrent(): number { return this.m._ql_meter_current(); }
+  // As the meter's text shows it (µA).
+  meterCurrentShown(): number { return this.m._ql_meter_current_shown(); }
   // The voltage of a reading taken now (V), as the desktop records it.
   readingVoltage(): number { return this.m._ql_reading_voltage(); }
   needleEnd(): [number, number] { return [this.m._ql_needle_x(), this.m._ql_needle_y()]; }

@@ -147,11 +147,10 @@ export class Experiment {
     context.moveTo(...needle.pivot);
     context.lineTo(x, y);
     context.stroke();
-    const current = this.core.meterCurrent();
     canvas.setAttribute("role", "meter");
     canvas.setAttribute("aria-valuemin", "0");
     canvas.setAttribute("aria-valuemax", String(needle.fullScale));
-    canvas.setAttribute("aria-valuenow", String(Math.round(current * 100) / 100));
+    canvas.setAttribute("aria-valuenow", String(this.core.meterCurrentShown()));
     canvas.setAttribute("aria-valuetext", `${this.core.meterText()} ${this.w.table.currentUnit}`);
   }
 

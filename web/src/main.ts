@@ -6,7 +6,7 @@ import { Core } from "./core";
 import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
-import { decimalSeparatorOf } from "./numbers";
+import { decimalSeparatorOf, pageLanguage } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
 import { SeriesKeeper } from "./seriesKeeper";
 import { SeriesView } from "./seriesView";
@@ -87,9 +87,8 @@ async function main(): Promise<void> {
 
   const [core, scenePixels] = await loading;
   const scene = await Scene.start(core, wasmBinary, w.element<HTMLCanvasElement>("PaintBox1"), scenePixels);
-  // Numbers follow the page's language, not the browser's: a German page writes German
-  // numbers and German CSV files in any browser.
-  const separator = decimalSeparatorOf(document.documentElement.lang);
+  // A German page writes German numbers and German CSV files in any browser.
+  const separator = decimalSeparatorOf(pageLanguage());
   const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
   const keeper = new SeriesKeeper();

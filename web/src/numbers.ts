@@ -1,6 +1,12 @@
 // Number conventions of a language; the page takes them from its own (the desktop takes
 // them from the system).
 
+// The page's language, as its document declares it: its numbers and dates follow it, not
+// the browser's.
+export function pageLanguage(): string {
+  return document.documentElement.lang;
+}
+
 // The decimal separator of a language ("de" → ",", "en" → "."). What is no language tag
 // ("C", as a browser on a system without a language setting reports) gets the browser's
 // default, as a page that never starts would help nobody.

@@ -5,6 +5,7 @@
 // a series of their own, and a refused write is reported while the readings stay.
 
 import type { SeriesReading } from "./core";
+import { pageLanguage } from "./numbers";
 import { kChunkReadings, legacyReadings, packChunks, unpackReadings, type SeriesDocument } from "./seriesDocument";
 import { SeriesStore, StorageRefused, VersionConflict, causeOf, type SeriesSummary } from "./store";
 
@@ -27,7 +28,7 @@ export interface OpenedSeries {
 }
 
 export function dateText(ms: number): string {
-  return new Date(ms).toLocaleString("de-DE", { dateStyle: "medium", timeStyle: "short" });
+  return new Date(ms).toLocaleString(pageLanguage(), { dateStyle: "medium", timeStyle: "short" });
 }
 
 function newId(): string {

@@ -251,6 +251,10 @@ describe("keyboard and screen reader", () => {
     // The values as spoken (this Chromium's protocol does not report aria-valuetext).
     assert.equal(await slider(page).getAttribute("aria-valuetext"), "0,10 V");
     assert.equal(await page.getByRole("meter", { name: "Strommesser" }).getAttribute("aria-valuetext"), "6,06 µA");
+    // The values as numbers, on the desktop's scales: the meter's to 7 µA, the pair's in volts.
+    const values = async (locator) => Promise.all(["aria-valuemin", "aria-valuemax", "aria-valuenow"].map((a) => locator.getAttribute(a)));
+    assert.deepEqual(await values(page.getByRole("meter", { name: "Strommesser" })), ["0", "7", "6.06"]);
+    assert.deepEqual(await values(page.getByRole("spinbutton", { name: "Bremsspannung in Schritten" })), ["0.01", "2", "0.1"]);
 
     // The keys of the desktop: on the slider the arrow keys do nothing, Page Up steps by
     // 0,01 V and hands the focus to the arrow pair, whose arrow keys step; each step says
