@@ -91,7 +91,7 @@ async function main(): Promise<void> {
   const separator = decimalSeparatorOf(pageLanguage());
   const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
-  const keeper = new SeriesKeeper();
+  const keeper = new SeriesKeeper({ cathodes: table.cathodes.length, filters: table.filters.length });
   const series = new SeriesView(core, experiment, table, separator, keeper, await keeper.start());
   series.onToggle = () => fit(screen, w, series);
   window.addEventListener("resize", () => fit(screen, w, series));

@@ -6,7 +6,9 @@
 
 import type { SeriesReading } from "./core";
 import { pageLanguage } from "./numbers";
-import { kChunkReadings, legacyReadings, packChunks, unpackReadings, type SeriesDocument } from "./seriesDocument";
+import {
+  kChunkReadings, legacyReadings, packChunks, unpackReadings, type Apparatus, type SeriesDocument,
+} from "./seriesDocument";
 import { SeriesStore, StorageRefused, VersionConflict, causeOf, type SeriesSummary } from "./store";
 
 export const kLegacyKey = "quantolux.messreihe";
@@ -58,6 +60,9 @@ export class SeriesKeeper {
   onListChanged: () => void = () => {};
   // A write landed or was refused; `message` is for the pupil.
   onReport: (message: string, failed: boolean) => void = () => {};
+
+  // What a stored reading may name, to tell a damaged one.
+  constructor(private readonly apparatus: Apparatus) {}
 
   get name(): string { return this.doc.name; }
   get id(): string { return this.doc.id; }
@@ -115,7 +120,7 @@ export class SeriesKeeper {
 
   // Makes a stored document the open one.
   private adopt(stored: { header: unknown; chunks: unknown[] }): OpenedSeries {
-    const back = unpackReadings(stored.header, stored.chunks);
+    const back = unpackReadings(stored.header, stored.chunks, this.apparatus);
     const doc = stored.header as SeriesDocument;
     this.doc = { ...doc, id: String(doc.id), name: String(doc.name ?? "Messreihe"), version: Number(doc.version) || 0,
       damaged: back.original ?? doc.damaged };
@@ -136,7 +141,7 @@ export class SeriesKeeper {
       return null;  // no localStorage: nothing was kept there
     }
     if (text === null || (await this.store!.migrated())) return null;
-    const back = legacyReadings(text);
+    const back = legacyReadings(text, this.apparatus);
     const doc: SeriesDocument = {
       ...this.emptyDocument("Messreihe (aus der früheren Seite)"),
       count: back.readings.length, saved: back.saved, ...(back.original !== null ? { damaged: back.original } : {}),
