@@ -320,11 +320,12 @@ export class Window {
     }
   }
 
-  // Chromium's hit test takes a point up to a pixel above an element's edge as inside it,
-  // so where a radio button's hit area meets the next one's, the upper one loses that
-  // pixel if the lower one paints above it. The radio buttons of a container, which never
-  // overlap where they are drawn, take their paint order top to bottom, keeping the places
-  // in the order they share: every one keeps its whole hit area.
+  // Chromium's hit test takes a point up to a pixel above an element's edge as inside it:
+  // where two radio buttons' hit areas meet, the lower one takes that pixel if it paints
+  // above. Painted top to bottom, each takes it from the one above and gives its own to the
+  // one below, keeping a whole area; one painted below both neighbours (the photocell's
+  // table lists one so) would lose it. The radio buttons of a container never overlap where
+  // they are drawn, so they swap their places in the paint order to stand top to bottom.
   private stackRadiosDownwards(created: HTMLElement[]): void {
     const byContainer = new Map<string, number[]>();
     this.table.elements.forEach((row, index) => {
