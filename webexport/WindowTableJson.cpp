@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "Apparatus.h"
+#include "ApparatusButtons.h"
+#include "ExportShape.h"
 #include "JsonWriter.h"
 #include "SpokenNames.h"
 #include "WindowElements.h"
@@ -87,10 +89,6 @@ void WriteWindow(JsonWriter& json, const IntroWords& intro) {
 void WriteSpoken(JsonWriter& json, const IntroWords& intro) {
   json.Key("arrowNames").BeginArray().String(tables::kArrowDownName).String(tables::kArrowUpName).EndArray();
   json.Key("currentUnit").String(tables::kCurrentUnit);
-  const tables::SceneWords& words = tables::kSceneWords;
-  json.Key("sceneWords").BeginArray();
-  json.String(words.lampOff).String(words.noEmission).String(words.allTurnBack).String(words.reachAnode);
-  json.EndArray();
   json.Key("introHeading").String(intro.heading).Key("introText").String(intro.text);
 }
 
@@ -101,12 +99,15 @@ void WriteApparatus(JsonWriter& json) {
     json.Key("name").String(tables::kFilters[static_cast<std::size_t>(f)].name);
     json.Key("frequency").Number(static_cast<double>(tables::FrequencyOf(f)));
     json.Key("frequencyText").String(tables::FrequencyText(f));
+    json.Key("button").String(tables::kFilterButtons[static_cast<std::size_t>(f)]);
     json.EndObject();
   }
   json.EndArray();
   json.Key("cathodes").BeginArray();
-  for (const tables::CathodeKind& cathode : tables::kCathodes) {
-    json.BeginObject().Key("name").String(cathode.name).Key("workFunction").Number(cathode.workFunction).EndObject();
+  for (int k = 0; k < tables::kCathodeCount; ++k) {
+    const tables::CathodeKind& cathode = tables::kCathodes[static_cast<std::size_t>(k)];
+    json.BeginObject().Key("name").String(cathode.name).Key("workFunction").Number(cathode.workFunction);
+    json.Key("button").String(tables::kCathodeButtons[static_cast<std::size_t>(k)]).EndObject();
   }
   json.EndArray();
   json.Key("energyTable").BeginArray();
@@ -121,7 +122,98 @@ void WriteApparatus(JsonWriter& json) {
   json.Number(tables::kBright.intervalFactor).Number(tables::kDark.intervalFactor).EndArray();
 }
 
+template <std::size_t N>
+Shape Names(const char* typeName, const char* const (&names)[N]) {
+  return NamesShape(typeName, std::vector<std::string>(std::begin(names), std::end(names)));
+}
+
+Shape LookShape() {
+  return ObjectShape("Look", {
+      {"fill", NumberShape(), "0x00BBGGRR"},
+      {"clear", BooleanShape(), ""},
+      {"penColor", NumberShape(), ""},
+      {"penWidth", NumberShape(), "px"},
+      {"fillsClient", BooleanShape(), ""},
+      {"picture", Names("Picture", kPictureNames), ""},
+      {"scene", NumberShape(), "0 lamp off, 1..5 the filters \"hell\", 6..10 \"dunkler\""},
+      {"min", NumberShape(), ""},
+      {"max", NumberShape(), ""},
+      {"position", NumberShape(), ""},
+      {"lineSize", NumberShape(), ""},
+      {"pageSize", NumberShape(), ""},
+      {"thumbLength", NumberShape(), "px"},
+  });
+}
+
+Shape ElementShape() {
+  return ObjectShape("Element", {
+      {"kind", Names("Kind", kKindNames), ""},
+      {"name", StringShape(), ""},
+      {"container", Names("Container", kContainerNames), "the window or a panel"},
+      {"left", NumberShape(), "px in the container"},
+      {"top", NumberShape(), ""},
+      {"width", NumberShape(), ""},
+      {"height", NumberShape(), ""},
+      {"look", LookShape(), ""},
+      {"caption", StringShape(), ""},
+      {"font", Names("FontKey", kFontKeyNames), ""},
+      {"start", Names("Start", kStartNames), ""},
+      {"tab", NumberShape(), "-1: no tab stop"},
+      {"spokenName", StringShape(), "empty: left out of the accessibility tree"},
+  });
+}
+
+Shape FontShape() {
+  return ObjectShape("Font", {
+      {"face", StringShape(), ""},
+      {"height", NumberShape(), "px"},
+      {"bold", BooleanShape(), ""},
+      {"textColor", NumberShape(), ""},
+      {"baseline", NumberShape(), "px from a label's top, 0: the face's own"},
+  });
+}
+
 }  // namespace
+
+Shape WindowTableShape() {
+  const Shape pair = TupleShape({StringShape(), StringShape()});
+  return ObjectShape("WindowTable", {
+      {"window", ObjectShape("", {
+          {"caption", StringShape(), ""},
+          {"color", NumberShape(), ""},
+          {"font", Names("FontKey", kFontKeyNames), ""},
+          {"designWidth", NumberShape(), "px"},
+          {"designHeight", NumberShape(), "px"},
+      }), ""},
+      {"fonts", RecordShape(Names("FontKey", kFontKeyNames), FontShape()), ""},
+      {"elements", ListShape(ElementShape()), "in table order, bottom to top per container"},
+      {"arrowRepeat", ObjectShape("", {
+          {"delayMs", NumberShape(), "a held arrow steps again after the delay ..."},
+          {"intervalMs", NumberShape(), "... then at each interval"},
+      }), ""},
+      {"tabChain", ListShape(StringShape()), "element names in Tab order"},
+      {"arrowNames", pair, "the arrow pair's down and up"},
+      {"currentUnit", StringShape(), ""},
+      {"introHeading", StringShape(), ""},
+      {"introText", StringShape(), ""},
+      {"filters", ListShape(ObjectShape("Filter", {
+          {"name", StringShape(), ""},
+          {"frequency", NumberShape(), "10^14 Hz"},
+          {"frequencyText", StringShape(), ""},
+          {"button", StringShape(), "the radio button that chooses it"},
+      })), "gelb .. violett"},
+      {"cathodes", ListShape(ObjectShape("Cathode", {
+          {"name", StringShape(), ""},
+          {"workFunction", NumberShape(), "eV"},
+          {"button", StringShape(), "the radio button that chooses it"},
+      })), ""},
+      {"energyTable", ListShape(ListShape(NumberShape())), "eV by filter, then cathode"},
+      {"brightness", pair, "\"hell\", \"dunkler\""},
+      {"brightnessIntervalFactors", TupleShape({NumberShape(), NumberShape()}), ""},
+  });
+}
+
+std::string WindowTableTypes() { return TypeScriptOf(WindowTableShape(), "WindowTable"); }
 
 std::string WindowTableJson(const IntroWords& intro) {
   JsonWriter json;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ExportShape.h"
+
 namespace webexport {
 
 // The intro page's words, which the desktop takes from assets/IntroText.
@@ -12,5 +14,9 @@ struct IntroWords {
 };
 
 std::string WindowTableJson(const IntroWords& intro);
+
+// The shape of that document, and the page's TypeScript types generated from it.
+Shape WindowTableShape();
+std::string WindowTableTypes();
 
 }  // namespace webexport

@@ -16,6 +16,7 @@
 #include "ExperimentModel.h"
 #include "FramePacer.h"
 #include "InstrumentMath.h"
+#include "JsonWriter.h"
 #include "Reading.h"
 #include "SimulationLoop.h"
 #include "Swarm.h"
@@ -187,6 +188,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* ql_scene_view_rgba(int left, int top, int wi
 EMSCRIPTEN_KEEPALIVE void ql_write_meter(int lampOn) { Model().WriteMeter(lampOn != 0); }
 EMSCRIPTEN_KEEPALIVE void ql_reset_meter() { Model().ResetMeter(); }
 EMSCRIPTEN_KEEPALIVE double ql_meter_current() { return State().MeterCurrent; }
+// The current as the meter's text shows it (µA), as a reading records it.
+EMSCRIPTEN_KEEPALIVE double ql_meter_current_shown() { return static_cast<double>(series::AsShown(State().MeterCurrent)); }
 // The voltage of a reading taken now, as the desktop records it (V).
 EMSCRIPTEN_KEEPALIVE double ql_reading_voltage() {
   return static_cast<double>(series::ReadingVoltage(State().CounterVoltage, Model().CounterPosition()));
@@ -205,6 +208,29 @@ EMSCRIPTEN_KEEPALIVE const char* ql_voltage_text(int decimals) { return Text(Mod
 EMSCRIPTEN_KEEPALIVE const char* ql_slider_words(int position) { return Text(Model().SliderWords(position)); }
 EMSCRIPTEN_KEEPALIVE const char* ql_reading_words() { return Text(Model().ReadingWords()); }
 EMSCRIPTEN_KEEPALIVE int ql_counter_position() { return Model().CounterPosition(); }
+// The voltage a slider position stands for (V): the value assistive technology gets.
+EMSCRIPTEN_KEEPALIVE double ql_slider_volts(int position) {
+  return static_cast<double>(position / core::kHundredthsPerVolt);
+}
+
+// How the desktop draws the needle and the wiper, and the meter's full scale (µA), as JSON.
+EMSCRIPTEN_KEEPALIVE const char* ql_instrument_drawing() {
+  using namespace instruments;
+  json::JsonWriter json;
+  json.BeginObject();
+  json.Key("needle").BeginObject();
+  json.Key("pivot").BeginArray().Number(kNeedlePivotX).Number(kNeedlePivotY).EndArray();
+  json.Key("color").Number(kNeedleColor).Key("width").Number(kNeedlePenWidth);
+  json.Key("fullScale").Number(static_cast<double>(kFullCurrent));
+  json.EndObject();
+  json.Key("wiper").BeginObject();
+  json.Key("color").Number(kWiperColor).Key("width").Number(kWiperPenWidth);
+  json.Key("wireStartX").Number(kWireStartX).Key("wireY").Number(kWireY).Key("tipY").Number(kWiperTipY);
+  json.Key("barbDX").Number(kBarbDX).Key("barbY").Number(kBarbY);
+  json.EndObject();
+  json.EndObject();
+  return Text(json.Take());
+}
 
 // For the benchmark: a swarm of `count` electrons of the present energy spread over the
 // gap, as after a long run with many in flight.

@@ -72,6 +72,12 @@ export interface ChartColours {
   characteristic: [string, string];   // "hell", "dunkler"
 }
 
+// How the desktop draws the instruments (px in their paint boxes, colours 0x00BBGGRR).
+export interface InstrumentDrawing {
+  needle: { pivot: [number, number]; color: number; width: number; fullScale: number };  // full scale in µA
+  wiper: { color: number; width: number; wireStartX: number; wireY: number; tipY: number; barbDX: number; barbY: number };
+}
+
 // What an opened file held.
 export type FileKind = "series" | "lab";
 
@@ -139,6 +145,8 @@ export class Core {
   writeMeter(lampOn: boolean): void { this.m._ql_write_meter(lampOn ? 1 : 0); }
   resetMeter(): void { this.m._ql_reset_meter(); }
   meterCurrent(): number { return this.m._ql_meter_current(); }
+  // As the meter's text shows it (µA).
+  meterCurrentShown(): number { return this.m._ql_meter_current_shown(); }
   // The voltage of a reading taken now (V), as the desktop records it.
   readingVoltage(): number { return this.m._ql_reading_voltage(); }
   needleEnd(): [number, number] { return [this.m._ql_needle_x(), this.m._ql_needle_y()]; }
@@ -152,6 +160,11 @@ export class Core {
   // "0,11 V, Photostrom 5,97 µA": the reading a screen reader hears after a change.
   readingWords(): string { return this.text(this.m._ql_reading_words()); }
   counterPosition(): number { return this.m._ql_counter_position(); }
+  // The voltage a slider position stands for (V).
+  sliderVolts(position: number): number { return this.m._ql_slider_volts(position); }
+  instrumentDrawing(): InstrumentDrawing {
+    return JSON.parse(this.text(this.m._ql_instrument_drawing())) as InstrumentDrawing;
+  }
   benchFillSwarm(count: number): void { this.m._ql_bench_fill_swarm(count); }
   framesRun(): number { return this.m._ql_frames_run(); }
   electronCount(): number { return this.m._ql_electron_count(); }

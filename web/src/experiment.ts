@@ -1,29 +1,23 @@
 // What the main window's controls do: the desktop program's handlers. The numbers are
 // the core's; the frames run in the scene's loop, which hears every control too.
 
-import type { Core } from "./core";
+import type { Core, InstrumentDrawing } from "./core";
+import { cssColor } from "./numbers";
 import type { Scene } from "./scene";
 import { positionAfterKey } from "./sliderKeys";
 import type { Window } from "./window";
-
-const kFilters = ["b1", "b2", "b3", "b4", "b5"];
-const kCathodes = ["WolfCaes", "Caesium", "Natrium", "Kalium"];
-
-// Needle and wiper as the desktop draws them.
-const kNeedlePivot = [70, 73];
-const kNeedleColor = "rgb(43, 43, 43)";
-const kNeedleWidth = 3;
-const kWiperColor = "rgb(0, 0, 255)";
-const kWiperWidth = 3;
-const kWire = { startX: 60, y: 24, tipY: 70, barbDX: 6, barbY: 62 };
-// The controls whose description is the reading, as on the desktop.
-const kDescribed = ["TrackBar1", "UpDown1", ...kFilters, ...kCathodes, "hell", "dunkel"];
 
 export class Experiment {
   private lampOn = false;
   private paused = false;
   private lastWords = "";
   private repeat: ReturnType<typeof setTimeout> | undefined;
+  private readonly drawing: InstrumentDrawing;
+  // The radio buttons by filter and by cathode, and the controls whose description is the
+  // reading (as on the desktop: slider, arrow pair and every radio button).
+  private readonly filterButtons: string[];
+  private readonly cathodeButtons: string[];
+  private readonly described: string[];
   readonly live: HTMLElement;
   // Called after a control changed what the instruments show.
   onReadingChanged: () => void = () => {};
@@ -33,6 +27,11 @@ export class Experiment {
     private readonly w: Window,
     private readonly separator: string,
   ) {
+    this.drawing = core.instrumentDrawing();
+    this.filterButtons = w.table.filters.map((filter) => filter.button);
+    this.cathodeButtons = w.table.cathodes.map((cathode) => cathode.button);
+    const radios = w.table.elements.filter((row) => row.kind === "RadioButton").map((row) => row.name);
+    this.described = ["TrackBar1", "UpDown1", ...radios];
     this.live = document.createElement("div");
     this.live.className = "live";
     this.live.setAttribute("aria-live", "polite");
@@ -44,8 +43,8 @@ export class Experiment {
   private checkedOf(names: string[]): number {
     return Math.max(0, names.findIndex((name) => this.w.input(name).checked));
   }
-  get filter(): number { return this.checkedOf(kFilters); }
-  get cathode(): number { return this.checkedOf(kCathodes); }
+  get filter(): number { return this.checkedOf(this.filterButtons); }
+  get cathode(): number { return this.checkedOf(this.cathodeButtons); }
   get bright(): boolean { return this.w.input("hell").checked; }
   get counterPosition(): number { return Number(this.w.input("TrackBar1").value); }
   get speedPosition(): number { return Number(this.w.input("ScrollBar2").value); }
@@ -103,7 +102,7 @@ export class Experiment {
     this.w.input("TrackBar1").setAttribute("aria-valuetext", words);
     const pair = this.w.element("UpDown1");
     const slider = this.w.row("TrackBar1").look;
-    const volts = (position: number) => String(position / 100);
+    const volts = (position: number) => String(this.core.sliderVolts(position));
     pair.setAttribute("aria-valuemin", volts(slider.min));
     pair.setAttribute("aria-valuemax", volts(slider.max));
     pair.setAttribute("aria-valuenow", volts(this.counterPosition));
@@ -124,7 +123,7 @@ export class Experiment {
   // the meter shows nothing); a description changes only when its words do.
   private describeReading(): void {
     const reading = this.core.readingWords();
-    for (const name of kDescribed) {
+    for (const name of this.described) {
       const control = this.w.input(name);
       if (control.getAttribute("aria-description") !== reading) control.setAttribute("aria-description", reading);
     }
@@ -141,17 +140,17 @@ export class Experiment {
     const context = canvas.getContext("2d")!;
     context.clearRect(0, 0, canvas.width, canvas.height);
     const [x, y] = this.core.needleEnd();
-    context.strokeStyle = kNeedleColor;
-    context.lineWidth = kNeedleWidth;
+    const needle = this.drawing.needle;
+    context.strokeStyle = cssColor(needle.color);
+    context.lineWidth = needle.width;
     context.beginPath();
-    context.moveTo(kNeedlePivot[0], kNeedlePivot[1]);
+    context.moveTo(...needle.pivot);
     context.lineTo(x, y);
     context.stroke();
-    const current = this.core.meterCurrent();
     canvas.setAttribute("role", "meter");
     canvas.setAttribute("aria-valuemin", "0");
-    canvas.setAttribute("aria-valuemax", "7");
-    canvas.setAttribute("aria-valuenow", String(Math.round(current * 100) / 100));
+    canvas.setAttribute("aria-valuemax", String(needle.fullScale));
+    canvas.setAttribute("aria-valuenow", String(this.core.meterCurrentShown()));
     canvas.setAttribute("aria-valuetext", `${this.core.meterText()} ${this.w.table.currentUnit}`);
   }
 
@@ -159,16 +158,18 @@ export class Experiment {
     const canvas = this.w.element<HTMLCanvasElement>("PaintBox2");
     const context = canvas.getContext("2d")!;
     context.clearRect(0, 0, canvas.width, canvas.height);
+    // Half a pixel on: the canvas draws a line's middle where the desktop's pixel column is.
     const x = this.core.wiperX() + 0.5;
-    context.strokeStyle = kWiperColor;
-    context.lineWidth = kWiperWidth;
+    const wiper = this.drawing.wiper;
+    context.strokeStyle = cssColor(wiper.color);
+    context.lineWidth = wiper.width;
     context.beginPath();
-    context.moveTo(kWire.startX, kWire.y + 0.5);
-    context.lineTo(x, kWire.y + 0.5);
-    context.lineTo(x, kWire.tipY);
-    context.lineTo(x + kWire.barbDX, kWire.barbY);
-    context.moveTo(x, kWire.tipY);
-    context.lineTo(x - kWire.barbDX, kWire.barbY);
+    context.moveTo(wiper.wireStartX, wiper.wireY + 0.5);
+    context.lineTo(x, wiper.wireY + 0.5);
+    context.lineTo(x, wiper.tipY);
+    context.lineTo(x + wiper.barbDX, wiper.barbY);
+    context.moveTo(x, wiper.tipY);
+    context.lineTo(x - wiper.barbDX, wiper.barbY);
     context.stroke();
   }
 
@@ -183,8 +184,8 @@ export class Experiment {
   private hookUp(): void {
     const on = (name: string, event: string, handler: () => void) =>
       this.w.input(name).addEventListener(event, handler);
-    kFilters.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectFilter", i))));
-    kCathodes.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectCathode", i))));
+    this.filterButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectFilter", i))));
+    this.cathodeButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectCathode", i))));
     on("hell", "change", () => this.brightnessChanged(true));
     on("dunkel", "change", () => this.brightnessChanged(false));
     on("Button4", "click", () => this.lampSwitched(true));

@@ -1,6 +1,6 @@
 // The desktop program's tables and pictures, exported at build time and inlined.
 
-import type { WindowTable } from "./table";
+import type { WindowTable } from "@export/windowTable";
 import type { Pictures } from "./window";
 import windowTable from "@export/window.json";
 import drawing from "@export/apparatus.png";

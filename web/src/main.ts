@@ -6,7 +6,7 @@ import { Core } from "./core";
 import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
-import { decimalSeparatorOf } from "./numbers";
+import { decimalSeparatorOf, pageLanguage } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
 import { SeriesKeeper } from "./seriesKeeper";
 import { SeriesView } from "./seriesView";
@@ -87,10 +87,11 @@ async function main(): Promise<void> {
 
   const [core, scenePixels] = await loading;
   const scene = await Scene.start(core, wasmBinary, w.element<HTMLCanvasElement>("PaintBox1"), scenePixels);
-  const separator = decimalSeparatorOf(navigator.language);
+  // A German page writes German numbers and German CSV files in any browser.
+  const separator = decimalSeparatorOf(pageLanguage());
   const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
-  const keeper = new SeriesKeeper();
+  const keeper = new SeriesKeeper({ cathodes: table.cathodes.length, filters: table.filters.length });
   const series = new SeriesView(core, experiment, table, separator, keeper, await keeper.start());
   series.onToggle = () => fit(screen, w, series);
   window.addEventListener("resize", () => fit(screen, w, series));

@@ -1,9 +1,15 @@
-// Number conventions that the page takes from the browser, as the desktop takes them
-// from the system.
+// Number conventions of a language; the page takes them from its own (the desktop takes
+// them from the system).
 
-// The decimal separator of a language ("de" → ",", "en" → "."). A browser on a system
-// without a language setting may report "C", which is no language tag: that gets the
-// browser's default, as a page that never starts would help nobody.
+// The page's language, as its document declares it: its numbers and dates follow it, not
+// the browser's.
+export function pageLanguage(): string {
+  return document.documentElement.lang;
+}
+
+// The decimal separator of a language ("de" → ",", "en" → "."). What is no language tag
+// ("C", as a browser on a system without a language setting reports) gets the browser's
+// default, as a page that never starts would help nobody.
 export function decimalSeparatorOf(language: string): string {
   let format: Intl.NumberFormat;
   try {

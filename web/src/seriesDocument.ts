@@ -35,8 +35,12 @@ export interface ReadBack {
 }
 
 export const kChunkReadings = 4096;
-const kCathodes = 4;
-const kFilters = 5;
+
+// How many cathodes and filters a reading can name (the export's apparatus).
+export interface Apparatus {
+  cathodes: number;
+  filters: number;
+}
 
 // cathode | filter << 4 | bright << 8, then voltage and current in hundredths.
 export function packReadings(readings: readonly SeriesReading[]): Int32Array {
@@ -49,19 +53,19 @@ export function packReadings(readings: readonly SeriesReading[]): Int32Array {
   return packed;
 }
 
-function validReading(r: unknown): r is SeriesReading {
+function validReading(r: unknown, apparatus: Apparatus): r is SeriesReading {
   const x = r as SeriesReading;
   return typeof x === "object" && x !== null &&
-    Number.isInteger(x.cathode) && x.cathode >= 0 && x.cathode < kCathodes &&
-    Number.isInteger(x.filter) && x.filter >= 0 && x.filter < kFilters &&
+    Number.isInteger(x.cathode) && x.cathode >= 0 && x.cathode < apparatus.cathodes &&
+    Number.isInteger(x.filter) && x.filter >= 0 && x.filter < apparatus.filters &&
     typeof x.bright === "boolean" && Number.isFinite(x.voltage) && Number.isFinite(x.current);
 }
 
-function unpackRow(packed: Int32Array, i: number): SeriesReading | null {
+function unpackRow(packed: Int32Array, i: number, apparatus: Apparatus): SeriesReading | null {
   const head = packed[3 * i];
   const r = { cathode: head & 15, filter: (head >> 4) & 15, bright: (head & (1 << 8)) !== 0,
     voltage: packed[3 * i + 1] / 100, current: packed[3 * i + 2] / 100 };
-  return head >> 9 === 0 && validReading(r) ? r : null;
+  return head >> 9 === 0 && validReading(r, apparatus) ? r : null;
 }
 
 // The chunks of `readings` from chunk `from` on, packed.
@@ -75,7 +79,7 @@ export function packChunks(readings: readonly SeriesReading[], from: number): In
 
 // The readings of a stored document and its chunks in order; rows that cannot be read,
 // chunks of another shape and readings the document counts but no chunk holds are lost.
-export function unpackReadings(header: unknown, chunks: readonly unknown[]): ReadBack {
+export function unpackReadings(header: unknown, chunks: readonly unknown[], apparatus: Apparatus): ReadBack {
   const readings: SeriesReading[] = [];
   let rows = 0;
   let unreadable = 0;
@@ -87,7 +91,7 @@ export function unpackReadings(header: unknown, chunks: readonly unknown[]): Rea
     const count = Math.floor(packed.length / 3);
     rows += Math.ceil(packed.length / 3);  // a cut row counts as one that cannot be read
     for (let i = 0; i < count; ++i) {
-      const r = unpackRow(packed, i);
+      const r = unpackRow(packed, i, apparatus);
       if (r) readings.push(r);
     }
   }
@@ -108,11 +112,11 @@ function describe(stored: unknown): string {
 
 // What the page kept before it had a database: a JSON text in localStorage. A text
 // damaged anywhere keeps every reading that can still be read whole.
-export function legacyReadings(text: string): ReadBack & { saved: boolean } {
+export function legacyReadings(text: string, apparatus: Apparatus): ReadBack & { saved: boolean } {
   try {
     const parsed = JSON.parse(text) as { readings?: unknown; saved?: unknown };
     if (Array.isArray(parsed.readings)) {
-      const readings = parsed.readings.filter(validReading);
+      const readings = parsed.readings.filter((r): r is SeriesReading => validReading(r, apparatus));
       const unreadable = parsed.readings.length - readings.length;
       return { readings, unreadable, original: unreadable > 0 ? text : null, saved: parsed.saved === true && unreadable === 0 };
     }
@@ -128,7 +132,7 @@ export function legacyReadings(text: string): ReadBack & { saved: boolean } {
     } catch {
       // a cut row
     }
-    if (validReading(r)) readings.push(r);
+    if (validReading(r, apparatus)) readings.push(r);
     else ++unreadable;
   }
   return { readings, unreadable: Math.max(unreadable, 1), original: text, saved: false };

@@ -5,8 +5,11 @@
 // a series of their own, and a refused write is reported while the readings stay.
 
 import type { FitChoices, SeriesReading } from "./core";
+import { pageLanguage } from "./numbers";
 import { kNoChoices } from "./series";
-import { choicesOf, kChunkReadings, legacyReadings, packChunks, unpackReadings, type SeriesDocument } from "./seriesDocument";
+import {
+  choicesOf, kChunkReadings, legacyReadings, packChunks, unpackReadings, type Apparatus, type SeriesDocument,
+} from "./seriesDocument";
 import { SeriesStore, StorageRefused, VersionConflict, causeOf, type SeriesSummary } from "./store";
 
 export const kLegacyKey = "quantolux.messreihe";
@@ -29,7 +32,7 @@ export interface OpenedSeries {
 }
 
 export function dateText(ms: number): string {
-  return new Date(ms).toLocaleString("de-DE", { dateStyle: "medium", timeStyle: "short" });
+  return new Date(ms).toLocaleString(pageLanguage(), { dateStyle: "medium", timeStyle: "short" });
 }
 
 function newId(): string {
@@ -59,6 +62,9 @@ export class SeriesKeeper {
   onListChanged: () => void = () => {};
   // A write landed or was refused; `message` is for the pupil.
   onReport: (message: string, failed: boolean) => void = () => {};
+
+  // What a stored reading may name, to tell a damaged one.
+  constructor(private readonly apparatus: Apparatus) {}
 
   get name(): string { return this.doc.name; }
   get id(): string { return this.doc.id; }
@@ -116,7 +122,7 @@ export class SeriesKeeper {
 
   // Makes a stored document the open one.
   private adopt(stored: { header: unknown; chunks: unknown[] }): OpenedSeries {
-    const back = unpackReadings(stored.header, stored.chunks);
+    const back = unpackReadings(stored.header, stored.chunks, this.apparatus);
     const doc = stored.header as SeriesDocument;
     this.doc = { ...doc, id: String(doc.id), name: String(doc.name ?? "Messreihe"), version: Number(doc.version) || 0,
       damaged: back.original ?? doc.damaged };
@@ -138,7 +144,7 @@ export class SeriesKeeper {
       return null;  // no localStorage: nothing was kept there
     }
     if (text === null || (await this.store!.migrated())) return null;
-    const back = legacyReadings(text);
+    const back = legacyReadings(text, this.apparatus);
     const doc: SeriesDocument = {
       ...this.emptyDocument("Messreihe (aus der früheren Seite)"),
       count: back.readings.length, saved: back.saved, ...(back.original !== null ? { damaged: back.original } : {}),

@@ -14,7 +14,7 @@ import { kNoChoices, SeriesHistory, type SeriesState } from "./series";
 import type { OpenedSeries, SeriesKeeper } from "./seriesKeeper";
 import { SavedSeriesList } from "./savedSeriesList";
 import { SeriesTable } from "./seriesTable";
-import type { WindowTable } from "./table";
+import type { WindowTable } from "@export/windowTable";
 import { html } from "./dom";
 
 const kSvg = "http://www.w3.org/2000/svg";

@@ -4,7 +4,7 @@
 // Page Down; the speed bar (a scroll bar) steps back on Left and Up and forward on Right
 // and Down. Home and End go to the ends on both.
 
-import type { Kind, Look } from "./table";
+import type { Kind, Look } from "@export/windowTable";
 
 // The position a key takes the slider to, or undefined for a key the slider leaves to
 // the page (Tab, Space, shortcuts). The position may equal the present one: the key is

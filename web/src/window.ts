@@ -6,7 +6,7 @@
 import { cssColor } from "./numbers";
 import { attachRangeStrip } from "./rangeStrip";
 import { kFingerSize, kTouchScale } from "./stage";
-import type { Element, Font, Kind, WindowTable } from "./table";
+import type { Element, Font, Kind, WindowTable } from "@export/windowTable";
 
 export interface Pictures {
   drawing: [string, string];  // URLs, 1x and 2x
@@ -145,6 +145,7 @@ export class Window {
       .map((row, index) => ({ row, element: created[index], index }))
       .sort((a, b) => order(a.row) - order(b.row) || a.index - b.index);
     for (const { row, element } of placed) containers.get(row.container)!.appendChild(element);
+    this.stackRadiosDownwards(created);
     // Beside their slider, before it in painting order.
     for (const [range, strip] of this.strips) range.before(strip);
     this.groupRadios();
@@ -316,6 +317,25 @@ export class Window {
       });
       attachRangeStrip(strip, element as HTMLInputElement);
       this.strips.push([element, strip]);
+    }
+  }
+
+  // Chromium's hit test takes a point up to a pixel above an element's edge as inside it:
+  // where two radio buttons' hit areas meet, the lower one takes that pixel if it paints
+  // above. Painted top to bottom, each takes it from the one above and gives its own to the
+  // one below, keeping a whole area; one painted below both neighbours (the photocell's
+  // table lists one so) would lose it. The radio buttons of a container never overlap where
+  // they are drawn, so they swap their places in the paint order to stand top to bottom.
+  private stackRadiosDownwards(created: HTMLElement[]): void {
+    const byContainer = new Map<string, number[]>();
+    this.table.elements.forEach((row, index) => {
+      if (row.kind === "RadioButton") byContainer.set(row.container, [...(byContainer.get(row.container) ?? []), index]);
+    });
+    for (const indices of byContainer.values()) {
+      const places = indices.map((index) => created[index].style.zIndex);
+      const rows = this.table.elements;
+      const downwards = [...indices].sort((a, b) => rows[a].top - rows[b].top || rows[a].left - rows[b].left);
+      downwards.forEach((index, rank) => { created[index].style.zIndex = places[rank]; });
     }
   }
 

@@ -2,9 +2,11 @@
 // the keyboard-only experiment and what a screen reader finds.
 
 import assert from "node:assert/strict";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { accessibilityTree, launch, openPage } from "./browser.mjs";
+import { accessibilityTree, launch, openPage, pageUrl } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -187,14 +189,25 @@ describe("the experiment", () => {
     });
   }
 
-  test("the readouts follow the browser's language", async () => {
+  // The page is German: a browser set to English must not mix "0.10 V" into "5,19·10^14 Hz".
+  test("an English browser gets the page's German numbers", async () => {
     const english = await launch({ locale: "en-US" });
     try {
-      const { page } = await openPage(english.context);
+      const { page, errors } = await openPage(english.context);
+      assert.equal(await page.evaluate(() => navigator.language), "en-US");
       await page.getByRole("button", { name: "Simulation" }).click();
       await page.getByRole("button", { name: "Einschalten" }).click();
-      assert.equal(await voltage(page).inputValue(), "0.10 V");
-      assert.equal(await meter(page).inputValue(), "6.06");
+      await page.getByRole("button", { name: "Messreihe" }).click();
+      await page.keyboard.press("Control+m");
+      assert.equal(await voltage(page).inputValue(), "0,10 V");
+      assert.equal(await meter(page).inputValue(), "6,06");
+      assert.deepEqual(await page.locator(".series-table td:nth-child(7)").allTextContents(), ["0,10"]);
+      await slider(page).fill("11");
+      assert.equal(await slider(page).getAttribute("aria-valuetext"), "0,11 V");
+      assert.equal(await page.locator(".live[aria-live=polite]").textContent(), "0,11 V, Photostrom 5,97 µA");
+      assert.ok(await page.getByRole("radio", { name: "gelb, 5,19·10^14 Hz" }).isChecked());
+      await page.screenshot({ path: join(dirname(fileURLToPath(pageUrl())), "english-browser.png") });
+      assert.deepEqual(errors, []);
     } finally {
       await english.close();
     }
@@ -238,6 +251,10 @@ describe("keyboard and screen reader", () => {
     // The values as spoken (this Chromium's protocol does not report aria-valuetext).
     assert.equal(await slider(page).getAttribute("aria-valuetext"), "0,10 V");
     assert.equal(await page.getByRole("meter", { name: "Strommesser" }).getAttribute("aria-valuetext"), "6,06 µA");
+    // The values as numbers, on the desktop's scales: the meter's to 7 µA, the pair's in volts.
+    const values = async (locator) => Promise.all(["aria-valuemin", "aria-valuemax", "aria-valuenow"].map((a) => locator.getAttribute(a)));
+    assert.deepEqual(await values(page.getByRole("meter", { name: "Strommesser" })), ["0", "7", "6.06"]);
+    assert.deepEqual(await values(page.getByRole("spinbutton", { name: "Bremsspannung in Schritten" })), ["0.01", "2", "0.1"]);
 
     // The keys of the desktop: on the slider the arrow keys do nothing, Page Up steps by
     // 0,01 V and hands the focus to the arrow pair, whose arrow keys step; each step says

@@ -13,7 +13,8 @@ export async function launchFirefox() {
     executablePath: kFirefox,
     headless: true,
     defaultViewport: { width: 1016, height: 712 },
-    extraPrefsFirefox: { "intl.accept_languages": "de-DE", "intl.locale.requested": "de-DE" },
+    // An English browser: the page's numbers are German all the same.
+    extraPrefsFirefox: { "intl.accept_languages": "en-US", "intl.locale.requested": "en-US" },
   });
 }
 

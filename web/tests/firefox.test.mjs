@@ -35,6 +35,7 @@ async function startWithLamp(page) {
 describe("Firefox", () => {
   test("the experiment: the scene runs in a worker, the readings are the desktop's", async () => {
     const { page, errors } = await openFirefoxPage(firefox);
+    assert.equal(await page.evaluate(() => navigator.language), "en-US");
     await startWithLamp(page);
     await new Promise((resolve) => setTimeout(resolve, 500));
     const report = await page.evaluate(() => window.quantolux.scene.report());

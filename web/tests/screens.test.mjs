@@ -107,11 +107,10 @@ describe("screens", () => {
         await assertInViewAndReached(page, [...kTouched, ...kReadouts], screen.viewport, "alone");
         if (screen.finger) {
           // The arrow pair is two targets side by side, told apart by its middle. Upright, the
-          // radio buttons' hit areas stand 24,2 px apart, and Chromium's hit test places the
-          // edge of a transparent area up to a pixel off where it is drawn: a pixel is allowed.
+          // radio buttons' hit areas stand 24,2 px apart, each a whole finger.
           for (const name of kTouched) {
             const reach = await reachOf(page, name);
-            const least = { along: name === "UpDown1" ? 2 * kFinger : kFinger - 1, across: kFinger - 1 };
+            const least = { along: name === "UpDown1" ? 2 * kFinger : kFinger, across: kFinger };
             assert.ok(reach.along >= least.along && reach.across >= least.across, `${name} reached over ${JSON.stringify(reach)}`);
           }
         }

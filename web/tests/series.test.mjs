@@ -176,13 +176,11 @@ describe("the measurement series", () => {
   ];
   // The desktop program's tests open these files and write them again byte for byte; the
   // page's own download must be the same bytes, so that neither writer drifts from the
-  // other. The page's file is kept beside the page for a look when they differ.
-  const kFilesForTheDesktop = [
-    { locale: "de-DE", file: "messreihe-de.csv" },
-    { locale: "en-US", file: "messreihe-en.csv" },
-  ];
-  for (const { locale, file } of kFilesForTheDesktop) {
-    test(`the page writes ${file}, which the desktop program opens (${locale})`, async () => {
+  // other. The page writes German numbers in any browser, as it is a German page; the
+  // desktop's file of English settings it opens. The page's file is kept beside the page
+  // for a look when they differ.
+  for (const locale of ["de-DE", "en-US"]) {
+    test(`the page writes messreihe-de.csv, which the desktop program opens (${locale} browser)`, async () => {
       const localised = await launch({ locale });
       try {
         const { page, errors } = await freshSeries(localised.context);
@@ -195,10 +193,10 @@ describe("the measurement series", () => {
         }
         assert.equal(await rowCount(page), kMixedReadings.length);
         const written = await downloadCsv(page);
-        const kept = join(dirname(fileURLToPath(pageUrl())), "browser-files", file);
+        const kept = join(dirname(fileURLToPath(pageUrl())), "browser-files", `messreihe-${locale}.csv`);
         mkdirSync(dirname(kept), { recursive: true });
         writeFileSync(kept, written);
-        assert.equal(written.toString("latin1"), readFileSync(join(kBrowserFiles, file)).toString("latin1"),
+        assert.equal(written.toString("latin1"), readFileSync(join(kBrowserFiles, "messreihe-de.csv")).toString("latin1"),
           `the page's file ${kept} differs from the desktop's test file`);
         assert.deepEqual(errors, []);
       } finally {
@@ -206,6 +204,26 @@ describe("the measurement series", () => {
       }
     });
   }
+
+  test("an English browser opens the desktop's files of either notation and shows German numbers", async () => {
+    const english = await launch({ locale: "en-US" });
+    try {
+      const { page, errors } = await freshSeries(english.context);
+      const chooser = page.getByLabel("CSV-Datei öffnen");
+      const shown = [];
+      for (const file of ["messreihe-de.csv", "messreihe-en.csv"]) {
+        page.once("dialog", (dialog) => dialog.accept());
+        await chooser.setInputFiles({ name: file, mimeType: "text/csv", buffer: readFileSync(join(kBrowserFiles, file)) });
+        await page.locator(".series-hint", { hasText: `${file}: ${kMixedReadings.length} Messwerte geöffnet` }).waitFor();
+        shown.push(await page.locator(".series-table tr").allTextContents());
+      }
+      assert.deepEqual(shown[1], shown[0]);
+      assert.deepEqual(await page.locator(".series-table td:nth-child(7)").allTextContents(), ["0,74", "0,30", "0,00", "2,00"]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await english.close();
+    }
+  });
 
   // A class's series as a file: four cathodes, five filters, a reading with current and
   // the stopping voltage "hell", and the stopping voltage "dunkler".

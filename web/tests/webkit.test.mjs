@@ -7,7 +7,7 @@ import { describe, test } from "node:test";
 import { launchWebKit } from "./webkit.mjs";
 
 // The machine's language is left as the tests find it: a system without one (C), where
-// WebKit reports "C", which is no language tag, and the page takes the default separator.
+// WebKit reports "C", which is no language tag; the page's numbers follow its own language.
 describe("WebKit", () => {
   test("the experiment starts, runs the scene in a worker and reads the meter", async () => {
     const browser = await launchWebKit({ LANGUAGE: "", LANG: "C.UTF-8", LC_ALL: "" });
@@ -27,7 +27,7 @@ describe("WebKit", () => {
         return window.quantolux.scene.report();
       });
       assert.ok(report.inWorker && report.framesRun > 1000 && report.picturesShown > 0, JSON.stringify(report));
-      assert.equal(await browser.evaluate(() => document.querySelector("[aria-label=Photostrom]").value), "6.06");
+      assert.equal(await browser.evaluate(() => document.querySelector("[aria-label=Photostrom]").value), "6,06");
     } finally {
       await browser.close();
     }

@@ -5,6 +5,9 @@ import type { FitChoices, LabRow, SeriesReading } from "../../src/core";
 import { kNoChoices, SeriesHistory } from "../../src/series";
 import { choicesOf, kChunkReadings, legacyReadings, packChunks, packReadings, unpackReadings } from "../../src/seriesDocument";
 
+// The apparatus the readings below are of.
+const kApparatus = { cathodes: 4, filters: 5 };
+
 const reading = (voltage: number): SeriesReading => ({ cathode: 0, filter: 0, bright: true, voltage, current: 1 });
 const voltages = (h: SeriesHistory) => h.readings.map((r) => r.voltage);
 
@@ -97,7 +100,7 @@ test("a legacy entry is read back as far as it is sound; what is lost is kept as
     { name: "not a series", text: JSON.stringify({ readings: 3 }), voltages: [], unreadable: true, saved: false },
   ];
   for (const c of cases) {
-    const back = legacyReadings(c.text);
+    const back = legacyReadings(c.text, kApparatus);
     assert.deepEqual(back.readings.map((r) => r.voltage), c.voltages, c.name);
     assert.equal(back.unreadable > 0, c.unreadable, c.name);
     assert.equal(back.original, c.unreadable ? c.text : null, c.name);
@@ -111,7 +114,7 @@ test("a stored series gives back its readings in hundredths; a damaged one keeps
     { cathode: 0, filter: 0, bright: true, voltage: -0.01, current: 6.99 },
   ];
   const header = { id: "a", count: 2 };
-  assert.deepEqual(unpackReadings(header, packChunks(readings, 0)), { readings, unreadable: 0, original: null });
+  assert.deepEqual(unpackReadings(header, packChunks(readings, 0), kApparatus), { readings, unreadable: 0, original: null });
 
   const packed = packReadings(readings);
   const cases: { name: string; header: unknown; chunks: unknown[]; unreadable: number }[] = [
@@ -120,7 +123,7 @@ test("a stored series gives back its readings in hundredths; a damaged one keeps
     { name: "a chunk missing", header: { id: "a", count: 5 }, chunks: [packed], unreadable: 3 },
   ];
   for (const c of cases) {
-    const back = unpackReadings(c.header, c.chunks);
+    const back = unpackReadings(c.header, c.chunks, kApparatus);
     assert.deepEqual(back.readings, readings, c.name);
     assert.equal(back.unreadable, c.unreadable, c.name);
     const original = JSON.parse(back.original!);
@@ -133,5 +136,5 @@ test("a series is stored in chunks; a new reading changes only the last", () => 
   const chunks = packChunks(many, 0);
   assert.deepEqual(chunks.map((c) => c.length / 3), [kChunkReadings, 2]);
   assert.deepEqual(packChunks(many, 1), [chunks[1]]);
-  assert.deepEqual(unpackReadings({ count: many.length }, chunks).readings.map((r) => r.voltage), many.map((r) => r.voltage));
+  assert.deepEqual(unpackReadings({ count: many.length }, chunks, kApparatus).readings.map((r) => r.voltage), many.map((r) => r.voltage));
 });

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { positionAfterKey } from "../../src/sliderKeys";
-import type { Look } from "../../src/table";
+import type { Look } from "@export/windowTable";
 
 // The two sliders as the desktop's table sets them up: the counter voltage without a line
 // size (its arrow keys do nothing) and a page of one position; the speed bar by one.
