@@ -5,9 +5,13 @@
 #include <QStringList>
 
 #include "LabData.h"
+#include "MarkedText.h"
 #include "PlanckEvaluation.h"
 
 namespace evaluation {
+
+// Marked text as HTML: raised and lowered parts, emphasis; names escaped.
+QString MarkedHtml(const series::MarkedText& text);
 
 // With the groups of own lab data after the simulation's results.
 QString ResultsHtml(const series::SeriesEvaluation& evaluation, const std::vector<series::LabGroupResult>& lab = {});
