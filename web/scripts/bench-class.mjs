@@ -15,6 +15,7 @@ const repeats = Number(repeatsText);
 const kGroups = 30;
 const kReadingsPerGroup = 200;
 const kBarMs = 2000;
+const kHighestPosition = 400;  // past the counter slider's end: a sweep that finds no stop ends
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -27,23 +28,28 @@ try {
   const { page } = await openPage(browser.context, pathToFileURL(resolve(pagePath)).href);
   await page.getByRole("button", { name: "Simulation" }).click();
   // The groups' files as the page writes them, with the meter's readings of the page's own
-  // core: each cathode and filter swept in hundredths of a volt, as the desktop's
-  // benchmark (bench/ClassEvaluationBench.cpp) sweeps them.
-  const bytes = await page.evaluate(({ groups, perGroup }) => {
+  // core: each cathode and filter swept in hundredths of a volt up to the stop, as a pupil
+  // does, the reading before it with current, so that every line is fitted.
+  const bytes = await page.evaluate(({ groups, perGroup, kHighestPosition }) => {
     const core = window.quantolux.core;
     window.quantolux.benchFiles = [];
     core.switchLamp(true);  // the page core alone: its meter gives the readings, no run is entered
+    const sweeps = 4 * 5;
     let total = 0;
     for (let g = 0; g < groups; ++g) {
       const readings = [];
-      for (let i = 0; readings.length < perGroup; ++i) {
-        const cathode = (Math.floor(i / 40) + g) % 4;
-        const filter = Math.floor(i / 8) % 5;
+      for (let sweep = 0; sweep < sweeps; ++sweep) {
+        const cathode = sweep % 4;
+        const filter = Math.floor(sweep / 4);
         core.selectCathode(cathode);
         core.selectFilter(filter);
-        core.setCounter(20 + (i % 8) * 15 + (g % 3));
-        core.writeMeter(true);
-        readings.push({ cathode, filter, bright: true, voltage: core.readingVoltage(), current: core.meterCurrent() });
+        let stop = 0;
+        for (core.setCounter(stop); core.meterCurrent() > 0 && stop < kHighestPosition; core.setCounter(++stop));
+        // Every other group ends its sweep at the stop, the rest one hundredth past it.
+        for (let i = perGroup / sweeps - 1 + (g % 2); i >= g % 2; --i) {
+          core.setCounter(Math.max(0, stop + 1 - i));
+          readings.push({ cathode, filter, bright: true, voltage: core.readingVoltage(), current: core.meterCurrent() });
+        }
       }
       core.setReadings(readings);
       const csv = core.csv(true);
@@ -52,7 +58,7 @@ try {
     }
     core.setReadings([]);
     return total;
-  }, { groups: kGroups, perGroup: kReadingsPerGroup });
+  }, { groups: kGroups, perGroup: kReadingsPerGroup, kHighestPosition });
   await page.getByRole("button", { name: "Messreihe" }).click();
   await page.getByRole("button", { name: "Klassenauswertung…" }).click();
 
@@ -70,13 +76,13 @@ try {
       // Until the browser has drawn it: the picture after the one that takes the change.
       await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
       const report = window.quantolux.classView.report;
-      return { ms: performance.now() - start, groups: report.groups, rows: report.rows.length, damaged: report.damaged.length };
+      return { ms: performance.now() - start, groups: report.groups, counted: report.counted, rows: report.rows.length, damaged: report.damaged.length };
     });
     times.push(m.ms);
     shown = m;
   }
   console.log(`${kGroups} files of ${kReadingsPerGroup} readings (${(bytes / 1e3).toFixed(0)} kB in all): ` +
-    `${shown.groups} groups, ${shown.rows} rows, ${shown.damaged} not read`);
+    `${shown.groups} groups (${shown.counted} with an h), ${shown.rows} rows, ${shown.damaged} not read`);
   console.log(`open and show the class: median ${median(times).toFixed(0)} ms (lowest ${Math.min(...times).toFixed(0)}, ` +
     `highest ${Math.max(...times).toFixed(0)}; bar ${kBarMs} ms)`);
 } finally {
