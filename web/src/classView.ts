@@ -161,8 +161,9 @@ export class ClassView {
     const plotHeight = rowHeight * (s.rows + 1);
     const height = kStripTop + plotHeight + kStripBottom;
     const x = (v: number) => kStripSide + ((v - xMin) / (xMax - xMin)) * (kStripWidth - 2 * kStripSide);
-    const y = (row: number) => kStripTop + row * rowHeight;
-    const bottom = y(s.rows + 1);
+    // The first group at the bottom, as the desktop's strip counts its rows upwards.
+    const y = (row: number) => kStripTop + (s.rows + 1 - row) * rowHeight;
+    const bottom = y(0);
     const parts = [
       `<rect x="0" y="0" width="${kStripWidth}" height="${height}" fill="#fff"/>`,
       `<line x1="${x(xMin)}" y1="${bottom}" x2="${x(xMax)}" y2="${bottom}" stroke="#000"/>`,
