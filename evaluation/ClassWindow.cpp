@@ -16,8 +16,11 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "ChartColours.h"
+#include "ClassReport.h"
 #include "FileDialog.h"
 #include "NumberText.h"
+#include "ResultsText.h"
 #include "SeriesCsv.h"
 #include "SeriesFiles.h"
 #include "SpokenRichText.h"
@@ -25,14 +28,6 @@
 namespace evaluation {
 
 namespace {
-
-// h is written in units of 10^-34 J·s, as in the series' results.
-constexpr double kPlanckUnit = 1e-34;
-
-QString WithError(const std::optional<series::Estimate>& e, double unit = 1) {
-  if (!e) return QStringLiteral("–");
-  return QString::fromStdString(numbers::WithError(e->value / unit, e->error ? *e->error / unit : 0, DecimalSeparator()));
-}
 
 QStandardItem* Cell(const QString& text, bool number = false) {
   auto* item = new QStandardItem(text);
@@ -54,34 +49,35 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     return AskForFile(this, QStringLiteral("Klassentabelle exportieren"), QStringLiteral("CSV-Datei (*.csv)"), true);
   };
 
-  open_ = new QAction(QStringLiteral("Dateien öffnen…"), this);
+  open_ = new QAction(Name(lesson::kOpenGroupFiles), this);
   open_->setShortcut(QKeySequence::Open);
   connect(open_, &QAction::triggered, this, [this] {
     const QStringList paths = AskFilesToOpen();
     if (!paths.isEmpty()) OpenFiles(paths);
   });
-  export_ = new QAction(QStringLiteral("Exportieren (CSV)…"), this);
+  export_ = new QAction(Name(lesson::kExportClassTable), this);
   export_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(export_, &QAction::triggered, this, &ClassWindow::Export);
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
   file->addActions({open_, export_});
 
-  table_.setHorizontalHeaderLabels({QStringLiteral("Gruppe"), QStringLiteral("Kathode"), QStringLiteral("Punkte"),
-                                    QStringLiteral("h in 10⁻³⁴ J·s"), QStringLiteral("W_A in eV"), QStringLiteral("R²"),
-                                    QStringLiteral("Hinweis")});
-  // Screen readers hear the powers and indices as the results' headers say them.
-  table_.setHeaderData(3, Qt::Horizontal, QStringLiteral("h in 10^−34 J·s"), Qt::AccessibleTextRole);
-  table_.setHeaderData(4, Qt::Horizontal, QStringLiteral("W_A in eV"), Qt::AccessibleTextRole);
+  table_.setColumnCount(static_cast<int>(lesson::kClassColumnCount));
+  for (int c = 0; c < table_.columnCount(); ++c) {
+    const lesson::ClassColumn& column = lesson::kClassColumns[static_cast<std::size_t>(c)];
+    table_.setHeaderData(c, Qt::Horizontal, Name(column.shown));
+    // Screen readers hear the powers and indices as the results' headers say them.
+    if (column.spoken != column.shown) table_.setHeaderData(c, Qt::Horizontal, Name(column.spoken), Qt::AccessibleTextRole);
+  }
   view_ = new QTableView;
   view_->setModel(&table_);
-  view_->setAccessibleName(QStringLiteral("Ergebnisse der Gruppen"));
+  view_->setAccessibleName(Name(lesson::kClassTableName));
   view_->horizontalHeader()->setStretchLastSection(true);
   view_->verticalHeader()->hide();
-  summary_ = new QLabel(QStringLiteral("Noch keine Dateien: „Dateien öffnen…“ wählt die Messreihen der Gruppen."));
+  summary_ = new QLabel(Name(lesson::kNoGroupFilesYet));
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   strip_ = new QChartView;
-  strip_->setAccessibleName(QStringLiteral("h jeder Gruppe neben dem Literaturwert"));
+  strip_->setAccessibleName(Name(lesson::kStripName));
   strip_->setMinimumHeight(240);
 
   auto* central = new QWidget;
@@ -119,35 +115,18 @@ void ClassWindow::OpenFiles(const QStringList& paths) {
 
 void ClassWindow::Show() {
   table_.removeRows(0, table_.rowCount());
-  for (const lesson::GroupResult& g : result_.groups) {
-    for (const lesson::GroupLine& l : g.lines) {
-      std::optional<series::Estimate> h, w;
-      if (l.figures) h = l.figures->planckJs, w = l.figures->workFunction;
-      const QString r2 = l.line && l.line->rSquared ? Fixed(*l.line->rSquared, 4) : QStringLiteral("–");
-      table_.appendRow({Cell(Name(g.group)), Cell(Name(l.name)), Cell(QString::number(l.points), true),
-                        Cell(WithError(h, kPlanckUnit), true), Cell(WithError(w), true), Cell(r2, true),
-                        Cell(Name(g.flag))});
-    }
+  for (const lesson::ClassRow& row : lesson::ClassRows(result_, DecimalSeparator())) {
+    QList<QStandardItem*> cells;
+    for (std::size_t c = 0; c < row.size(); ++c) cells << Cell(Name(row[c]), lesson::kClassNumberColumns[c]);
+    table_.appendRow(cells);
   }
   view_->resizeColumnsToContents();
 
+  const lesson::ClassSummary summary = lesson::SummaryOf(result_, DecimalSeparator());
   QString text;
-  if (result_.meanPlanck) {
-    const series::Estimate mean{*result_.meanPlanck, result_.meanError};
-    text = QStringLiteral("<b>h der Klasse: (%1)·10<sup>−34</sup>&nbsp;J·s</b> (Mittelwert ± Standardfehler aus %2 Gruppen)")
-               .arg(WithError(mean, kPlanckUnit).toHtmlEscaped())
-               .arg(result_.counted);
-    if (result_.spread)
-      text += QStringLiteral(", Standardabweichung %1·10<sup>−34</sup>&nbsp;J·s; Literaturwert %2·10<sup>−34</sup>&nbsp;J·s.")
-                  .arg(Fixed(*result_.spread / kPlanckUnit, 3), Fixed(series::kReferencePlanck / kPlanckUnit, 3));
-  } else {
-    text = QStringLiteral("Keine Gruppe hat eine Gerade: je Kathode mindestens zwei Filter messen.");
-  }
-  for (const lesson::GroupResult& g : result_.groups) {
-    if (!g.flag.empty()) text += QStringLiteral("<br>Auffällig: %1 – %2").arg(Name(g.group).toHtmlEscaped(), Name(g.flag).toHtmlEscaped());
-  }
-  for (const std::string& d : result_.damaged)
-    text += QStringLiteral("<br>Nicht gelesen: %1").arg(Name(d).toHtmlEscaped());
+  if (!summary.headline.empty()) text = QStringLiteral("<b>%1</b>").arg(MarkedHtml(summary.headline));
+  text += MarkedHtml(summary.rest);
+  for (const std::string& note : summary.notes) text += QStringLiteral("<br>") + Name(note).toHtmlEscaped();
   summary_->setText(text);
   // Heard with its powers marked, as the results are ("10^−34").
   QTextDocument spoken;
@@ -161,18 +140,15 @@ void ClassWindow::DrawStrip() {
   auto* chart = new QChart;
   chart->legend()->setVisible(true);
   auto* groups = new QScatterSeries;
-  groups->setName(QStringLiteral("h der Gruppen"));
+  groups->setName(Name(lesson::kStripGroups));
   groups->setMarkerSize(9);
-  QStringList spoken;
-  double low = series::kReferencePlanck / kPlanckUnit, high = low;
-  int row = 0;
-  for (const lesson::GroupResult& g : result_.groups) {
-    ++row;
-    if (!g.planck) continue;
-    const double h = static_cast<double>(g.planck->value) / kPlanckUnit;
-    groups->append(h, row);
-    low = std::min(low, h), high = std::max(high, h);
-    spoken << QStringLiteral("%1: %2").arg(Name(g.group), Fixed(h, 2));
+  groups->setColor(QColor::fromRgb(series::kStripGroupColour));
+  const double reference = static_cast<double>(series::kReferencePlanck) / lesson::kPlanckUnit;
+  double low = reference, high = low;
+  const int row = static_cast<int>(result_.groups.size());
+  for (const lesson::StripPoint& p : lesson::StripPoints(result_)) {
+    groups->append(p.planck, p.row);
+    low = std::min(low, p.planck), high = std::max(high, p.planck);
   }
   const auto vertical = [&](double x, const QString& name, const QPen& pen) {
     auto* line = new QLineSeries;
@@ -182,13 +158,12 @@ void ClassWindow::DrawStrip() {
     line->setPen(pen);
     chart->addSeries(line);
   };
-  vertical(static_cast<double>(series::kReferencePlanck) / kPlanckUnit, QStringLiteral("Literaturwert"),
-           QPen(Qt::black, 2, Qt::DashLine));
+  vertical(reference, Name(lesson::kStripReference), QPen(QColor::fromRgb(series::kStripReferenceColour), 2, Qt::DashLine));
   if (result_.meanPlanck)
-    vertical(*result_.meanPlanck / kPlanckUnit, QStringLiteral("Mittel der Klasse"), QPen(QColor(0x1f, 0x5f, 0xbf), 2));
+    vertical(*result_.meanPlanck / lesson::kPlanckUnit, Name(lesson::kStripMean), QPen(QColor::fromRgb(series::kStripMeanColour), 2));
   chart->addSeries(groups);
   auto* x = new QValueAxis;
-  x->setTitleText(QStringLiteral("h in 10⁻³⁴ J·s"));
+  x->setTitleText(Name(lesson::kPlanckAxis));
   x->setLabelFormat(QStringLiteral("%.1f"));
   const double margin = std::max(0.1, (high - low) * 0.1);
   x->setRange(low - margin, high + margin);
@@ -202,7 +177,7 @@ void ClassWindow::DrawStrip() {
   QChart* old = strip_->chart();
   strip_->setChart(chart);
   delete old;
-  strip_->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+  strip_->setAccessibleDescription(Name(lesson::StripDescription(result_, DecimalSeparator())));
 }
 
 void ClassWindow::Export() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ClassEvaluation.h"
+#include "ClassReport.h"
 
 class QAction;
 class QChartView;
@@ -17,7 +18,8 @@ class QTableView;
 
 namespace evaluation {
 
-inline const QString kClassWindowTitle = QStringLiteral("Klassenauswertung – Quantolux");
+inline const QString kClassWindowTitle =
+    QString::fromUtf8(lesson::kClassTitle.data(), static_cast<qsizetype>(lesson::kClassTitle.size())) + QStringLiteral(" – Quantolux");
 
 class ClassWindow : public QMainWindow {
  public:

@@ -213,7 +213,7 @@ void EvaluationWindow::BuildActions() {
   connect(saveLab_, &QAction::triggered, this, &EvaluationWindow::SaveLab);
   closeWindow_ = MakeAction(this, QStringLiteral("Fenster schließen"), QKeySequence(Qt::CTRL | Qt::Key_W));
   connect(closeWindow_, &QAction::triggered, this, &QWidget::close);
-  class_ = MakeAction(this, QStringLiteral("Klassenauswertung…"));
+  class_ = MakeAction(this, Name(lesson::kClassTitle) + QStringLiteral("…"));
   connect(class_, &QAction::triggered, this, [this] { OpenClass({})->OpenAction()->trigger(); });
 }
 

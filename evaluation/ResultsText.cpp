@@ -9,7 +9,9 @@ namespace {
 
 const QString kTable = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">");
 
-QString Html(const series::MarkedText& text) {
+}  // namespace
+
+QString MarkedHtml(const series::MarkedText& text) {
   QString html;
   for (const series::Span& span : text) {
     const QString words = Name(span.text).toHtmlEscaped();
@@ -31,17 +33,19 @@ QString Html(const series::MarkedText& text) {
   return html;
 }
 
+namespace {
+
 // Cells never break inside a number, a unit or a name; other text breaks between words.
 QString Cell(const series::ReportCell& cell, const QString& tag) {
   switch (cell.kind) {
     case series::CellKind::Number:
-      return QStringLiteral("<%1 align=\"right\" style=\"white-space:nowrap\">%2</%1>").arg(tag, Html(cell.text));
+      return QStringLiteral("<%1 align=\"right\" style=\"white-space:nowrap\">%2</%1>").arg(tag, MarkedHtml(cell.text));
     case series::CellKind::Name:
-      return QStringLiteral("<%1 style=\"white-space:nowrap\">%2</%1>").arg(tag, Html(cell.text));
+      return QStringLiteral("<%1 style=\"white-space:nowrap\">%2</%1>").arg(tag, MarkedHtml(cell.text));
     case series::CellKind::Text:
       if (cell.columns > 1)
-        return QStringLiteral("<%1 colspan=\"%2\">%3</%1>").arg(tag).arg(cell.columns).arg(Html(cell.text));
-      return QStringLiteral("<%1>%2</%1>").arg(tag, Html(cell.text));
+        return QStringLiteral("<%1 colspan=\"%2\">%3</%1>").arg(tag).arg(cell.columns).arg(MarkedHtml(cell.text));
+      return QStringLiteral("<%1>%2</%1>").arg(tag, MarkedHtml(cell.text));
   }
   return {};
 }
@@ -55,10 +59,10 @@ QString Row(const std::vector<series::ReportCell>& cells, const QString& tag) {
 QString Block(const series::ReportBlock& block) {
   switch (block.kind) {
     case series::BlockKind::Heading:
-      return QStringLiteral("<h3>%1</h3>").arg(Html(block.text));
+      return QStringLiteral("<h3>%1</h3>").arg(MarkedHtml(block.text));
     case series::BlockKind::Paragraph:
     case series::BlockKind::Warning:
-      return QStringLiteral("<p>%1</p>").arg(Html(block.text));
+      return QStringLiteral("<p>%1</p>").arg(MarkedHtml(block.text));
     case series::BlockKind::Table: {
       QString html = kTable + Row(block.table.headings, QStringLiteral("th"));
       for (const auto& row : block.table.rows) html += Row(row, QStringLiteral("td"));

@@ -6,10 +6,14 @@
 #include <QStringList>
 
 #include "LabData.h"
+#include "MarkedText.h"
 #include "PlanckEvaluation.h"
 #include "ResultsReport.h"
 
 namespace evaluation {
+
+// Marked text as HTML: raised and lowered parts, emphasis; names escaped.
+QString MarkedHtml(const series::MarkedText& text);
 
 QString ReportHtml(const series::ResultsReport& report);
 // With the groups of own lab data after the simulation's results.

@@ -6,9 +6,9 @@
 
 namespace series {
 
-namespace {
-
 using json::JsonWriter;
+
+namespace {
 
 constexpr std::array kMarkNames{"plain", "raised", "lowered", "strong"};
 constexpr std::array kCellKindNames{"text", "name", "number"};
@@ -18,12 +18,8 @@ static_assert(kCellKindNames.size() == static_cast<std::size_t>(CellKind::Number
 static_assert(kBlockKindNames.size() == static_cast<std::size_t>(BlockKind::Table) + 1);
 
 void WriteText(JsonWriter& json, const MarkedText& text) {
-  json.Key("text").BeginArray();
-  for (const Span& span : text) {
-    json.BeginObject().Key("text").String(span.text);
-    json.Key("mark").String(kMarkNames[static_cast<std::size_t>(span.mark)]).EndObject();
-  }
-  json.EndArray();
+  json.Key("text");
+  WriteSpans(json, text);
 }
 
 void WriteCells(JsonWriter& json, const std::vector<ReportCell>& cells) {
@@ -38,6 +34,15 @@ void WriteCells(JsonWriter& json, const std::vector<ReportCell>& cells) {
 }
 
 }  // namespace
+
+void WriteSpans(JsonWriter& json, const MarkedText& text) {
+  json.BeginArray();
+  for (const Span& span : text) {
+    json.BeginObject().Key("text").String(span.text);
+    json.Key("mark").String(kMarkNames[static_cast<std::size_t>(span.mark)]).EndObject();
+  }
+  json.EndArray();
+}
 
 std::string ReportJson(const ResultsReport& report) {
   JsonWriter json;

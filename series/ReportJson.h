@@ -8,10 +8,13 @@
 
 #include <string>
 
+#include "JsonWriter.h"
 #include "ResultsReport.h"
 
 namespace series {
 
 std::string ReportJson(const ResultsReport& report);
+// Marked text as an array of spans, for other documents the page builds alike.
+void WriteSpans(json::JsonWriter& json, const MarkedText& text);
 
 }  // namespace series

@@ -1,6 +1,7 @@
 // The lesson: a task's code carries its samples without showing them, a series measured
 // as a pupil measures gives the hidden work function back within the allowance and a wrong
-// answer is called wrong, and twelve groups' files give the class's h with its spread.
+// answer is called wrong, and twelve groups' files give the class's h with its spread, worded
+// as both editions show it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "AnswerCheck.h"
 #include "ClassEvaluation.h"
+#include "ClassReport.h"
 #include "ExperimentModel.h"
 #include "SeriesCsv.h"
 #include "Task.h"
@@ -173,6 +175,53 @@ TEST(ClassEvaluation, TwelveGroupsGiveTheClassMeanAndSpread) {
   const std::string csv = lesson::ClassCsv(result);
   EXPECT_NE(csv.find("Gruppe 12;Gruppe 12;Gruppe 12;5;"), std::string::npos) << csv;
   EXPECT_NE(csv.find("Klasse;;;12;"), std::string::npos);
+}
+
+// What both editions show of a class: a row per line, the summary's figures in the reader's
+// decimal notation, the groups that stand out and the files not read, the strip's words.
+TEST(ClassReport, WordsTheClassForBothEditions) {
+  std::vector<lesson::GroupFile> files;
+  for (double slope : {0.4136, 0.4101, 0.4178, 0.4150, 0.5400})
+    files.push_back({"Gruppe " + std::to_string(files.size() + 1) + ".csv", GroupFile(slope, 1.8)});
+  files.push_back({"kaputt.csv", "Nr;Kathode\r\n1;Gold\r\n"});
+  const lesson::ClassResult result = lesson::EvaluateClass(files);
+
+  struct Case {
+    char decimal;
+    const char* planckOfFirst;  // h of the first group in 10^-34 J·s, two decimals
+    const char* reference;
+  };
+  for (const Case& c : {Case{',', "6,63", "6,626"}, Case{'.', "6.63", "6.626"}}) {
+    const std::string unitsOnly(c.planckOfFirst, 3);  // the cell rounds to what its error supports
+    const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, c.decimal);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][0], "Gruppe 1");
+    EXPECT_EQ(rows[0][2], "5");
+    EXPECT_EQ(rows[0][3].rfind(unitsOnly, 0), 0u) << rows[0][3];
+    EXPECT_EQ(rows[4][6], result.groups[4].flag);
+
+    const lesson::ClassSummary summary = lesson::SummaryOf(result, c.decimal);
+    const std::string headline = series::SpokenText(summary.headline);
+    EXPECT_EQ(headline.rfind("h der Klasse: (", 0), 0u) << headline;
+    EXPECT_NE(headline.find(")·10^−34\u00A0J·s"), std::string::npos) << headline;
+    const std::string rest = series::SpokenText(summary.rest);
+    EXPECT_NE(rest.find("aus 5 Gruppen"), std::string::npos) << rest;
+    EXPECT_NE(rest.find(std::string("Literaturwert ") + c.reference + "·10^−34"), std::string::npos) << rest;
+    ASSERT_EQ(summary.notes.size(), 2u);
+    EXPECT_EQ(summary.notes[0], "Auffällig: Gruppe 5 – " + result.groups[4].flag);
+    EXPECT_EQ(summary.notes[1].rfind("Nicht gelesen: kaputt: ", 0), 0u) << summary.notes[1];
+
+    const std::string strip = lesson::StripDescription(result, c.decimal);
+    EXPECT_EQ(strip.rfind(std::string("Gruppe 1: ") + c.planckOfFirst + "; Gruppe 2: ", 0), 0u) << strip;
+  }
+  const std::vector<lesson::StripPoint> points = lesson::StripPoints(result);
+  ASSERT_EQ(points.size(), 5u);
+  EXPECT_EQ(points.back().row, 5);
+
+  // No group with a line: no headline, and the sentence says what to measure.
+  const lesson::ClassSummary none = lesson::SummaryOf(lesson::EvaluateClass({files.back()}), ',');
+  EXPECT_TRUE(none.headline.empty());
+  EXPECT_EQ(series::SpokenText(none.rest).rfind("Keine Gruppe hat eine Gerade", 0), 0u);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@
 #include <vector>
 
 #include "BrowserHost.h"
+#include "ClassEvaluation.h"
+#include "ClassReport.h"
+#include "JsonWriter.h"
+#include "PlanckEvaluation.h"
+#include "ReportJson.h"
+#include "SeriesCsv.h"
 #include "ExperimentModel.h"
 #include "FramePacer.h"
 #include "InstrumentMath.h"
@@ -55,6 +61,80 @@ void SetClock(double nowMs) {
 const char* Text(std::string text) {
   page->text = std::move(text);
   return page->text.c_str();
+}
+
+// The class's files as the page hands them in, those it could not read (too large), and
+// the last evaluation.
+struct ClassFiles {
+  std::vector<lesson::GroupFile> files;
+  std::vector<std::string> unread;
+  lesson::ClassResult result;
+  std::string text;  // the last text handed out
+};
+ClassFiles classFiles;
+
+const char* ClassText(std::string text) {
+  classFiles.text = std::move(text);
+  return classFiles.text.c_str();
+}
+
+void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char decimal) {
+  json.BeginObject();
+  json.Key("words").BeginObject();
+  json.Key("title").String(lesson::kClassTitle);
+  json.Key("open").String(lesson::kOpenGroupFiles);
+  json.Key("export").String(lesson::kExportClassTable);
+  json.Key("table").String(lesson::kClassTableName);
+  json.Key("noFiles").String(lesson::kNoGroupFilesYet);
+  json.EndObject();
+  json.Key("columns").BeginArray();
+  for (std::size_t c = 0; c < lesson::kClassColumnCount; ++c) {
+    json.BeginObject().Key("shown").String(lesson::kClassColumns[c].shown);
+    json.Key("spoken").String(lesson::kClassColumns[c].spoken);
+    json.Key("number").Bool(lesson::kClassNumberColumns[c]).EndObject();
+  }
+  json.EndArray();
+  json.Key("rows").BeginArray();
+  for (const lesson::ClassRow& row : lesson::ClassRows(result, decimal)) {
+    json.BeginArray();
+    for (const std::string& cell : row) json.String(cell);
+    json.EndArray();
+  }
+  json.EndArray();
+  const lesson::ClassSummary summary = lesson::SummaryOf(result, decimal);
+  json.Key("summary").BeginObject().Key("headline");
+  series::WriteSpans(json, summary.headline);
+  json.Key("rest");
+  series::WriteSpans(json, summary.rest);
+  json.Key("notes").BeginArray();
+  for (const std::string& note : summary.notes) json.String(note);
+  json.EndArray().EndObject();
+  // The strip: h in 10^-34 J·s, a row per group counted from 1.
+  json.Key("strip").BeginObject();
+  json.Key("name").String(lesson::kStripName);
+  json.Key("description").String(lesson::StripDescription(result, decimal));
+  json.Key("axis").String(lesson::kPlanckAxis);
+  json.Key("groupsName").String(lesson::kStripGroups);
+  json.Key("referenceName").String(lesson::kStripReference);
+  json.Key("meanName").String(lesson::kStripMean);
+  json.Key("rows").Number(static_cast<int>(result.groups.size()));
+  json.Key("reference").Number(static_cast<double>(series::kReferencePlanck) / lesson::kPlanckUnit);
+  json.Key("mean").Number(result.meanPlanck ? std::optional(*result.meanPlanck / lesson::kPlanckUnit) : std::nullopt);
+  json.Key("points").BeginArray();
+  for (const lesson::StripPoint& p : lesson::StripPoints(result)) {
+    json.BeginObject().Key("row").Number(p.row).Key("planck").Number(p.planck).Key("group").String(p.group).EndObject();
+  }
+  json.EndArray().EndObject();
+  // The figures themselves (J·s), for the tests.
+  json.Key("counted").Number(result.counted);
+  json.Key("meanPlanck").Number(result.meanPlanck);
+  json.Key("spread").Number(result.spread);
+  json.Key("meanError").Number(result.meanError);
+  json.Key("groups").Number(static_cast<int>(result.groups.size()));
+  json.Key("damaged").BeginArray();
+  for (const std::string& d : result.damaged) json.String(d);
+  json.EndArray();
+  json.EndObject();
 }
 
 }  // namespace
@@ -249,5 +329,33 @@ EMSCRIPTEN_KEEPALIVE void ql_bench_fill_swarm(int count) {
 EMSCRIPTEN_KEEPALIVE double ql_frames_run() { return static_cast<double>(State().FramesRun); }
 EMSCRIPTEN_KEEPALIVE int ql_electron_count() { return State().ElectronCount; }
 EMSCRIPTEN_KEEPALIVE double ql_max_energy() { return State().MaxEnergy; }
+
+// --- The class's series together ("Klassenauswertung") --------------------------------
+
+EMSCRIPTEN_KEEPALIVE void ql_class_clear() { classFiles = {}; }
+EMSCRIPTEN_KEEPALIVE double ql_max_csv_bytes() { return static_cast<double>(series::kMaxCsvBytes); }
+// A group's file: its name and `size` bytes.
+EMSCRIPTEN_KEEPALIVE void ql_class_add(const char* name, const char* bytes, int size) {
+  classFiles.files.push_back({name, std::string(bytes, static_cast<std::size_t>(size))});
+}
+// A file too large to be read, named as the desktop names it.
+EMSCRIPTEN_KEEPALIVE void ql_class_add_too_large(const char* name, double size) {
+  classFiles.unread.push_back(std::string(name) + ": " + series::TooLargeMessage(static_cast<std::size_t>(size)));
+}
+// Evaluates the files handed in and gives the class as the desktop shows it (JSON, see
+// WriteClass), figures with the decimal comma or point.
+EMSCRIPTEN_KEEPALIVE const char* ql_class_evaluate(int comma) {
+  classFiles.result = lesson::EvaluateClass(classFiles.files);
+  classFiles.files.clear();
+  auto& damaged = classFiles.result.damaged;
+  damaged.insert(damaged.begin(), classFiles.unread.begin(), classFiles.unread.end());
+  classFiles.unread.clear();
+  json::JsonWriter json;
+  WriteClass(json, classFiles.result, comma ? ',' : '.');
+  return ClassText(json.Take());
+}
+// The class table's CSV bytes (byte-order mark included); their count is ql_class_text_size().
+EMSCRIPTEN_KEEPALIVE const char* ql_class_csv() { return ClassText(lesson::ClassCsv(classFiles.result)); }
+EMSCRIPTEN_KEEPALIVE int ql_class_text_size() { return static_cast<int>(classFiles.text.size()); }
 
 }  // extern "C"

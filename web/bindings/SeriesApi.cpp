@@ -268,7 +268,8 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_report(int comma) {
   return Hand(series::ReportJson(series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), separator)));
 }
 
-// The diagrams' colours as CSS: {"cathodes": [...], "lab": [...], "characteristic": [bright, dark]}.
+// The diagrams' colours as CSS: {"cathodes": [...], "lab": [...], "characteristic": [bright, dark],
+// "strip": [groups, reference, mean]}.
 EMSCRIPTEN_KEEPALIVE const char* ql_chart_colours() {
   json::JsonWriter json;
   const auto list = [&json](const char* key, const auto& colours) {
@@ -284,6 +285,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_chart_colours() {
   list("cathodes", series::kCathodeColours);
   list("lab", series::kLabColours);
   list("characteristic", series::kCharacteristicColours);
+  list("strip", std::array{series::kStripGroupColour, series::kStripReferenceColour, series::kStripMeanColour});
   json.EndObject();
   return Hand(json.Take());
 }

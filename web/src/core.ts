@@ -2,7 +2,7 @@
 // bytes travel inside the page (the loader cannot fetch from file://).
 
 import createQuantoluxCore from "@wasm/quantolux-core.mjs";
-import type { ResultsReport } from "./results";
+import type { ResultsReport, Span } from "./results";
 
 // The module's memory is a plain ArrayBuffer: the build has no threads, so no shared memory.
 interface Module {
@@ -70,6 +70,7 @@ export interface ChartColours {
   cathodes: string[];                 // by cathode
   lab: string[];                      // the groups of own data, in turn
   characteristic: [string, string];   // "hell", "dunkler"
+  strip: [string, string, string];     // the class's strip: groups, accepted value, mean
 }
 
 // How the desktop draws the instruments (px in their paint boxes, colours 0x00BBGGRR).
@@ -77,6 +78,29 @@ export interface InstrumentDrawing {
   needle: { pivot: [number, number]; color: number; width: number; fullScale: number };  // full scale in µA
   wiper: { color: number; width: number; wireStartX: number; wireY: number; tipY: number; barbDX: number; barbY: number };
 }
+
+// The class as the lesson library shows it on the desktop (figures in J·s, the strip's
+// in 10^-34 J·s).
+export interface ClassReport {
+  words: { title: string; open: string; export: string; table: string; noFiles: string };
+  columns: { shown: string; spoken: string; number: boolean }[];
+  rows: string[][];
+  summary: { headline: Span[]; rest: Span[]; notes: string[] };
+  strip: {
+    name: string; description: string; axis: string; groupsName: string; referenceName: string; meanName: string;
+    rows: number; reference: number; mean: number | null; points: { row: number; planck: number; group: string }[];
+  };
+  counted: number;
+  meanPlanck: number | null;
+  spread: number | null;
+  meanError: number | null;
+  groups: number;
+  damaged: string[];
+}
+
+// A group's file as the class's evaluation takes it: its bytes, or its size when it is
+// too large to be read.
+export interface GroupFile { name: string; bytes?: Uint8Array; size: number }
 
 // What an opened file held.
 export type FileKind = "series" | "lab";
@@ -302,6 +326,29 @@ export class Core {
     const next = this.choices();
     this.setChoices(held);
     return next;
+  }
+
+  // --- The class's series together -------------------------------------------------
+  // Files larger than this are named, not read (the desktop's limit).
+  maxCsvBytes(): number { return this.m._ql_max_csv_bytes(); }
+  evaluateClass(files: readonly GroupFile[], comma: boolean): ClassReport {
+    this.m._ql_class_clear();
+    for (const f of files) {
+      if (!f.bytes) {
+        this.withText([f.name], ([name]) => this.m._ql_class_add_too_large(name, f.size));
+        continue;
+      }
+      const pointer = this.m._malloc(Math.max(1, f.bytes.length));
+      this.m.HEAPU8.set(f.bytes, pointer);
+      this.withText([f.name], ([name]) => this.m._ql_class_add(name, pointer, f.bytes!.length));
+      this.m._free(pointer);
+    }
+    return JSON.parse(this.text(this.m._ql_class_evaluate(comma ? 1 : 0))) as ClassReport;
+  }
+  // The class table of the last evaluation as CSV bytes, byte-order mark included.
+  classCsv(): Uint8Array<ArrayBuffer> {
+    const pointer = this.m._ql_class_csv();
+    return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_class_text_size());
   }
 }
 

@@ -2,6 +2,7 @@
 // stage fitted to the browser window.
 
 import "./page.css";
+import { ClassView } from "./classView";
 import { Core } from "./core";
 import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
@@ -68,6 +69,27 @@ function fullScreenButton(): HTMLButtonElement {
   return button;
 }
 
+// Files dropped anywhere on the page: several, or any while the class is open, are the
+// class's groups; one alone opens in the series panel, as on the desktop's command line.
+function acceptDroppedFiles(classView: ClassView, series: SeriesView): void {
+  document.addEventListener("dragover", (event) => {
+    if (!event.dataTransfer?.types.includes("Files")) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = "copy";
+  });
+  document.addEventListener("drop", (event) => {
+    const files = [...(event.dataTransfer?.files ?? [])];
+    if (files.length === 0) return;
+    event.preventDefault();
+    if (files.length > 1 || classView.dialog.open) {
+      void classView.openFiles(files);
+      return;
+    }
+    series.open();
+    void series.openFile(files[0]);
+  });
+}
+
 async function main(): Promise<void> {
   // The page's static text stands for a browser that runs no scripts; this one does.
   document.getElementById("needs-scripts")?.remove();
@@ -101,8 +123,12 @@ async function main(): Promise<void> {
   series.dialog.addEventListener("close", () => {
     if (!document.activeElement || document.activeElement === document.body) w.input("SeriesButton").focus();
   });
+  const classView = new ClassView(core, separator, core.chartColours());
+  series.classButton.textContent = `${classView.title}…`;
+  series.classButton.addEventListener("click", () => classView.open());
+  acceptDroppedFiles(classView, series);
   const page = window as unknown as { quantolux: unknown };
-  page.quantolux = { core, scene, experiment, series };  // for the tests and the benchmark
+  page.quantolux = { core, scene, experiment, series, classView };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
   registerServiceWorker();
 }

@@ -3,7 +3,7 @@
 
 import type { Core, Evaluation, PointKey } from "./core";
 import { html } from "./dom";
-import type { WindowTable } from "./table";
+import type { WindowTable } from "@export/windowTable";
 
 export class PointList {
   private readonly list = html("table", { className: "point-list" });

@@ -16,7 +16,7 @@ const kMarkTags: Record<Mark, "span" | "sup" | "sub" | "strong"> = {
 // results are spoken ("f_G in 10^14 Hz"); the signs are not shown.
 const kSpokenSigns: Partial<Record<Mark, string>> = { raised: "^", lowered: "_" };
 
-function marked<E extends HTMLElement>(parent: E, spans: readonly Span[]): E {
+export function marked<E extends HTMLElement>(parent: E, spans: readonly Span[]): E {
   for (const span of spans) {
     if (span.mark === "plain") {
       parent.append(span.text);

@@ -19,11 +19,11 @@ export interface SeriesDocument {
 
 // The switched points a stored document names; keys of another shape are dropped, as
 // they name no point.
-export function choicesOf(header: unknown): FitChoices {
+export function choicesOf(header: unknown, apparatus: Apparatus): FitChoices {
   const stored = (header as SeriesDocument | null)?.choices;
   const keys = (list: unknown): PointKey[] => (Array.isArray(list) ? list : []).filter((k): k is PointKey =>
-    Array.isArray(k) && k.length === 3 && Number.isInteger(k[0]) && k[0] >= 0 && k[0] < kCathodes &&
-    Number.isInteger(k[1]) && k[1] >= 0 && k[1] < kFilters && (k[2] === 0 || k[2] === 1));
+    Array.isArray(k) && k.length === 3 && Number.isInteger(k[0]) && k[0] >= 0 && k[0] < apparatus.cathodes &&
+    Number.isInteger(k[1]) && k[1] >= 0 && k[1] < apparatus.filters && (k[2] === 0 || k[2] === 1));
   return { out: keys(stored?.out), in: keys(stored?.in) };
 }
 

@@ -131,7 +131,7 @@ export class SeriesKeeper {
     this.written = back.unreadable === 0 ? back.readings : null;
     this.rememberInTab(this.doc.id);
     return { readings: back.readings, saved: doc.saved === true && back.unreadable === 0, unreadable: back.unreadable,
-      choices: choicesOf(doc) };
+      choices: choicesOf(doc, this.apparatus) };
   }
 
   // The series older pages kept in localStorage becomes a document, once; the old entry

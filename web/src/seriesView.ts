@@ -5,6 +5,7 @@
 
 import type { ChartColours, Core, Evaluation, LabRow, PointKey, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
+import { download, html, keyEntry } from "./dom";
 import millikanExample from "@export/millikan-1916-natrium.csv";
 import { kPlotHeight, kPlotWidth, plotSvg } from "./plot";
 import { resultsNodes } from "./results";
@@ -15,20 +16,8 @@ import type { OpenedSeries, SeriesKeeper } from "./seriesKeeper";
 import { SavedSeriesList } from "./savedSeriesList";
 import { SeriesTable } from "./seriesTable";
 import type { WindowTable } from "@export/windowTable";
-import { html } from "./dom";
 
 const kSvg = "http://www.w3.org/2000/svg";
-
-// One entry of a diagram's key: the mark in its colour, then the name.
-function keyEntry(colour: string, mark: string, name: string): HTMLElement {
-  const entry = document.createElement("span");
-  const symbol = document.createElement("span");
-  symbol.style.color = colour;
-  symbol.textContent = mark;
-  symbol.setAttribute("aria-hidden", "true");
-  entry.append(symbol, `\u00a0${name}`);
-  return entry;
-}
 
 // The points of readings, each drawn once: a point measured again would only cover itself,
 // and a long series would otherwise draw thousands of circles on each change.
@@ -75,6 +64,8 @@ export class SeriesView {
   private readonly undoButton = html("button", { type: "button", textContent: "Rückgängig" });
   private readonly redoButton = html("button", { type: "button", textContent: "Wiederherstellen" });
   private readonly deleteButton = html("button", { type: "button", textContent: "Zeilen löschen" });
+  // Opens the class's evaluation; its words and action are the page's (main.ts).
+  readonly classButton = html("button", { type: "button" });
 
   constructor(
     private readonly core: Core,
@@ -255,7 +246,7 @@ export class SeriesView {
       html("div", { className: "series-buttons" }, record, this.hint),
       this.table.scroller,
       html("div", { className: "series-buttons" }, this.deleteButton, clear, this.undoButton, this.redoButton),
-      html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram, saveDiagramPng),
+      html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram, saveDiagramPng, this.classButton),
       this.saved.element,
       html("h3", { textContent: "U-f-Diagramm" }),
       html("figure", { className: "series-figure" }, this.diagram, this.diagramKey),
@@ -549,7 +540,11 @@ export class SeriesView {
   private async openCsv(input: HTMLInputElement): Promise<void> {
     const file = input.files?.[0];
     input.value = "";
-    if (!file) return;
+    if (file) await this.openFile(file);
+  }
+
+  // A file opened here or dropped on the page.
+  async openFile(file: File): Promise<void> {
     const labBefore = this.history.lab;
     const kind = this.core.readCsv(new Uint8Array(await file.arrayBuffer()), file.name);
     if (typeof kind !== "string") {
@@ -595,9 +590,5 @@ export class SeriesView {
     canvas.toBlob((blob) => blob && this.download(blob, name), "image/png");
   }
 
-  private download(blob: Blob, name: string): void {
-    const link = html("a", { href: URL.createObjectURL(blob), download: name });
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }
+  private download(blob: Blob, name: string): void { download(blob, name); }
 }

@@ -82,9 +82,9 @@ test("own rows and switched points are steps of the same history; only readings 
 
 test("a stored series names its switched points; keys that name no point are dropped", () => {
   const header = { choices: { out: [[1, 4, 1], [4, 0, 1], [0, 5, 1], [0, 0, 2], "x", [0, 0]], in: [[3, 2, 0]] } };
-  assert.deepEqual(choicesOf(header), { out: [[1, 4, 1]], in: [[3, 2, 0]] });
-  assert.deepEqual(choicesOf({}), kNoChoices, "a series stored before the switches");
-  assert.deepEqual(choicesOf(null), kNoChoices);
+  assert.deepEqual(choicesOf(header, kApparatus), { out: [[1, 4, 1]], in: [[3, 2, 0]] });
+  assert.deepEqual(choicesOf({}, kApparatus), kNoChoices, "a series stored before the switches");
+  assert.deepEqual(choicesOf(null, kApparatus), kNoChoices);
 });
 
 test("a legacy entry is read back as far as it is sound; what is lost is kept as it was", () => {

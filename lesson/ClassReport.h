@@ -1,0 +1,77 @@
+#pragma once
+// What the class's evaluation shows, worded once: the desktop's window and the page both
+// read their titles, column headings, sentences and the strip's words from here, so that
+// the same files give the same words and figures in both.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ClassEvaluation.h"
+#include "MarkedText.h"
+
+namespace lesson {
+
+inline constexpr std::string_view kClassTitle = "Klassenauswertung";
+inline constexpr std::string_view kOpenGroupFiles = "Dateien öffnen…";
+inline constexpr std::string_view kExportClassTable = "Exportieren (CSV)…";
+inline constexpr std::string_view kClassTableName = "Ergebnisse der Gruppen";
+inline constexpr std::string_view kNoGroupFilesYet =
+    "Noch keine Dateien: „Dateien öffnen…“ wählt die Messreihen der Gruppen.";
+
+// The strip: its name for a screen reader, its key and its axis.
+inline constexpr std::string_view kStripName = "h jeder Gruppe neben dem Literaturwert";
+inline constexpr std::string_view kStripGroups = "h der Gruppen";
+inline constexpr std::string_view kStripReference = "Literaturwert";
+inline constexpr std::string_view kStripMean = "Mittel der Klasse";
+inline constexpr std::string_view kPlanckAxis = "h in 10⁻³⁴ J·s";
+
+// h is written in units of 10^-34 J·s, as in the series' results.
+inline constexpr double kPlanckUnit = 1e-34;
+
+// A column heading as shown and as a screen reader hears it (powers marked, as the
+// results' headings are heard).
+struct ClassColumn {
+  std::string_view shown;
+  std::string_view spoken;
+};
+inline constexpr std::size_t kClassColumnCount = 7;
+inline constexpr std::array<ClassColumn, kClassColumnCount> kClassColumns = {{
+    {"Gruppe", "Gruppe"},
+    {"Kathode", "Kathode"},
+    {"Punkte", "Punkte"},
+    {kPlanckAxis, "h in 10^−34 J·s"},
+    {"W_A in eV", "W_A in eV"},
+    {"R²", "R²"},
+    {"Hinweis", "Hinweis"},
+}};
+// Columns whose cells are figures (set right).
+inline constexpr std::array<bool, kClassColumnCount> kClassNumberColumns = {false, false, true, true, true, true, false};
+
+using ClassRow = std::array<std::string, kClassColumnCount>;
+
+// One row per line of each group, figures written with `decimalSeparator`.
+std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator);
+
+// The class's figures in words: a headline that is set emphasised as a whole, the rest of
+// its sentence, then one line for each group that stands out and each file not read.
+struct ClassSummary {
+  series::MarkedText headline;  // empty when no group has a line
+  series::MarkedText rest;
+  std::vector<std::string> notes;
+};
+ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator);
+
+// Each group's h (in 10^-34 J·s) with its row, counted from 1 in the groups' order; groups
+// without an h keep their row empty.
+struct StripPoint {
+  int row = 0;
+  double planck = 0;
+  std::string group;
+};
+std::vector<StripPoint> StripPoints(const ClassResult& result);
+// What a screen reader hears of the strip: "Gruppe 1: 6,62; Gruppe 2: 6,58".
+std::string StripDescription(const ClassResult& result, char decimalSeparator);
+
+}  // namespace lesson

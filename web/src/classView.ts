@@ -1,0 +1,193 @@
+// "Klassenauswertung": the files of a class's groups opened at once (picked or dropped),
+// evaluated by the lesson library as on the desktop, and shown with its words: a row per
+// line of each group, the class's h with its spread, the strip of every group's h beside
+// the accepted value, groups that stand out and files not read; the class table as CSV,
+// and printed on one page.
+
+import type { ChartColours, ClassReport, Core, GroupFile } from "./core";
+import { download, html, keyEntry } from "./dom";
+import { fixed } from "./numbers";
+import { marked } from "./results";
+
+const kSvg = "http://www.w3.org/2000/svg";
+
+// The strip's drawing, in its own units (the SVG scales to the panel).
+const kStripWidth = 600;
+const kStripSide = 24;       // room left and right of the axis
+const kStripTop = 10;
+const kStripBottom = 48;     // the tick labels and the axis' title
+const kStripHeight = 300;    // the rows' room at most; a row takes at most kRowHeight
+const kRowHeight = 14;
+// Tick steps on the h axis (10^-34 J·s); the smallest that gives at most kMostTicks.
+const kTickSteps = [0.1, 0.2, 0.5, 1, 2, 5, 10];
+const kMostTicks = 8;
+
+async function readGroupFile(file: File, limit: number): Promise<GroupFile> {
+  // A file the desktop would not read is named without being loaded.
+  if (file.size > limit) return { name: file.name, size: file.size };
+  return { name: file.name, size: file.size, bytes: new Uint8Array(await file.arrayBuffer()) };
+}
+
+export class ClassView {
+  readonly dialog: HTMLDialogElement;
+  private report: ClassReport;
+  private opened = false;  // files were opened: the summary says the class, not the start
+  private readonly summary = html("div", { className: "class-summary", role: "status" });
+  private readonly table = html("table", { className: "class-table" });
+  private readonly strip = document.createElementNS(kSvg, "svg");
+  private readonly stripWords = html("p", { className: "spoken-only", id: "class-strip-words" });
+  private readonly stripKey = html("p", { className: "series-key" });
+  private readonly exportButton = html("button", { type: "button" });
+  // Resolves when the files last handed in are shown: for the tests and the benchmark.
+  shown: Promise<void> = Promise.resolve();
+
+  constructor(
+    private readonly core: Core,
+    private readonly separator: string,
+    private readonly colours: ChartColours,
+  ) {
+    this.report = core.evaluateClass([], this.comma);
+    this.dialog = this.build();
+    document.body.append(this.dialog);
+    this.show();
+  }
+
+  get title(): string { return this.report.words.title; }
+  private get comma(): boolean { return this.separator === ","; }
+
+  open(): void {
+    if (!this.dialog.open) this.dialog.showModal();
+    document.body.classList.add("class-open");
+  }
+
+  // Reads the files, evaluates them as the class and shows it; a file that cannot be read
+  // is named, the rest evaluated.
+  openFiles(files: readonly File[]): Promise<void> {
+    this.open();
+    this.shown = (async () => {
+      const limit = this.core.maxCsvBytes();
+      const read = await Promise.all(files.map((f) => readGroupFile(f, limit)));
+      this.report = this.core.evaluateClass(read, this.comma);
+      this.opened = true;
+      this.show();
+    })();
+    return this.shown;
+  }
+
+  private build(): HTMLDialogElement {
+    const words = this.report.words;
+    const file = html("input", { type: "file", accept: ".csv,.txt,text/csv,text/plain", multiple: true, hidden: true });
+    file.setAttribute("aria-label", words.open);
+    file.addEventListener("change", () => {
+      const files = [...(file.files ?? [])];
+      file.value = "";
+      if (files.length > 0) void this.openFiles(files);
+    });
+    const openButton = html("button", { type: "button", className: "class-open-files", textContent: words.open });
+    openButton.addEventListener("click", () => file.click());
+    this.exportButton.textContent = words.export;
+    this.exportButton.addEventListener("click", () =>
+      download(new Blob([this.core.classCsv()], { type: "text/csv" }), "klassenauswertung.csv"));
+    const print = html("button", { type: "button", textContent: "Drucken…" });
+    print.addEventListener("click", () => window.print());
+    const close = html("button", { type: "button", textContent: "Schließen" });
+    close.addEventListener("click", () => this.dialog.close());
+    const dismiss = html("button", { type: "button", className: "series-dismiss", textContent: "×" });
+    dismiss.setAttribute("aria-label", "Schließen");
+    dismiss.addEventListener("click", () => this.dialog.close());
+
+    this.strip.setAttribute("role", "img");
+    this.strip.setAttribute("aria-describedby", this.stripWords.id);
+    const scroller = html("div", { className: "class-scroll" }, this.table);
+    // A table wider or longer than its box scrolls by keys too.
+    scroller.tabIndex = 0;
+    scroller.setAttribute("role", "region");
+    scroller.setAttribute("aria-label", words.table);
+
+    const dialog = html("dialog", { className: "class-view" });
+    dialog.setAttribute("aria-label", words.title);
+    dialog.addEventListener("close", () => document.body.classList.remove("class-open"));
+    dialog.append(
+      dismiss,
+      html("h2", { textContent: words.title }),
+      html("div", { className: "series-buttons" }, openButton, file, this.exportButton, print, close),
+      scroller,
+      this.summary,
+      html("figure", { className: "series-figure" }, this.strip, this.stripKey, this.stripWords),
+    );
+    return dialog;
+  }
+
+  private show(): void {
+    const r = this.report;
+    this.exportButton.disabled = r.groups === 0;
+    const head = this.table.createTHead();
+    head.replaceChildren();
+    const headRow = head.insertRow();
+    for (const c of r.columns) {
+      const th = html("th", { scope: "col", textContent: c.shown });
+      if (c.spoken !== c.shown) th.setAttribute("aria-label", c.spoken);
+      headRow.append(th);
+    }
+    const body = html("tbody");
+    for (const row of r.rows) {
+      body.append(html("tr", {}, ...row.map((text, i) => html("td", { className: r.columns[i].number ? "class-number" : "", textContent: text }))));
+    }
+    this.table.tBodies[0]?.remove();
+    this.table.append(body);
+
+    if (!this.opened) {
+      this.summary.replaceChildren(html("p", { textContent: r.words.noFiles }));
+    } else {
+      const first = html("p");
+      if (r.summary.headline.length > 0) first.append(marked(html("strong"), r.summary.headline));
+      marked(first, r.summary.rest);
+      this.summary.replaceChildren(first, ...r.summary.notes.map((note) => html("p", { className: "class-note", textContent: note })));
+    }
+    this.drawStrip();
+  }
+
+  // Every group's h on one axis, a row per group, with the accepted value and the mean.
+  private drawStrip(): void {
+    const s = this.report.strip;
+    const [groupColour, referenceColour, meanColour] = this.colours.strip;
+    const values = [s.reference, ...s.points.map((p) => p.planck)];
+    const low = Math.min(...values);
+    const high = Math.max(...values);
+    const margin = Math.max(0.1, (high - low) * 0.1);
+    const xMin = low - margin;
+    const xMax = high + margin;
+    const rowHeight = Math.min(kRowHeight, kStripHeight / (s.rows + 1));
+    const plotHeight = rowHeight * (s.rows + 1);
+    const height = kStripTop + plotHeight + kStripBottom;
+    const x = (v: number) => kStripSide + ((v - xMin) / (xMax - xMin)) * (kStripWidth - 2 * kStripSide);
+    // The first group at the bottom, as the desktop's strip counts its rows upwards.
+    const y = (row: number) => kStripTop + (s.rows + 1 - row) * rowHeight;
+    const bottom = y(0);
+    const parts = [
+      `<rect x="0" y="0" width="${kStripWidth}" height="${height}" fill="#fff"/>`,
+      `<line x1="${x(xMin)}" y1="${bottom}" x2="${x(xMax)}" y2="${bottom}" stroke="#000"/>`,
+    ];
+    const step = kTickSteps.find((t) => (xMax - xMin) / t <= kMostTicks) ?? kTickSteps[kTickSteps.length - 1];
+    for (let v = Math.ceil(xMin / step) * step; v <= xMax + 1e-9; v += step) {
+      parts.push(`<line x1="${x(v)}" y1="${bottom}" x2="${x(v)}" y2="${bottom + 4}" stroke="#000"/>`);
+      parts.push(`<text x="${x(v)}" y="${bottom + 16}" font-size="13" text-anchor="middle">${fixed(v, 1, this.separator)}</text>`);
+    }
+    parts.push(`<text x="${kStripWidth / 2}" y="${height - 6}" font-size="14" text-anchor="middle">${s.axis}</text>`);
+    const vertical = (v: number, colour: string, dashed: boolean) =>
+      `<line x1="${x(v)}" y1="${kStripTop}" x2="${x(v)}" y2="${bottom}" stroke="${colour}" stroke-width="2"${dashed ? ` stroke-dasharray="6 4"` : ""}/>`;
+    parts.push(vertical(s.reference, referenceColour, true));
+    if (s.mean !== null) parts.push(vertical(s.mean, meanColour, false));
+    const radius = Math.min(4.5, rowHeight / 2);
+    for (const p of s.points) parts.push(`<circle cx="${x(p.planck)}" cy="${y(p.row)}" r="${radius}" fill="${groupColour}" stroke="#000" stroke-width="0.5"/>`);
+    this.strip.setAttribute("viewBox", `0 0 ${kStripWidth} ${height}`);
+    this.strip.setAttribute("aria-label", s.name);
+    this.strip.innerHTML = parts.join("");
+    this.stripWords.textContent = s.description;
+    this.stripKey.replaceChildren(
+      keyEntry(groupColour, "●", s.groupsName),
+      keyEntry(referenceColour, "– –", s.referenceName),
+      ...(s.mean !== null ? [keyEntry(meanColour, "—", s.meanName)] : []),
+    );
+  }
+}
