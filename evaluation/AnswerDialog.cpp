@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "InputProblem.h"
 #include "LabModel.h"
 #include "NumberText.h"
 
@@ -62,10 +63,7 @@ AnswerDialog::AnswerDialog(const lesson::Task& task, const std::vector<lesson::S
     fields_.push_back(f);
   }
   layout->addLayout(grid);
-  problem_ = new QLabel;
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet(QStringLiteral("color:#b00000"));
-  problem_->setAccessibleName(QStringLiteral("Hinweis zur Eingabe"));
+  problem_ = NewProblemLine();
   layout->addWidget(problem_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
@@ -87,8 +85,7 @@ bool AnswerDialog::Check() {
       if (!edit || edit->text().trimmed().isEmpty()) return true;
       const std::optional<series::Real> value = ParseTypedNumber(edit->text());
       if (!value) {
-        problem_->setText(QStringLiteral("„%1“ ist keine Zahl (%2).").arg(edit->text().trimmed(), edit->accessibleName()));
-        problem_->setAccessibleDescription(problem_->text());
+        ShowProblem(*problem_, QStringLiteral("„%1“ ist keine Zahl (%2).").arg(edit->text().trimmed(), edit->accessibleName()));
         edit->setFocus();
         return false;
       }

@@ -1,6 +1,13 @@
 #include "ClassWindow.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
@@ -20,6 +27,7 @@
 #include "ClassReport.h"
 #include "FileDialog.h"
 #include "NumberText.h"
+#include "PrintedPage.h"
 #include "ResultsText.h"
 #include "SeriesCsv.h"
 #include "SeriesFiles.h"
@@ -58,8 +66,19 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   export_ = new QAction(Name(lesson::kExportClassTable), this);
   export_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(export_, &QAction::triggered, this, &ClassWindow::Export);
+  print_ = new QAction(Name(lesson::kPrintClass), this);
+  print_->setShortcut(QKeySequence::Print);
+  print_->setEnabled(false);
+  connect(print_, &QAction::triggered, this, [this] {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(kClassWindowTitle);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Klassenauswertung drucken"));
+    if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+  });
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-  file->addActions({open_, export_});
+  file->addActions({open_, export_, print_});
+  setAcceptDrops(true);
 
   table_.setColumnCount(static_cast<int>(lesson::kClassColumnCount));
   for (int c = 0; c < table_.columnCount(); ++c) {
@@ -83,7 +102,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   auto* buttons = new QHBoxLayout;
-  for (QAction* action : {open_, export_}) {
+  for (QAction* action : {open_, export_, print_}) {
     auto* button = new QToolButton;
     button->setDefaultAction(action);
     buttons->addWidget(button);
@@ -133,6 +152,7 @@ void ClassWindow::Show() {
   spoken.setHtml(text);
   summary_->setAccessibleName(SpokenText(spoken));
   DrawStrip();
+  print_->setEnabled(!result_.groups.empty() || !result_.damaged.empty());
 }
 
 // Every group's h on one axis, one row per group, with the accepted value and the mean.
@@ -178,6 +198,40 @@ void ClassWindow::DrawStrip() {
   strip_->setChart(chart);
   delete old;
   strip_->setAccessibleDescription(Name(lesson::StripDescription(result_, DecimalSeparator())));
+}
+
+void ClassWindow::PrintTo(QPrinter& printer) {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  constexpr int kPageWidth = 1000;  // px of the layout before it is scaled to the paper
+  QImage strip(kPageWidth, kPageWidth * 2 / 5, QImage::Format_ARGB32);
+  strip.fill(Qt::white);
+  {
+    QPainter painter(&strip);
+    strip_->render(&painter, QRectF(strip.rect()));
+  }
+  QString html = QStringLiteral("<h2>%1</h2>").arg(kClassWindowTitle.toHtmlEscaped()) + TableHtml(table_);
+  html += QStringLiteral("<p>%1</p><p><img src=\"class:strip\" width=\"%2\"></p>").arg(summary_->text()).arg(kPageWidth);
+  QTextDocument page;
+  page.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("class:strip")), strip);
+  page.setHtml(html);
+  page.setTextWidth(kPageWidth);
+  PrintOnOnePage(printer, page);
+}
+
+void ClassWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() && std::ranges::all_of(urls, &QUrl::isLocalFile)) event->acceptProposedAction();
+}
+
+void ClassWindow::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  }
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenFiles(paths);
 }
 
 void ClassWindow::Export() {

@@ -13,7 +13,10 @@
 
 class QAction;
 class QChartView;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
+class QPrinter;
 class QTableView;
 
 namespace evaluation {
@@ -39,6 +42,14 @@ class ClassWindow : public QMainWindow {
   QChartView* Strip() const { return strip_; }
   QAction* OpenAction() const { return open_; }
   QAction* ExportAction() const { return export_; }
+  QAction* PrintAction() const { return print_; }
+  // Table, class figures and strip on one page.
+  void PrintTo(QPrinter& printer);
+
+ protected:
+  // Files dropped on the window are the class's files, as if opened.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Show();
@@ -52,6 +63,7 @@ class ClassWindow : public QMainWindow {
   QChartView* strip_ = nullptr;
   QAction* open_ = nullptr;
   QAction* export_ = nullptr;
+  QAction* print_ = nullptr;
 };
 
 }  // namespace evaluation

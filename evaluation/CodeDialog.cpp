@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "InputProblem.h"
 #include "NumberText.h"
 
 namespace evaluation {
@@ -22,10 +23,7 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent) {
   code_->setPlaceholderText(QStringLiteral("XXXX-XXXX-XXX"));
   code_->setAccessibleName(QStringLiteral("Code der Aufgabe"));
   form->addRow(QStringLiteral("&Code:"), code_);
-  problem_ = new QLabel;
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet(QStringLiteral("color:#b00000"));
-  problem_->setAccessibleName(QStringLiteral("Hinweis zur Eingabe"));
+  problem_ = NewProblemLine();
   form->addRow(problem_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Öffnen"));
@@ -40,8 +38,7 @@ QString CodeDialog::Code() const { return code_->text().trimmed(); }
 void CodeDialog::accept() {
   lesson::DecodedTask decoded = lesson::DecodeTask(Code().toStdString());
   if (!decoded.task) {
-    problem_->setText(Name(decoded.error));
-    problem_->setAccessibleDescription(problem_->text());
+    ShowProblem(*problem_, Name(decoded.error));
     return;
   }
   task_ = std::move(decoded.task);

@@ -27,6 +27,7 @@
 #include "EvaluationWindow.h"
 #include "LabCsv.h"
 #include "NumberText.h"
+#include "PrintedPage.h"
 #include "ResultsText.h"
 #include "SeriesChanges.h"
 #include "SeriesCommands.h"
@@ -356,13 +357,7 @@ void EvaluationWindow::PrintTo(QPrinter& printer) {
                    .arg(kPrintWidth * 3 / 4) +
                ResultsHtml(evaluation_, labEvaluation_) + QStringLiteral("<h3>Messwerte</h3>") + ReadingsHtml(model_.Readings()));
   page.setTextWidth(kPrintWidth);
-
-  QPainter painter(&printer);
-  const QRect area = painter.viewport();
-  // One page: scaled to the paper's width, or further down to its height.
-  const qreal scale = std::min(area.width() / page.size().width(), area.height() / page.size().height());
-  painter.scale(scale, scale);
-  page.drawContents(&painter);
+  PrintOnOnePage(printer, page);
 }
 
 }  // namespace evaluation

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "InputProblem.h"
 #include "LabRowForm.h"
 
 namespace evaluation {
@@ -56,10 +57,7 @@ LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(pare
     if (field.field == series::LabField::Light) form->addRow(label, lightRow);
     else form->addRow(label, widget);
   }
-  problem_ = new QLabel;
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet(QStringLiteral("color:#b00000"));
-  problem_->setAccessibleName(Text(series::kLabRowProblemName));
+  problem_ = NewProblemLine();
   form->addRow(problem_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->button(QDialogButtonBox::Ok)->setText(Text(series::kLabRowAccept));
@@ -79,8 +77,7 @@ void LabRowDialog::accept() {
                                                                   .note = note_->text().toStdString()});
   if (!read.row) {
     const QString message = QString::fromStdString(read.problem);
-    problem_->setText(message);
-    problem_->setAccessibleDescription(message);
+    ShowProblem(*problem_, message);
     return;
   }
   row_ = *read.row;

@@ -17,8 +17,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "InputProblem.h"
 #include "LabModel.h"
 #include "NumberText.h"
+#include "PrintedPage.h"
 #include "WorksheetPrint.h"
 
 namespace evaluation {
@@ -64,10 +66,7 @@ TaskDialog::TaskDialog(std::uint64_t seed, QWidget* parent) : QDialog(parent), s
   view_->verticalHeader()->hide();
   view_->setAccessibleName(QStringLiteral("Codes und Austrittsarbeiten der Gruppen"));
   layout->addWidget(view_, 1);
-  problem_ = new QLabel;
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet(QStringLiteral("color:#b00000"));
-  problem_->setAccessibleName(QStringLiteral("Hinweis zur Eingabe"));
+  problem_ = NewProblemLine();
   layout->addWidget(problem_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -161,8 +160,7 @@ void TaskDialog::TakeTyped(QStandardItem* item) {
   const auto row = static_cast<std::size_t>(item->row());
   const auto sample = static_cast<std::size_t>(item->column() - kFirstSampleColumn);
   const auto refuse = [this](const QString& message) {
-    problem_->setText(message);
-    problem_->setAccessibleDescription(message);
+    ShowProblem(*problem_, message);
     ShowTable();  // the value as it was
   };
   const std::optional<series::Real> typed = ParseTypedNumber(item->text());
@@ -189,18 +187,9 @@ void TaskDialog::PrintKey(QPrinter& printer) const {
   QString html = QStringLiteral("<h3>Schlüssel zur Aufgabe – nur für die Lehrkraft</h3><p>");
   if (planck_->isChecked()) html += QStringLiteral("Gefragt ist auch h. ");
   if (threshold_->isChecked()) html += QStringLiteral("Gefragt sind auch die Grenzfrequenzen. ");
-  html += QStringLiteral("</p><table cellspacing=\"0\" cellpadding=\"4\" border=\"1\"><tr>");
-  for (int column = 0; column < table_.columnCount(); ++column)
-    html += QStringLiteral("<th>%1</th>").arg(table_.horizontalHeaderItem(column)->text().toHtmlEscaped());
-  html += QStringLiteral("</tr>");
-  for (int row = 0; row < table_.rowCount(); ++row) {
-    html += QStringLiteral("<tr>");
-    for (int column = 0; column < table_.columnCount(); ++column)
-      html += QStringLiteral("<td>%1</td>").arg(table_.item(row, column)->text().toHtmlEscaped());
-    html += QStringLiteral("</tr>");
-  }
+  html += QStringLiteral("</p>") + TableHtml(table_);
   QTextDocument document;
-  document.setHtml(html + QStringLiteral("</table>"));
+  document.setHtml(html);
   document.print(&printer);
 }
 

@@ -16,6 +16,7 @@ namespace lesson {
 inline constexpr std::string_view kClassTitle = "Klassenauswertung";
 inline constexpr std::string_view kOpenGroupFiles = "Dateien öffnen…";
 inline constexpr std::string_view kExportClassTable = "Exportieren (CSV)…";
+inline constexpr std::string_view kPrintClass = "Drucken…";
 inline constexpr std::string_view kClassTableName = "Ergebnisse der Gruppen";
 inline constexpr std::string_view kNoGroupFilesYet =
     "Noch keine Dateien: „Dateien öffnen…“ wählt die Messreihen der Gruppen.";

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -15,6 +16,7 @@
 #include <QTextBrowser>
 
 #include "AnswerDialog.h"
+#include "ClassWindow.h"
 #include "CodeDialog.h"
 #include "SeriesCsv.h"
 #include "SeriesWindowHarness.h"
@@ -47,6 +49,15 @@ double MeasuredWorkFunction(const series::SeriesEvaluation& e, int sample) {
   return NAN;
 }
 
+// A group's own rows on the line U = slope·f − 1,8 V.
+QByteArray GroupRows(double slope) {
+  QByteArray csv = "f in 10^14 Hz;U_G in V\r\n";
+  for (double f : {5.19, 5.49, 6.08, 6.88, 7.41})
+    csv += QLocale(QLocale::German).toString(f, 'f', 2).toUtf8() + ';' +
+           QLocale(QLocale::German).toString(slope * f - 1.8, 'f', 3).toUtf8() + "\r\n";
+  return csv;
+}
+
 }  // namespace
 
 class LessonWindowTest : public QObject {
@@ -62,6 +73,7 @@ class LessonWindowTest : public QObject {
   void groupMeasuresItsSamplesAndItsAnswerIsChecked();
   void aTaskWithFewerSamplesDisablesTheOtherButtons();
   void answerThatIsNoNumberIsRefused();
+  void classWindowTakesDroppedFilesAndPrintsOnePage();
 };
 
 void LessonWindowTest::codeDialogRefusesWhatIsNoCode_data() {
@@ -258,6 +270,42 @@ void LessonWindowTest::answerThatIsNoNumberIsRefused() {
   QVERIFY(dialog.Check());
   QCOMPARE(dialog.SampleFields()[1].verdict->text(), QStringLiteral("Keine Antwort eingetragen."));
   QVERIFY(dialog.SampleFields()[0].verdict->text().contains(QStringLiteral("richtig")));
+}
+
+void LessonWindowTest::classWindowTakesDroppedFilesAndPrintsOnePage() {
+  QTemporaryDir dir;
+  QList<QUrl> urls;
+  for (const auto& [name, slope] : {std::pair{"gruppe1.csv", 0.4130}, std::pair{"gruppe2.csv", 0.4150},
+                                    std::pair{"gruppe3.csv", 0.4110}}) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(GroupRows(slope));
+    urls << QUrl::fromLocalFile(file.fileName());
+  }
+  evaluation::ClassWindow window;
+  QVERIFY(!window.PrintAction()->isEnabled());
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.ignore();
+  QApplication::sendEvent(&window, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  QCOMPARE(window.Result().groups.size(), std::size_t{3});
+  QCOMPARE(window.Result().counted, 3);
+  QVERIFY(window.PrintAction()->isEnabled());
+  // Text that is no file is no class.
+  QMimeData text;
+  text.setText(QStringLiteral("gruppe4.csv"));
+  QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  refused.ignore();
+  QApplication::sendEvent(&window, &refused);
+  QVERIFY(!refused.isAccepted());
+
+  const QString pdf = dir.filePath(QStringLiteral("klasse.pdf"));
+  window.PrintTo(*PdfPrinter(pdf));
+  QCOMPARE(PdfPages(pdf), 1);
 }
 
 QTEST_MAIN(LessonWindowTest)

@@ -84,6 +84,7 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char 
   json.Key("title").String(lesson::kClassTitle);
   json.Key("open").String(lesson::kOpenGroupFiles);
   json.Key("export").String(lesson::kExportClassTable);
+  json.Key("print").String(lesson::kPrintClass);
   json.Key("table").String(lesson::kClassTableName);
   json.Key("noFiles").String(lesson::kNoGroupFilesYet);
   json.EndObject();

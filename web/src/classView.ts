@@ -88,7 +88,7 @@ export class ClassView {
     this.exportButton.textContent = words.export;
     this.exportButton.addEventListener("click", () =>
       download(new Blob([this.core.classCsv()], { type: "text/csv" }), "klassenauswertung.csv"));
-    const print = html("button", { type: "button", textContent: "Drucken…" });
+    const print = html("button", { type: "button", textContent: words.print });
     print.addEventListener("click", () => window.print());
     const close = html("button", { type: "button", textContent: "Schließen" });
     close.addEventListener("click", () => this.dialog.close());

@@ -82,7 +82,7 @@ export interface InstrumentDrawing {
 // The class as the lesson library shows it on the desktop (figures in J·s, the strip's
 // in 10^-34 J·s).
 export interface ClassReport {
-  words: { title: string; open: string; export: string; table: string; noFiles: string };
+  words: { title: string; open: string; export: string; print: string; table: string; noFiles: string };
   columns: { shown: string; spoken: string; number: boolean }[];
   rows: string[][];
   summary: { headline: Span[]; rest: Span[]; notes: string[] };
