@@ -63,4 +63,8 @@ inline bool Counts(const StopVoltage& stop, const FitChoices& choices) {
 // The choices with the point switched to the other state.
 FitChoices Toggled(const FitChoices& choices, const StopVoltage& stop);
 
+// Only the switches that make a point of `stops` count otherwise than the rule says:
+// what a file keeps of the choices, and what tells whether they changed since.
+FitChoices SwitchedPoints(const std::vector<StopVoltage>& stops, const FitChoices& choices);
+
 }  // namespace series
