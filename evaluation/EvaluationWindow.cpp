@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -74,6 +76,29 @@ void SaveGeometry(const QByteArray& geometry) {
   QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kGeometryKey, geometry);
 }
 
+// Space switches the point of the table's current row, whichever of its cells has the
+// focus: not only a check box's, which is all a table's own Space reaches.
+class SpaceSwitchesRow : public QObject {
+ public:
+  SpaceSwitchesRow(QTableView* table, std::function<void(int row)> switchRow)
+      : QObject(table), table_(table), switchRow_(std::move(switchRow)) {
+    table->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != table_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || !table_->currentIndex().isValid())
+      return false;
+    switchRow_(table_->currentIndex().row());
+    return true;
+  }
+
+ private:
+  QTableView* table_;
+  std::function<void(int row)> switchRow_;
+};
+
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
   auto* action = new QAction(text, parent);
   if (!key.isEmpty()) action->setShortcut(key);
@@ -87,8 +112,16 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   setWindowTitle(kWindowTitle + QStringLiteral("[*]"));
   QueueAccessiblePresses();
   undoStack_.setUndoLimit(0);
-  AskFileName = [this](const QString& caption, const QString& filter, bool save) {
-    return AskForFile(this, caption, filter, save);
+  AskFileName = [this](const QString& caption, const QString& filter, bool save, const QString& name) {
+    return AskForFile(this, caption, filter, save, name);
+  };
+  AskPastedGroup = [this](const QString& unused) {
+    bool ok = false;
+    const QString group = QInputDialog::getText(this, QStringLiteral("Eigene Messwerte einfügen"),
+                                                QStringLiteral("Gruppe der eingefügten Zeilen (eine neue oder eine, "
+                                                               "die es schon gibt):"),
+                                                QLineEdit::Normal, unused, &ok);
+    return ok ? group : QString();
   };
   BuildActions();
   BuildMenus();
@@ -119,6 +152,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   stopTable_->verticalHeader()->hide();
   stopTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   stopList_.SwitchRequested = [this](const series::StopVoltage& stop) { SwitchPointLater(stop); };
+  new SpaceSwitchesRow(stopTable_, [this](int row) { SwitchPointLater(stopList_.StopAt(row)); });
 
   tabs_ = new QTabWidget;
   tabs_->addTab(BuildStopTab(), QStringLiteral("U-f-Diagramm"));
@@ -146,6 +180,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   lab_.ChangeRequested = [this](std::vector<series::LabRow> rows, const QString& step) {
     ChangeLabRows(std::move(rows), step);
   };
+  lab_.SwitchRequested = [this](int row) { SwitchLabPointLater(static_cast<std::size_t>(row)); };
   // Refused while the cell's editor closes: the message waits until it has.
   connect(&lab_, &LabModel::InputRefused, this,
           [this](const QString& message) { QTimer::singleShot(0, this, [this, message] { ShowError(message); }); });
@@ -280,6 +315,7 @@ QWidget* EvaluationWindow::BuildLabTab() {
   labTable_->horizontalHeader()->setStretchLastSection(true);
   labTable_->setContextMenuPolicy(Qt::ActionsContextMenu);
   labTable_->addActions({addLabRow_, pasteLab_, deleteLab_});
+  new SpaceSwitchesRow(labTable_, [this](int row) { SwitchLabPointLater(static_cast<std::size_t>(row)); });
   layout->addWidget(labTable_, 1);
   // Two a row: the window is narrow.
   auto* buttons = new QGridLayout;
@@ -531,7 +567,11 @@ void EvaluationWindow::ClearAll() {
 
 // Compared with what was saved: undo steps of the other table or of switched points
 // change nothing a file holds.
-bool EvaluationWindow::HasUnsavedRows() const { return model_.rowCount() > 0 && model_.Readings() != saved_; }
+bool EvaluationWindow::HasUnsavedRows() const {
+  if (model_.rowCount() == 0) return false;
+  return model_.Readings() != saved_ ||
+         series::SwitchedPoints(series::FindStopVoltages(model_.Readings()), model_.Choices()) != savedChoices_;
+}
 
 bool EvaluationWindow::HasUnsavedLabRows() const { return lab_.rowCount() > 0 && lab_.Rows() != labSaved_; }
 
@@ -567,11 +607,22 @@ void EvaluationWindow::SwitchPointLater(const series::StopVoltage& stop) {
   QTimer::singleShot(0, this, [this, stop] { undoStack_.push(new SwitchPoint(model_, stop)); });
 }
 
+void EvaluationWindow::SwitchLabPointLater(std::size_t row) {
+  QTimer::singleShot(0, this, [this, row] {
+    if (row >= lab_.Rows().size()) return;
+    std::vector<series::LabRow> rows = lab_.Rows();
+    const bool counted = rows[row].counted = !rows[row].counted;
+    ChangeLabRows(std::move(rows), counted ? QStringLiteral("Punkt in die Auswertung nehmen")
+                                           : QStringLiteral("Punkt aus der Auswertung nehmen"));
+  });
+}
+
 void EvaluationWindow::Redraw() {
   evaluation_ = series::Evaluate(model_.Readings(), model_.Choices());
   labEvaluation_ = series::EvaluateLab(lab_.Rows());
   stopView_->setAccessibleDescription(FillStopChart(
-      *stopChart_, evaluation_, labEvaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); }));
+      *stopChart_, evaluation_, labEvaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); },
+      [this](std::size_t row) { SwitchLabPointLater(row); }));
   stopChart_->legend()->hide();
   stopKey_->setText(StopChartKey(evaluation_, labEvaluation_));
   stopList_.Show(evaluation_);

@@ -12,17 +12,18 @@ const QString kWavelengthUnit = QStringLiteral("nm");
 const QStringList kFrequencyUnits = {QStringLiteral("·10¹⁴ Hz"), QStringLiteral("·10^14 Hz"), QStringLiteral("10^14 Hz"),
                                      QStringLiteral("10¹⁴ Hz"), QStringLiteral("Hz")};
 
-QString Decimal(series::Real value) {
-  return QString::fromStdString(series::ShortestDecimal(value, DecimalSeparator()));
-}
-
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
+QString NumberAsTyped(series::Real value, int decimals) {
+  return QString::fromStdString(series::DecimalAsTyped(value, decimals, DecimalSeparator()));
+}
+
 QString LightText(const series::LabRow& row, bool plain) {
-  if (row.unit == series::LightUnit::Wavelength) return Decimal(row.light) + QStringLiteral(" nm");
-  return Decimal(row.light) + (plain ? QStringLiteral("·10^14 Hz") : QStringLiteral("·10¹⁴ Hz"));
+  const QString number = NumberAsTyped(row.light, row.lightDecimals);
+  if (row.unit == series::LightUnit::Wavelength) return number + QStringLiteral(" nm");
+  return number + (plain ? QStringLiteral("·10^14 Hz") : QStringLiteral("·10¹⁴ Hz"));
 }
 
 QString FaultSentence(const std::string& fault) {
@@ -31,13 +32,15 @@ QString FaultSentence(const std::string& fault) {
   return sentence;
 }
 
-std::optional<series::Real> ParseTypedNumber(const QString& text) {
+std::optional<TypedNumber> ParseTypedNumber(const QString& text) {
   const std::string typed = text.trimmed().toStdString();
-  if (std::optional<series::Real> value = series::ParseDecimal(typed, ',')) return value;
-  return series::ParseDecimal(typed, '.');
+  std::optional<series::Real> value = series::ParseDecimal(typed, ',');
+  if (!value) value = series::ParseDecimal(typed, '.');
+  if (!value) return std::nullopt;
+  return TypedNumber{*value, series::DecimalsToKeep(typed, *value)};
 }
 
-std::optional<std::pair<series::LightUnit, series::Real>> ParseLight(const QString& text) {
+std::optional<std::pair<series::LightUnit, TypedNumber>> ParseLight(const QString& text) {
   QString number = text.trimmed();
   std::optional<series::LightUnit> unit;
   if (number.endsWith(kWavelengthUnit)) {
@@ -51,9 +54,9 @@ std::optional<std::pair<series::LightUnit, series::Real>> ParseLight(const QStri
       break;
     }
   }
-  const std::optional<series::Real> value = ParseTypedNumber(number);
-  if (!value) return std::nullopt;
-  return std::pair{unit.value_or(series::UnitOfLight(*value)), *value};
+  const std::optional<TypedNumber> typed = ParseTypedNumber(number);
+  if (!typed) return std::nullopt;
+  return std::pair{unit.value_or(series::UnitOfLight(typed->value)), *typed};
 }
 
 LabModel::LabModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -72,6 +75,11 @@ int LabModel::columnCount(const QModelIndex& parent) const { return parent.isVal
 QVariant LabModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const series::LabRow& row = rows_[static_cast<std::size_t>(index.row())];
+  if (index.column() == kGroupColumn && role == Qt::CheckStateRole) return row.counted ? Qt::Checked : Qt::Unchecked;
+  if (role == Qt::ToolTipRole && index.column() == kGroupColumn)
+    return row.counted ? QStringLiteral("In der Auswertung; abwählen nimmt den Punkt heraus.")
+                       : QStringLiteral("Nicht in der Auswertung; anwählen nimmt den Punkt wieder auf.");
+  if (role == Qt::ToolTipRole && index.column() == kNoteColumn && !row.note.empty()) return Utf8(row.note);
   if (role == Qt::TextAlignmentRole) {
     const bool number = index.column() == kLightColumn || index.column() == kVoltageColumn || index.column() == kCurrentColumn;
     return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
@@ -84,9 +92,9 @@ QVariant LabModel::data(const QModelIndex& index, int role) const {
     case kLightColumn:
       return LightText(row, role == Qt::AccessibleTextRole);
     case kVoltageColumn:
-      return Decimal(row.stopVoltage);
+      return NumberAsTyped(row.stopVoltage, row.voltageDecimals);
     case kCurrentColumn:
-      return row.current ? Decimal(*row.current) : QString();
+      return row.current ? NumberAsTyped(*row.current, row.currentDecimals) : QString();
     case kDateColumn:
       return Utf8(row.date);
     case kNoteColumn:
@@ -98,7 +106,13 @@ QVariant LabModel::data(const QModelIndex& index, int role) const {
 }
 
 bool LabModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || index.row() >= rowCount() || role != Qt::EditRole) return false;
+  if (!index.isValid() || index.row() >= rowCount()) return false;
+  if (role == Qt::CheckStateRole && index.column() == kGroupColumn) {
+    if ((value.value<Qt::CheckState>() == Qt::Checked) == rows_[static_cast<std::size_t>(index.row())].counted) return false;
+    if (SwitchRequested) SwitchRequested(index.row());
+    return true;
+  }
+  if (role != Qt::EditRole) return false;
   const QString text = value.toString();
   std::vector<series::LabRow> rows = rows_;
   series::LabRow& row = rows[static_cast<std::size_t>(index.row())];
@@ -114,21 +128,26 @@ bool LabModel::setData(const QModelIndex& index, const QVariant& value, int role
       const auto light = ParseLight(text);
       if (!light) return refuse(QStringLiteral("„%1“ ist keine Angabe des Lichts: eine Wellenlänge in nm oder eine Frequenz in 10^14 Hz eintragen.").arg(text));
       row.unit = light->first;
-      row.light = light->second;
+      row.light = light->second.value;
+      row.lightDecimals = light->second.decimals;
       break;
     }
     case kVoltageColumn: {
-      const std::optional<series::Real> voltage = ParseTypedNumber(text);
+      const std::optional<TypedNumber> voltage = ParseTypedNumber(text);
       if (!voltage) return refuse(QStringLiteral("„%1“ ist keine Zahl (U_G in V).").arg(text));
-      row.stopVoltage = *voltage;
+      row.stopVoltage = voltage->value;
+      row.voltageDecimals = voltage->decimals;
       break;
     }
     case kCurrentColumn:
       if (text.trimmed().isEmpty()) {
         row.current.reset();
+        row.currentDecimals = 0;
       } else {
-        row.current = ParseTypedNumber(text);
-        if (!row.current) return refuse(QStringLiteral("„%1“ ist keine Zahl (I in µA).").arg(text));
+        const std::optional<TypedNumber> current = ParseTypedNumber(text);
+        if (!current) return refuse(QStringLiteral("„%1“ ist keine Zahl (I in µA).").arg(text));
+        row.current = current->value;
+        row.currentDecimals = current->decimals;
       }
       break;
     case kDateColumn:
@@ -147,7 +166,9 @@ bool LabModel::setData(const QModelIndex& index, const QVariant& value, int role
 }
 
 Qt::ItemFlags LabModel::flags(const QModelIndex& index) const {
-  return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsEditable : Qt::NoItemFlags);
+  if (!index.isValid()) return QAbstractTableModel::flags(index);
+  const Qt::ItemFlags checkable = index.column() == kGroupColumn ? Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+  return QAbstractTableModel::flags(index) | Qt::ItemIsEditable | checkable;
 }
 
 QVariant LabModel::headerData(int section, Qt::Orientation orientation, int role) const {

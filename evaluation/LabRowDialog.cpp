@@ -63,16 +63,20 @@ void LabRowDialog::accept() {
     problem_->setText(message);
     problem_->setAccessibleDescription(message);
   };
-  const std::optional<series::Real> light = ParseTypedNumber(light_->text());
+  const std::optional<TypedNumber> light = ParseTypedNumber(light_->text());
   if (!light) return refuse(QStringLiteral("Beim Licht eine Zahl eintragen, z. B. 546,1 (nm) oder 5,49 (10^14 Hz)."));
-  const std::optional<series::Real> voltage = ParseTypedNumber(voltage_->text());
+  const std::optional<TypedNumber> voltage = ParseTypedNumber(voltage_->text());
   if (!voltage) return refuse(QStringLiteral("Bei der Bremsspannung eine Zahl in V eintragen, z. B. 0,71."));
   row.unit = static_cast<series::LightUnit>(unit_->currentIndex());
-  row.light = *light;
-  row.stopVoltage = *voltage;
+  row.light = light->value;
+  row.lightDecimals = light->decimals;
+  row.stopVoltage = voltage->value;
+  row.voltageDecimals = voltage->decimals;
   if (!current_->text().trimmed().isEmpty()) {
-    row.current = ParseTypedNumber(current_->text());
-    if (!row.current) return refuse(QStringLiteral("Beim Strom eine Zahl in µA eintragen oder das Feld leer lassen."));
+    const std::optional<TypedNumber> current = ParseTypedNumber(current_->text());
+    if (!current) return refuse(QStringLiteral("Beim Strom eine Zahl in µA eintragen oder das Feld leer lassen."));
+    row.current = current->value;
+    row.currentDecimals = current->decimals;
   }
   row.group = group_->text().trimmed().toStdString();
   row.date = date_->text().trimmed().toStdString();

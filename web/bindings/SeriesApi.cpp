@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -163,14 +164,16 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
     json.EndObject();
   }
   json.EndArray();
-  // The groups of own lab data, each with its points and line.
+  // The groups of own lab data, each with its points (those the fit leaves out too) and line.
   json.Key("groups");
   json.BeginArray();
   for (const series::LabGroupResult& g : series::EvaluateLab(labRows)) {
     json.BeginObject();
     json.Key("group").String(g.group);
     json.Key("points");
-    WritePoints(json, g.points);
+    std::vector<series::Point> drawn;
+    for (const series::LabMark& m : g.marks) drawn.push_back(m.at);
+    WritePoints(json, drawn);
     if (g.line) {
       json.Key("slope").Number(g.line->slope);
       json.Key("intercept").Number(g.line->intercept);
@@ -234,7 +237,8 @@ EMSCRIPTEN_KEEPALIVE void ql_lab_clear() { labRows.clear(); }
 EMSCRIPTEN_KEEPALIVE int ql_lab_count() { return static_cast<int>(labRows.size()); }
 
 // The own rows as JSON: group, unit ("nm" or "f"), light, stopVoltage, current (or null),
-// date and note, as the page keeps them between changes.
+// date, note, whether the fit counts the row, and the decimals its numbers were typed
+// with, as the page keeps them between changes.
 EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
   json::JsonWriter json;
   json.BeginArray();
@@ -245,7 +249,11 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
     json.Key("stopVoltage").Number(static_cast<double>(r.stopVoltage));
     json.Key("current");
     r.current ? json.Number(static_cast<double>(*r.current)) : json.Null();
-    json.Key("date").String(r.date).Key("note").String(r.note).EndObject();
+    json.Key("date").String(r.date).Key("note").String(r.note);
+    json.Key("counted").Bool(r.counted);
+    json.Key("lightDecimals").Number(r.lightDecimals);
+    json.Key("voltageDecimals").Number(r.voltageDecimals);
+    json.Key("currentDecimals").Number(r.currentDecimals).EndObject();
   }
   json.EndArray();
   return Hand(json.Take());
@@ -255,14 +263,22 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
 // checked by the same rule as the desktop's, and a faulty one is refused with 0 and its
 // message in ql_series_error.
 EMSCRIPTEN_KEEPALIVE int ql_lab_add(const char* group, int wavelength, double light, double stopVoltage,
-                                    int hasCurrent, double current, const char* date, const char* note) {
+                                    int hasCurrent, double current, const char* date, const char* note, int counted,
+                                    int lightDecimals, int voltageDecimals, int currentDecimals) {
+  // Beyond what a number may be typed with, the decimals are no typist's.
+  constexpr int kMostDecimals = 32;
+  const auto decimals = [](int d) { return std::clamp(d, 0, kMostDecimals); };
   series::LabRow row{.group = group,
                      .unit = wavelength ? series::LightUnit::Wavelength : series::LightUnit::Frequency,
                      .light = light,
                      .stopVoltage = stopVoltage,
                      .current = hasCurrent > 0 ? std::optional<series::Real>(current) : std::nullopt,
                      .date = date,
-                     .note = note};
+                     .note = note,
+                     .counted = counted != 0,
+                     .lightDecimals = decimals(lightDecimals),
+                     .voltageDecimals = decimals(voltageDecimals),
+                     .currentDecimals = decimals(currentDecimals)};
   if (auto fault = series::LabRowFault(row)) {
     csvError = *fault;
     return 0;
@@ -271,9 +287,11 @@ EMSCRIPTEN_KEEPALIVE int ql_lab_add(const char* group, int wavelength, double li
   return 1;
 }
 
-// Rows copied from a spreadsheet, added to the group `group`; 0 and the message on a fault.
+// Rows copied from a spreadsheet, added to the group `group`, or an empty one a group of
+// their own; 0 and the message on a fault.
 EMSCRIPTEN_KEEPALIVE int ql_lab_paste(const char* text, const char* group) {
-  series::PastedRows pasted = series::ParsePastedLabRows(text, group);
+  const std::string name = *group != '\0' ? std::string(group) : series::UnusedGroupName(labRows);
+  series::PastedRows pasted = series::ParsePastedLabRows(text, name);
   if (!pasted.error.empty()) {
     csvError = pasted.error;
     return 0;
@@ -287,15 +305,15 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column, int comma) {
   const series::LabRow& r = labRows.at(i);
   const char point = comma ? ',' : '.';
   const auto light = [&](series::LightUnit unit) {
-    return r.unit == unit ? series::ShortestDecimal(r.light, point) : std::string();
+    return r.unit == unit ? series::DecimalAsTyped(r.light, r.lightDecimals, point) : std::string();
   };
   switch (column) {
     case 0: return Hand(std::to_string(i + 1));
     case 1: return Hand(r.group);
     case 2: return Hand(light(series::LightUnit::Wavelength));
     case 3: return Hand(light(series::LightUnit::Frequency));
-    case 4: return Hand(series::ShortestDecimal(r.stopVoltage, point));
-    case 5: return Hand(r.current ? series::ShortestDecimal(*r.current, point) : std::string());
+    case 4: return Hand(series::DecimalAsTyped(r.stopVoltage, r.voltageDecimals, point));
+    case 5: return Hand(r.current ? series::DecimalAsTyped(*r.current, r.currentDecimals, point) : std::string());
     case 6: return Hand(r.date);
     default: return Hand(r.note);
   }

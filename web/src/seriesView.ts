@@ -465,7 +465,7 @@ export class SeriesView {
     }
     const before = this.core.labRows();
     this.changeLab(() => {
-      const error = this.core.pasteLabRows(text, "Eigene Messwerte");
+      const error = this.core.pasteLabRows(text, "");
       if (error !== null) this.core.setLabRows(before);
       return error;
     });
