@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -62,6 +63,8 @@ constexpr int kTitleBarAllowance = 30;  // px
 constexpr int kEdge = 4;                // px around the contents: the table needs the width
 constexpr int kTableHeight = 240;       // px at first, the splitter moves it
 constexpr int kTabsHeight = 330;        // px
+constexpr qreal kResultsTableScale = 0.9;  // of the text's size
+constexpr int kTabTextMargin = 4;          // px beside a tab's name; the style's wider margins push one behind the arrows
 // Non-modal, but of the dialog type: window managers keep it above the main window, so
 // that a click on the experiment does not bury the series. With the usual title buttons.
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -97,6 +100,30 @@ class SpaceSwitchesRow : public QObject {
  private:
   QTableView* table_;
   std::function<void(int row)> switchRow_;
+};
+
+// The narrow window's five tabs side by side: less room beside each name.
+class NarrowTabs : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 2 * kTabTextMargin;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// Calls `resized` whenever the watched widget changes its size.
+class OnResize : public QObject {
+ public:
+  OnResize(QWidget* watched, std::function<void()> resized) : QObject(watched), resized_(std::move(resized)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return false;
+  }
+
+ private:
+  std::function<void()> resized_;
 };
 
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
@@ -144,6 +171,9 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   SpeakRaisedAndLoweredIn(*results_);
   // Lines break between words only, never inside a number or a word.
   results_->setWordWrapMode(QTextOption::WordWrap);
+  // A size smaller in the tables, so that their columns (R², λ_G) fit the narrow window.
+  if (const qreal size = results_->font().pointSizeF(); size > 0)
+    results_->document()->setDefaultStyleSheet(QStringLiteral("td, th { font-size: %1pt; }").arg(size * kResultsTableScale));
 
   stopTable_ = new QTableView;
   stopTable_->setModel(&stopList_);
@@ -155,9 +185,12 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   new SpaceSwitchesRow(stopTable_, [this](int row) { SwitchPointLater(stopList_.StopAt(row)); });
 
   tabs_ = new QTabWidget;
+  auto* narrowTabs = new NarrowTabs;
+  narrowTabs->setParent(tabs_);
+  tabs_->tabBar()->setStyle(narrowTabs);
   tabs_->addTab(BuildStopTab(), QStringLiteral("U-f-Diagramm"));
   tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
-  tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
+  tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("Kennlinie"));
   tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
   tabs_->addTab(BuildLabTab(), QStringLiteral("Eigene Messwerte"));
 
@@ -304,15 +337,20 @@ QWidget* EvaluationWindow::BuildLabTab() {
   hint->setAccessibleName(SpokenText(spoken));
   layout->addWidget(hint);
   labTable_ = new QTableView;
+  // Set before the model: the stretched note never gets narrower than the width its section
+  // was made with, which would push it past the window's edge.
+  labTable_->horizontalHeader()->setDefaultSectionSize(labTable_->horizontalHeader()->minimumSectionSize());
   labTable_->setModel(&lab_);
   labTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   labTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   labTable_->verticalHeader()->hide();
-  // One line a row; the columns as wide as their texts, the note takes the rest.
+  // One line a row; the columns fit the window (SizeLabColumns), the note takes the rest.
   labTable_->setWordWrap(false);
   labTable_->verticalHeader()->setDefaultSectionSize(labTable_->fontMetrics().height() + 4);
-  labTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  labTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   labTable_->horizontalHeader()->setStretchLastSection(true);
+  new OnResize(labTable_->viewport(), [this] { SizeLabColumns(); });
+  connect(&lab_, &LabModel::RowsChanged, this, &EvaluationWindow::SizeLabColumns);
   labTable_->setContextMenuPolicy(Qt::ActionsContextMenu);
   labTable_->addActions({addLabRow_, pasteLab_, deleteLab_});
   new SpaceSwitchesRow(labTable_, [this](int row) { SwitchLabPointLater(static_cast<std::size_t>(row)); });
@@ -416,6 +454,32 @@ void EvaluationWindow::SizeColumns() {
     const int cell = metrics.horizontalAdvance(widest[column]) + padding;
     table_->setColumnWidth(column, std::max(cell, table_->horizontalHeader()->sectionSizeHint(column)));
   }
+}
+
+// The numbers whole; the date, the group and the note share what is left, each at least
+// as wide as its heading (an elided cell shows its text as a tip).
+void EvaluationWindow::SizeLabColumns() {
+  QHeaderView& header = *labTable_->horizontalHeader();
+  QStyleOptionViewItem option;
+  option.initFrom(labTable_);
+  option.widget = labTable_;
+  const auto contents = [&](int column) {
+    int widest = header.sectionSizeHint(column);
+    for (int row = 0; row < lab_.rowCount(); ++row)
+      widest = std::max(widest, labTable_->itemDelegate()->sizeHint(option, lab_.index(row, column)).width() + 1);
+    return widest;
+  };
+  int rest = labTable_->viewport()->width();
+  for (int column : {LabModel::kLightColumn, LabModel::kVoltageColumn, LabModel::kCurrentColumn}) {
+    header.resizeSection(column, contents(column));
+    rest -= header.sectionSize(column);
+  }
+  const auto share = [&](int column, int part) {
+    header.resizeSection(column, std::min(contents(column), std::max(header.sectionSizeHint(column), part)));
+    rest -= header.sectionSize(column);
+  };
+  share(LabModel::kDateColumn, rest / 4);
+  share(LabModel::kGroupColumn, (rest - header.sectionSizeHint(LabModel::kNoteColumn)) / 2);
 }
 
 void EvaluationWindow::NameControls() {

@@ -125,6 +125,7 @@ class EvaluationWindow : public QMainWindow {
   QWidget* BuildLabTab();
   void NameControls();
   void SizeColumns();
+  void SizeLabColumns();
 
   void RefreshLive();
   void Record();

@@ -76,9 +76,11 @@ QVariant LabModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const series::LabRow& row = rows_[static_cast<std::size_t>(index.row())];
   if (index.column() == kGroupColumn && role == Qt::CheckStateRole) return row.counted ? Qt::Checked : Qt::Unchecked;
+  // The narrow window may cut the texts short: the tip shows them whole.
   if (role == Qt::ToolTipRole && index.column() == kGroupColumn)
-    return row.counted ? QStringLiteral("In der Auswertung; abwählen nimmt den Punkt heraus.")
-                       : QStringLiteral("Nicht in der Auswertung; anwählen nimmt den Punkt wieder auf.");
+    return Utf8(row.group) + (row.counted ? QStringLiteral(": in der Auswertung; abwählen nimmt den Punkt heraus.")
+                                          : QStringLiteral(": nicht in der Auswertung; anwählen nimmt ihn wieder auf."));
+  if (role == Qt::ToolTipRole && index.column() == kDateColumn && !row.date.empty()) return Utf8(row.date);
   if (role == Qt::ToolTipRole && index.column() == kNoteColumn && !row.note.empty()) return Utf8(row.note);
   if (role == Qt::TextAlignmentRole) {
     const bool number = index.column() == kLightColumn || index.column() == kVoltageColumn || index.column() == kCurrentColumn;
@@ -177,7 +179,10 @@ QVariant LabModel::headerData(int section, Qt::Orientation orientation, int role
       QStringLiteral("Gruppe"), QStringLiteral("Licht"), QStringLiteral("U_G in V"),
       QStringLiteral("I in µA"), QStringLiteral("Datum"), QStringLiteral("Notiz")};
   if (section < 0 || section >= kColumnCount) return {};
-  return titles[static_cast<std::size_t>(section)];
+  const QString& title = titles[static_cast<std::size_t>(section)];
+  // The unit on a line of its own keeps the number columns narrow, as in the readings' table.
+  if (role == Qt::DisplayRole) return QString(title).replace(QStringLiteral(" in "), QStringLiteral("\nin "));
+  return title;
 }
 
 }  // namespace evaluation

@@ -1441,22 +1441,25 @@ void EvaluationWindowTest::resultsOwnDataAndTabsFitBesideTheMaximisedMainWindow(
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   QCOMPARE(w.frameGeometry().right(), 1365);
 
+  const auto grab = [&w](const char* name) {
+    if (qEnvironmentVariableIsSet("QUANTOLUX_GRAB_DIR"))
+      w.grab().save(qEnvironmentVariable("QUANTOLUX_GRAB_DIR") + u'/' + QLatin1String(name));
+  };
+  w.Tabs()->setCurrentWidget(w.Results());
+  QTRY_VERIFY(w.Results()->isVisible());
+  grab("ergebnisse-1366x768.png");
   QTabBar& tabs = *w.Tabs()->tabBar();
   for (int i = 0; i < tabs.count(); ++i)
     QVERIFY2(tabs.rect().contains(tabs.tabRect(i)), qPrintable(tabs.tabText(i)));
   for (QToolButton* arrow : tabs.findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
-
-  w.Tabs()->setCurrentWidget(w.Results());
-  QTRY_VERIFY(w.Results()->isVisible());
   QVERIFY2(w.Results()->horizontalScrollBar()->maximum() == 0,
            qPrintable(QStringLiteral("%1 > %2").arg(w.Results()->document()->size().width()).arg(w.Results()->viewport()->width())));
   const QString results = w.Results()->toPlainText();
   QVERIFY(results.contains(QStringLiteral("R²")) && results.contains(QStringLiteral("λG in nm")));
-  if (qEnvironmentVariableIsSet("QUANTOLUX_GRAB_DIR"))
-    w.grab().save(qEnvironmentVariable("QUANTOLUX_GRAB_DIR") + QStringLiteral("/ergebnisse-1366x768.png"));
 
   w.Tabs()->setCurrentWidget(w.LabTable()->parentWidget());
   QTRY_VERIFY(w.LabTable()->isVisible());
+  grab("eigene-messwerte-1366x768.png");
   QTableView& table = *w.LabTable();
   QHeaderView& header = *table.horizontalHeader();
   const int note = evaluation::LabModel::kNoteColumn;
@@ -1471,8 +1474,6 @@ void EvaluationWindowTest::resultsOwnDataAndTabsFitBesideTheMaximisedMainWindow(
     }
   }
   QVERIFY(header.sectionSizeHint(note) <= header.sectionSize(note));
-  if (qEnvironmentVariableIsSet("QUANTOLUX_GRAB_DIR"))
-    w.grab().save(qEnvironmentVariable("QUANTOLUX_GRAB_DIR") + QStringLiteral("/eigene-messwerte-1366x768.png"));
 }
 
 // The results as a reader takes them in, one line per heading, sentence or table row (cells
