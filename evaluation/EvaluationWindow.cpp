@@ -457,7 +457,7 @@ void EvaluationWindow::SizeColumns() {
 }
 
 // The numbers whole; the date, the group and the note share what is left, each at least
-// as wide as its heading (an elided cell shows its text as a tip).
+// as wide as its heading (an elided cell shows its text as a tip, and the user may widen it).
 void EvaluationWindow::SizeLabColumns() {
   QHeaderView& header = *labTable_->horizontalHeader();
   QStyleOptionViewItem option;
@@ -478,8 +478,9 @@ void EvaluationWindow::SizeLabColumns() {
     header.resizeSection(column, std::min(contents(column), std::max(header.sectionSizeHint(column), part)));
     rest -= header.sectionSize(column);
   };
-  share(LabModel::kDateColumn, rest / 4);
-  share(LabModel::kGroupColumn, (rest - header.sectionSizeHint(LabModel::kNoteColumn)) / 2);
+  // The group names the row's line: it comes before the date, the note gets what is left.
+  share(LabModel::kDateColumn, rest / 3);
+  share(LabModel::kGroupColumn, rest - header.sectionSizeHint(LabModel::kNoteColumn));
 }
 
 void EvaluationWindow::NameControls() {

@@ -24,6 +24,8 @@ std::vector<series::Reading> readings;
 std::vector<series::LabRow> labRows;  // "Eigene Messwerte"
 std::string text;  // the last text handed out
 std::string csvError;
+// Beyond what a number may be typed with, the decimals of a kept row are no typist's.
+constexpr int kMostTypedDecimals = 32;
 
 const char* Hand(std::string value) {
   text = std::move(value);
@@ -265,9 +267,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
 EMSCRIPTEN_KEEPALIVE int ql_lab_add(const char* group, int wavelength, double light, double stopVoltage,
                                     int hasCurrent, double current, const char* date, const char* note, int counted,
                                     int lightDecimals, int voltageDecimals, int currentDecimals) {
-  // Beyond what a number may be typed with, the decimals are no typist's.
-  constexpr int kMostDecimals = 32;
-  const auto decimals = [](int d) { return std::clamp(d, 0, kMostDecimals); };
+  const auto decimals = [](int d) { return std::clamp(d, 0, kMostTypedDecimals); };
   series::LabRow row{.group = group,
                      .unit = wavelength ? series::LightUnit::Wavelength : series::LightUnit::Frequency,
                      .light = light,
