@@ -38,7 +38,7 @@ std::string WriteCsvBlock(std::string_view title, const std::vector<std::vector<
 }
 
 const CsvBlock* FindCsvBlock(const std::vector<CsvBlock>& blocks, std::string_view title) {
-  const auto found = std::ranges::find(blocks, title, &CsvBlock::title);
+  const auto found = std::ranges::find_if(blocks, [title](const CsvBlock& block) { return block.title == title; });
   return found == blocks.end() ? nullptr : &*found;
 }
 
