@@ -64,7 +64,8 @@ constexpr int kEdge = 4;                // px around the contents: the table nee
 constexpr int kTableHeight = 240;       // px at first, the splitter moves it
 constexpr int kTabsHeight = 330;        // px
 constexpr qreal kResultsTableScale = 0.9;  // of the text's size
-constexpr int kTabTextMargin = 4;          // px beside a tab's name; the style's wider margins push one behind the arrows
+// px beside a tab's name: the style's wider margins push the last tab behind the arrows.
+constexpr int kTabTextMargin = 4;
 // Non-modal, but of the dialog type: window managers keep it above the main window, so
 // that a click on the experiment does not bury the series. With the usual title buttons.
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -173,7 +174,8 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   results_->setWordWrapMode(QTextOption::WordWrap);
   // A size smaller in the tables, so that their columns (R², λ_G) fit the narrow window.
   if (const qreal size = results_->font().pointSizeF(); size > 0)
-    results_->document()->setDefaultStyleSheet(QStringLiteral("td, th { font-size: %1pt; }").arg(size * kResultsTableScale));
+    results_->document()->setDefaultStyleSheet(
+        QStringLiteral("td, th { font-size: %1pt; }").arg(size * kResultsTableScale));
 
   stopTable_ = new QTableView;
   stopTable_->setModel(&stopList_);
@@ -457,7 +459,7 @@ void EvaluationWindow::SizeColumns() {
 }
 
 // The numbers whole; the date, the group and the note share what is left, each at least
-// as wide as its heading (an elided cell shows its text as a tip, and the user may widen it).
+// as wide as its heading (an elided cell shows its text as a tip).
 void EvaluationWindow::SizeLabColumns() {
   QHeaderView& header = *labTable_->horizontalHeader();
   QStyleOptionViewItem option;
@@ -630,8 +632,8 @@ void EvaluationWindow::ClearAll() {
   undoStack_.push(new ReplaceSeries(model_, {}, QStringLiteral("Alle löschen")));
 }
 
-// Compared with what was saved: undo steps of the other table or of switched points
-// change nothing a file holds.
+// Compared with what was saved: undo steps of the other table change nothing this file
+// holds; switched points do, as the file keeps them.
 bool EvaluationWindow::HasUnsavedRows() const {
   if (model_.rowCount() == 0) return false;
   return model_.Readings() != saved_ ||
