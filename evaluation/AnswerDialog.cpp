@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "InputProblem.h"
-#include "LabModel.h"
+#include "LabRowForm.h"
 #include "NumberText.h"
 
 namespace evaluation {
@@ -83,7 +83,7 @@ bool AnswerDialog::Check() {
     // Empty: not given; anything else must read as a number.
     const auto read = [&](QLineEdit* edit, double unit, std::optional<double>& into) {
       if (!edit || edit->text().trimmed().isEmpty()) return true;
-      const std::optional<series::Real> value = ParseTypedNumber(edit->text());
+      const std::optional<series::Real> value = series::ParseTypedNumber(edit->text().toStdString());
       if (!value) {
         ShowProblem(*problem_, QStringLiteral("„%1“ ist keine Zahl (%2).").arg(edit->text().trimmed(), edit->accessibleName()));
         edit->setFocus();

@@ -138,9 +138,11 @@ bool EvaluationWindow::ConfirmDiscardLab() {
 bool EvaluationWindow::ConfirmDiscardSeries() {
   if (!HasUnsavedRows()) return true;
   QWidget* parent = isVisible() ? this : QApplication::activeWindow();
-  return MayGoOn(AskToSave(parent, QStringLiteral("Messreihe speichern?"),
-                           UnsavedText(series::CountUnsaved(model_.Readings(), saved_))),
-                 [this] { return Export(); });
+  const QString details =
+      model_.Readings() == saved_
+          ? QStringLiteral("Seit dem letzten Speichern wurden Punkte aus der Auswertung genommen oder in sie aufgenommen.")
+          : UnsavedText(series::CountUnsaved(model_.Readings(), saved_));
+  return MayGoOn(AskToSave(parent, QStringLiteral("Messreihe speichern?"), details), [this] { return Export(); });
 }
 
 bool EvaluationWindow::Export() {
@@ -148,8 +150,9 @@ bool EvaluationWindow::Export() {
   return !path.isEmpty() && ExportTo(path).isEmpty();
 }
 
-QString EvaluationWindow::AskSaveName(const QString& caption, const QString& filter, const QString& suffix) {
-  QString path = AskFileName(caption, filter, true);
+QString EvaluationWindow::AskSaveName(const QString& caption, const QString& filter, const QString& suffix,
+                                      const QString& name) {
+  QString path = AskFileName(caption, filter, true, name);
   if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
   // The dialog asked about the name as typed; the file written is the one with the suffix.
   path += u'.' + suffix;
@@ -173,19 +176,21 @@ QString EvaluationWindow::SaveCsvText(const QString& path, const std::string& te
 }
 
 QString EvaluationWindow::ExportTo(const QString& path) {
-  const QString error = SaveCsvText(path, series::WriteCsv(model_.Readings(), LocalDecimal()));
+  const QString error = SaveCsvText(path, series::WriteCsv(model_.Readings(), LocalDecimal(), model_.Choices()));
   if (error.isEmpty()) MarkSaved();
   return error;
 }
 
 void EvaluationWindow::MarkSaved() {
   saved_ = model_.Readings();
+  savedChoices_ = series::SwitchedPoints(series::FindStopVoltages(saved_), model_.Choices());
   undoStack_.setClean();
   setWindowModified(HasUnsavedLabRows());
 }
 
 bool EvaluationWindow::SaveLab() {
-  const QString path = AskSaveName(QStringLiteral("Eigene Messwerte speichern"), kCsvFilter, QStringLiteral("csv"));
+  const QString path = AskSaveName(QStringLiteral("Eigene Messwerte speichern"), kCsvFilter, QStringLiteral("csv"),
+                                   QStringLiteral("Eigene Messwerte"));
   return !path.isEmpty() && SaveLabTo(path).isEmpty();
 }
 
@@ -198,13 +203,20 @@ QString EvaluationWindow::SaveLabTo(const QString& path) {
 }
 
 QString EvaluationWindow::PasteLabRows(const QString& text) {
-  const series::PastedRows pasted = series::ParsePastedLabRows(text.toStdString(), labGroup_.toStdString());
-  if (!pasted.error.empty()) {
-    const QString error = QStringLiteral("Einfügen nicht möglich: %1\nDie eigenen Messwerte bleiben, wie sie waren.")
-                              .arg(QString::fromStdString(pasted.error));
+  const auto refuse = [this](const QString& why) {
+    const QString error = QStringLiteral("Einfügen nicht möglich: %1\nDie eigenen Messwerte bleiben, wie sie waren.").arg(why);
     ShowError(error);
     return error;
-  }
+  };
+  // Checked before the group is asked for: a refused paste asks nothing.
+  series::PastedRows pasted = series::ParsePastedLabRows(text.toStdString(), {});
+  if (!pasted.error.empty()) return refuse(QString::fromStdString(pasted.error));
+  // Two labs' tables pasted one after the other are two lines, not one.
+  const QString group = AskPastedGroup(QString::fromStdString(series::UnusedGroupName(lab_.Rows()))).trimmed();
+  if (group.isEmpty()) return {};
+  for (series::LabRow& row : pasted.rows) row.group = group.toStdString();
+  if (const std::optional<std::string> fault = series::LabRowFault(pasted.rows.front()))
+    return refuse(FaultSentence(*fault));
   std::vector<series::LabRow> rows = lab_.Rows();
   rows.insert(rows.end(), pasted.rows.begin(), pasted.rows.end());
   ChangeLabRows(std::move(rows), QStringLiteral("Eigene Messwerte einfügen"));
@@ -219,13 +231,10 @@ void EvaluationWindow::AddLabExample() {
     ShowError(QStringLiteral("Das Beispiel fehlt im Programm: %1").arg(QString::fromStdString(read.error)));
     return;
   }
-  // The example is no work of the user's: it leaves saved rows counting as saved.
-  const bool wasSaved = !HasUnsavedLabRows();
+  // It joins the user's rows and is saved with them: they are no longer what the file holds.
   std::vector<series::LabRow> rows = lab_.Rows();
   rows.insert(rows.end(), read.labRows.begin(), read.labRows.end());
-  ChangeLabRows(rows, QStringLiteral("Beispiel Millikan 1916 einfügen"));
-  if (wasSaved) labSaved_ = std::move(rows);
-  setWindowModified(HasUnsavedRows() || HasUnsavedLabRows());
+  ChangeLabRows(std::move(rows), QStringLiteral("Beispiel Millikan 1916 einfügen"));
   tabs_->setCurrentIndex(0);
 }
 
@@ -240,7 +249,7 @@ QString EvaluationWindow::OpenLabRows(std::vector<series::LabRow> rows, const QS
 }
 
 void EvaluationWindow::OpenFile() {
-  const QString path = AskFileName(QStringLiteral("Messreihe öffnen"), kCsvFilter, false);
+  const QString path = AskFileName(QStringLiteral("Messreihe öffnen"), kCsvFilter, false, {});
   if (!path.isEmpty()) OpenFrom(path);
 }
 
@@ -254,7 +263,8 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
       // Asked only now: what the file holds decides which rows it would replace.
       if (!ConfirmDiscardSeries()) return {};
       undoStack_.push(new ReplaceSeries(model_, std::move(read.readings),
-                                        QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName())));
+                                        QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName()),
+                                        std::move(read.choices)));
       MarkSaved();
       return {};
     }

@@ -16,10 +16,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -62,6 +65,9 @@ constexpr int kTitleBarAllowance = 30;  // px
 constexpr int kEdge = 4;                // px around the contents: the table needs the width
 constexpr int kTableHeight = 240;       // px at first, the splitter moves it
 constexpr int kTabsHeight = 330;        // px
+constexpr qreal kResultsTableScale = 0.9;  // of the text's size
+// px beside a tab's name: the style's wider margins push the last tab behind the arrows.
+constexpr int kTabTextMargin = 4;
 // Non-modal, but of the dialog type: window managers keep it above the main window, so
 // that a click on the experiment does not bury the series. With the usual title buttons.
 constexpr Qt::WindowFlags kAboveParent = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -76,6 +82,53 @@ void SaveGeometry(const QByteArray& geometry) {
   QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kGeometryKey, geometry);
 }
 
+// Space switches the point of the table's current row, whichever of its cells has the
+// focus: not only a check box's, which is all a table's own Space reaches.
+class SpaceSwitchesRow : public QObject {
+ public:
+  SpaceSwitchesRow(QTableView* table, std::function<void(int row)> switchRow)
+      : QObject(table), table_(table), switchRow_(std::move(switchRow)) {
+    table->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != table_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || !table_->currentIndex().isValid())
+      return false;
+    switchRow_(table_->currentIndex().row());
+    return true;
+  }
+
+ private:
+  QTableView* table_;
+  std::function<void(int row)> switchRow_;
+};
+
+// The narrow window's five tabs side by side: less room beside each name.
+class NarrowTabs : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 2 * kTabTextMargin;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// Calls `resized` whenever the watched widget changes its size.
+class OnResize : public QObject {
+ public:
+  OnResize(QWidget* watched, std::function<void()> resized) : QObject(watched), resized_(std::move(resized)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return false;
+  }
+
+ private:
+  std::function<void()> resized_;
+};
+
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
   auto* action = new QAction(text, parent);
   if (!key.isEmpty()) action->setShortcut(key);
@@ -89,8 +142,16 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   setWindowTitle(kWindowTitle + QStringLiteral("[*]"));
   QueueAccessiblePresses();
   undoStack_.setUndoLimit(0);
-  AskFileName = [this](const QString& caption, const QString& filter, bool save) {
-    return AskForFile(this, caption, filter, save);
+  AskFileName = [this](const QString& caption, const QString& filter, bool save, const QString& name) {
+    return AskForFile(this, caption, filter, save, name);
+  };
+  AskPastedGroup = [this](const QString& unused) {
+    bool ok = false;
+    const QString group = QInputDialog::getText(this, QStringLiteral("Eigene Messwerte einfügen"),
+                                                QStringLiteral("Gruppe der eingefügten Zeilen (eine neue oder eine, "
+                                                               "die es schon gibt):"),
+                                                QLineEdit::Normal, unused, &ok);
+    return ok ? group : QString();
   };
   BuildActions();
   tasks_ = new TaskActions(*this);
@@ -115,6 +176,10 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   SpeakRaisedAndLoweredIn(*results_);
   // Lines break between words only, never inside a number or a word.
   results_->setWordWrapMode(QTextOption::WordWrap);
+  // A size smaller in the tables, so that their columns (R², λ_G) fit the narrow window.
+  if (const qreal size = results_->font().pointSizeF(); size > 0)
+    results_->document()->setDefaultStyleSheet(
+        QStringLiteral("td, th { font-size: %1pt; }").arg(size * kResultsTableScale));
 
   stopTable_ = new QTableView;
   stopTable_->setModel(&stopList_);
@@ -123,11 +188,15 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   stopTable_->verticalHeader()->hide();
   stopTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   stopList_.SwitchRequested = [this](const series::StopVoltage& stop) { SwitchPointLater(stop); };
+  new SpaceSwitchesRow(stopTable_, [this](int row) { SwitchPointLater(stopList_.StopAt(row)); });
 
   tabs_ = new QTabWidget;
+  auto* narrowTabs = new NarrowTabs;
+  narrowTabs->setParent(tabs_);
+  tabs_->tabBar()->setStyle(narrowTabs);
   tabs_->addTab(BuildStopTab(), QStringLiteral("U-f-Diagramm"));
   tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
-  tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("I-U-Kennlinie"));
+  tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("Kennlinie"));
   tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
   tabs_->addTab(BuildLabTab(), QStringLiteral("Eigene Messwerte"));
 
@@ -150,6 +219,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   lab_.ChangeRequested = [this](std::vector<series::LabRow> rows, const QString& step) {
     ChangeLabRows(std::move(rows), step);
   };
+  lab_.SwitchRequested = [this](int row) { SwitchLabPointLater(static_cast<std::size_t>(row)); };
   // Refused while the cell's editor closes: the message waits until it has.
   connect(&lab_, &LabModel::InputRefused, this,
           [this](const QString& message) { QTimer::singleShot(0, this, [this, message] { ShowError(message); }); });
@@ -274,17 +344,23 @@ QWidget* EvaluationWindow::BuildLabTab() {
   hint->setAccessibleName(SpokenText(spoken));
   layout->addWidget(hint);
   labTable_ = new QTableView;
+  // Set before the model: the stretched note never gets narrower than the width its section
+  // was made with, which would push it past the window's edge.
+  labTable_->horizontalHeader()->setDefaultSectionSize(labTable_->horizontalHeader()->minimumSectionSize());
   labTable_->setModel(&lab_);
   labTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   labTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   labTable_->verticalHeader()->hide();
-  // One line a row; the columns as wide as their texts, the note takes the rest.
+  // One line a row; the columns fit the window (SizeLabColumns), the note takes the rest.
   labTable_->setWordWrap(false);
   labTable_->verticalHeader()->setDefaultSectionSize(labTable_->fontMetrics().height() + 4);
-  labTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  labTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   labTable_->horizontalHeader()->setStretchLastSection(true);
+  new OnResize(labTable_->viewport(), [this] { SizeLabColumns(); });
+  connect(&lab_, &LabModel::RowsChanged, this, &EvaluationWindow::SizeLabColumns);
   labTable_->setContextMenuPolicy(Qt::ActionsContextMenu);
   labTable_->addActions({addLabRow_, pasteLab_, deleteLab_});
+  new SpaceSwitchesRow(labTable_, [this](int row) { SwitchLabPointLater(static_cast<std::size_t>(row)); });
   layout->addWidget(labTable_, 1);
   // Two a row: the window is narrow.
   auto* buttons = new QGridLayout;
@@ -385,6 +461,33 @@ void EvaluationWindow::SizeColumns() {
     const int cell = metrics.horizontalAdvance(widest[column]) + padding;
     table_->setColumnWidth(column, std::max(cell, table_->horizontalHeader()->sectionSizeHint(column)));
   }
+}
+
+// The numbers whole; the date, the group and the note share what is left, each at least
+// as wide as its heading (an elided cell shows its text as a tip).
+void EvaluationWindow::SizeLabColumns() {
+  QHeaderView& header = *labTable_->horizontalHeader();
+  QStyleOptionViewItem option;
+  option.initFrom(labTable_);
+  option.widget = labTable_;
+  const auto contents = [&](int column) {
+    int widest = header.sectionSizeHint(column);
+    for (int row = 0; row < lab_.rowCount(); ++row)
+      widest = std::max(widest, labTable_->itemDelegate()->sizeHint(option, lab_.index(row, column)).width() + 1);
+    return widest;
+  };
+  int rest = labTable_->viewport()->width();
+  for (int column : {LabModel::kLightColumn, LabModel::kVoltageColumn, LabModel::kCurrentColumn}) {
+    header.resizeSection(column, contents(column));
+    rest -= header.sectionSize(column);
+  }
+  const auto share = [&](int column, int part) {
+    header.resizeSection(column, std::min(contents(column), std::max(header.sectionSizeHint(column), part)));
+    rest -= header.sectionSize(column);
+  };
+  // The group names the row's line: it comes before the date, the note gets what is left.
+  share(LabModel::kDateColumn, rest / 3);
+  share(LabModel::kGroupColumn, rest - header.sectionSizeHint(LabModel::kNoteColumn));
 }
 
 void EvaluationWindow::NameControls() {
@@ -535,9 +638,13 @@ void EvaluationWindow::ClearAll() {
   undoStack_.push(new ReplaceSeries(model_, {}, QStringLiteral("Alle löschen")));
 }
 
-// Compared with what was saved: undo steps of the other table or of switched points
-// change nothing a file holds.
-bool EvaluationWindow::HasUnsavedRows() const { return model_.rowCount() > 0 && model_.Readings() != saved_; }
+// Compared with what was saved: undo steps of the other table change nothing this file
+// holds; switched points do, as the file keeps them.
+bool EvaluationWindow::HasUnsavedRows() const {
+  if (model_.rowCount() == 0) return false;
+  return model_.Readings() != saved_ ||
+         series::SwitchedPoints(series::FindStopVoltages(model_.Readings()), model_.Choices()) != savedChoices_;
+}
 
 bool EvaluationWindow::HasUnsavedLabRows() const { return lab_.rowCount() > 0 && lab_.Rows() != labSaved_; }
 
@@ -573,11 +680,22 @@ void EvaluationWindow::SwitchPointLater(const series::StopVoltage& stop) {
   QTimer::singleShot(0, this, [this, stop] { undoStack_.push(new SwitchPoint(model_, stop)); });
 }
 
+void EvaluationWindow::SwitchLabPointLater(std::size_t row) {
+  QTimer::singleShot(0, this, [this, row] {
+    if (row >= lab_.Rows().size()) return;
+    std::vector<series::LabRow> rows = lab_.Rows();
+    const bool counted = rows[row].counted = !rows[row].counted;
+    ChangeLabRows(std::move(rows), counted ? QStringLiteral("Punkt in die Auswertung nehmen")
+                                           : QStringLiteral("Punkt aus der Auswertung nehmen"));
+  });
+}
+
 void EvaluationWindow::Redraw() {
   evaluation_ = series::Evaluate(model_.Readings(), model_.Choices());
   labEvaluation_ = series::EvaluateLab(lab_.Rows());
   stopView_->setAccessibleDescription(FillStopChart(
-      *stopChart_, evaluation_, labEvaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); }));
+      *stopChart_, evaluation_, labEvaluation_, [this](const series::StopVoltage& stop) { SwitchPointLater(stop); },
+      [this](std::size_t row) { SwitchLabPointLater(row); }));
   stopChart_->legend()->hide();
   stopKey_->setText(StopChartKey(evaluation_, labEvaluation_));
   stopList_.Show(evaluation_);

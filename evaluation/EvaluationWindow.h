@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ExperimentView.h"
+#include "FileDialog.h"
 #include "LabModel.h"
 #include "PlanckEvaluation.h"
 #include "SeriesModel.h"
@@ -51,8 +52,12 @@ class EvaluationWindow : public QMainWindow {
   // about to happen must not.
   bool ConfirmDiscard();
 
-  // Asks for a file name (empty: cancelled). Tests replace it.
-  std::function<QString(const QString& caption, const QString& filter, bool save)> AskFileName;
+  // Asks for a file name (empty: cancelled); a save suggests `name` with the date. Tests
+  // replace it.
+  std::function<QString(const QString& caption, const QString& filter, bool save, const QString& name)> AskFileName;
+  // Asks for the group pasted rows join, suggesting `unused`, a name no row has yet
+  // (empty: cancelled). Tests replace it.
+  std::function<QString(const QString& unused)> AskPastedGroup;
 
   // The actions the buttons and menus share.
   QAction* RecordAction() const { return record_; }
@@ -99,8 +104,9 @@ class EvaluationWindow : public QMainWindow {
   QString OpenFrom(const QString& path);
   // Saves the own lab data as CSV to `path`; empty on success, else the message (also shown).
   QString SaveLabTo(const QString& path);
-  // Adds own rows (one undoable step) from text as a spreadsheet copies it; empty on
-  // success, else the message (also shown), and nothing changes.
+  // Adds own rows (one undoable step) from text as a spreadsheet copies it, as a group of
+  // their own unless the user names one (AskPastedGroup); empty on success or when the
+  // user cancels, else the message (also shown), and nothing changes.
   QString PasteLabRows(const QString& text);
   // Table, diagram and results on one page.
   void PrintTo(QPrinter& printer);
@@ -122,6 +128,7 @@ class EvaluationWindow : public QMainWindow {
   QWidget* BuildLabTab();
   void NameControls();
   void SizeColumns();
+  void SizeLabColumns();
 
   void RefreshLive();
   void Record();
@@ -131,7 +138,8 @@ class EvaluationWindow : public QMainWindow {
   bool Export();
   // Asks for the name of a file to write; a name typed without `suffix` gets it, and the
   // question before replacing a file is asked for the name with it. Empty: cancelled.
-  QString AskSaveName(const QString& caption, const QString& filter, const QString& suffix);
+  QString AskSaveName(const QString& caption, const QString& filter, const QString& suffix,
+                      const QString& name = kSeriesFileName);
   // The series as it is now counts as saved.
   void MarkSaved();
   void OpenFile();
@@ -158,6 +166,8 @@ class EvaluationWindow : public QMainWindow {
   // Switches the point out of the fit or into it, as an undoable step, once the event
   // that asked for it (a click on the point, a check in the list) has been handled.
   void SwitchPointLater(const series::StopVoltage& stop);
+  // The same for an own row's point.
+  void SwitchLabPointLater(std::size_t row);
 
   const ExperimentView& experiment_;
   SeriesModel model_;
@@ -165,10 +175,11 @@ class EvaluationWindow : public QMainWindow {
   QUndoStack undoStack_;
   series::SeriesEvaluation evaluation_;
   std::vector<series::Reading> saved_;  // as last saved or opened
+  series::FitChoices savedChoices_;     // the switched points then, as a file keeps them
   LabModel lab_;
   std::vector<series::LabGroupResult> labEvaluation_;
   std::vector<series::LabRow> labSaved_;  // as last saved or opened
-  // The group new own rows join: the one last typed, not that of an example or a file.
+  // The group rows typed in join: the one last typed, not that of an example or a file.
   QString labGroup_ = QStringLiteral("Eigene Messwerte");
   bool placed_ = false;
   bool columnsSized_ = false;

@@ -30,14 +30,14 @@ void KeepFolderOf(const QString& path) {
 
 }  // namespace
 
-QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save) {
+QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save, const QString& name) {
   const QString folder = LastFolder();
   QString path;
   if (save) {
     // "PNG-Bild (*.png);;…" suggests ".png".
     const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter).captured(1);
-    const QString name = QStringLiteral("Messreihe %1%2").arg(QDate::currentDate().toString(Qt::ISODate), ending);
-    path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(name), filter);
+    const QString suggested = QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending);
+    path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(suggested), filter);
   } else {
     path = QFileDialog::getOpenFileName(parent, caption, folder, filter);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Qt's file dialog as the series window asks with it: it starts in the folder the user
 // last chose (the documents folder the first time) and, when saving, suggests
-// "Messreihe <date>" with the first ending of `filter`.
+// "<name> <date>" with the first ending of `filter`.
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +10,12 @@ class QWidget;
 
 namespace evaluation {
 
+// What a saved file is called unless the user names it otherwise.
+inline const QString kSeriesFileName = QStringLiteral("Messreihe");
+
 // The chosen path, empty when cancelled; its folder is kept for the next dialog.
-QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save);
+QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save,
+                   const QString& name = kSeriesFileName);
 // Several files to open at once, from the same folder; empty when cancelled.
 QStringList AskForFiles(QWidget* parent, const QString& caption, const QString& filter);
 

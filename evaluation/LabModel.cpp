@@ -13,24 +13,30 @@ const QString kWavelengthUnit = QStringLiteral("nm");
 const QStringList kFrequencyUnits = {QStringLiteral("·10¹⁴ Hz"), QStringLiteral("·10^14 Hz"), QStringLiteral("10^14 Hz"),
                                      QStringLiteral("10¹⁴ Hz"), QStringLiteral("Hz")};
 
-QString Decimal(series::Real value) {
-  return QString::fromStdString(series::ShortestDecimal(value, DecimalSeparator()));
-}
-
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
+QString NumberAsTyped(series::Real value, int decimals) {
+  return QString::fromStdString(series::DecimalAsTyped(value, decimals, DecimalSeparator()));
+}
+
 QString LightText(const series::LabRow& row, bool plain) {
-  if (row.unit == series::LightUnit::Wavelength) return Decimal(row.light) + QStringLiteral(" nm");
-  return Decimal(row.light) + (plain ? QStringLiteral("·10^14 Hz") : QStringLiteral("·10¹⁴ Hz"));
+  const QString number = NumberAsTyped(row.light, row.lightDecimals);
+  if (row.unit == series::LightUnit::Wavelength) return number + QStringLiteral(" nm");
+  return number + (plain ? QStringLiteral("·10^14 Hz") : QStringLiteral("·10¹⁴ Hz"));
 }
 
 QString FaultSentence(const std::string& fault) { return QString::fromStdString(series::FaultSentence(fault)); }
 
-std::optional<series::Real> ParseTypedNumber(const QString& text) { return series::ParseTypedNumber(text.toStdString()); }
+std::optional<TypedNumber> ParseTypedNumber(const QString& text) {
+  const std::string typed = text.trimmed().toStdString();
+  const std::optional<series::Real> value = series::ParseTypedNumber(typed);
+  if (!value) return std::nullopt;
+  return TypedNumber{*value, series::DecimalsToKeep(typed, *value)};
+}
 
-std::optional<std::pair<series::LightUnit, series::Real>> ParseLight(const QString& text) {
+std::optional<std::pair<series::LightUnit, TypedNumber>> ParseLight(const QString& text) {
   QString number = text.trimmed();
   std::optional<series::LightUnit> unit;
   if (number.endsWith(kWavelengthUnit)) {
@@ -44,9 +50,9 @@ std::optional<std::pair<series::LightUnit, series::Real>> ParseLight(const QStri
       break;
     }
   }
-  const std::optional<series::Real> value = ParseTypedNumber(number);
-  if (!value) return std::nullopt;
-  return std::pair{unit.value_or(series::UnitOfLight(*value)), *value};
+  const std::optional<TypedNumber> typed = ParseTypedNumber(number);
+  if (!typed) return std::nullopt;
+  return std::pair{unit.value_or(series::UnitOfLight(typed->value)), *typed};
 }
 
 LabModel::LabModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -65,6 +71,13 @@ int LabModel::columnCount(const QModelIndex& parent) const { return parent.isVal
 QVariant LabModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const series::LabRow& row = rows_[static_cast<std::size_t>(index.row())];
+  if (index.column() == kGroupColumn && role == Qt::CheckStateRole) return row.counted ? Qt::Checked : Qt::Unchecked;
+  // The narrow window may cut the texts short: the tip shows them whole.
+  if (role == Qt::ToolTipRole && index.column() == kGroupColumn)
+    return Utf8(row.group) + (row.counted ? QStringLiteral(": in der Auswertung; abwählen nimmt den Punkt heraus.")
+                                          : QStringLiteral(": nicht in der Auswertung; anwählen nimmt ihn wieder auf."));
+  if (role == Qt::ToolTipRole && index.column() == kDateColumn && !row.date.empty()) return Utf8(row.date);
+  if (role == Qt::ToolTipRole && index.column() == kNoteColumn && !row.note.empty()) return Utf8(row.note);
   if (role == Qt::TextAlignmentRole) {
     const bool number = index.column() == kLightColumn || index.column() == kVoltageColumn || index.column() == kCurrentColumn;
     return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
@@ -77,9 +90,9 @@ QVariant LabModel::data(const QModelIndex& index, int role) const {
     case kLightColumn:
       return LightText(row, role == Qt::AccessibleTextRole);
     case kVoltageColumn:
-      return Decimal(row.stopVoltage);
+      return NumberAsTyped(row.stopVoltage, row.voltageDecimals);
     case kCurrentColumn:
-      return row.current ? Decimal(*row.current) : QString();
+      return row.current ? NumberAsTyped(*row.current, row.currentDecimals) : QString();
     case kDateColumn:
       return Utf8(row.date);
     case kNoteColumn:
@@ -91,7 +104,13 @@ QVariant LabModel::data(const QModelIndex& index, int role) const {
 }
 
 bool LabModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || index.row() >= rowCount() || role != Qt::EditRole) return false;
+  if (!index.isValid() || index.row() >= rowCount()) return false;
+  if (role == Qt::CheckStateRole && index.column() == kGroupColumn) {
+    if ((value.value<Qt::CheckState>() == Qt::Checked) == rows_[static_cast<std::size_t>(index.row())].counted) return false;
+    if (SwitchRequested) SwitchRequested(index.row());
+    return true;
+  }
+  if (role != Qt::EditRole) return false;
   const QString text = value.toString();
   std::vector<series::LabRow> rows = rows_;
   series::LabRow& row = rows[static_cast<std::size_t>(index.row())];
@@ -107,21 +126,26 @@ bool LabModel::setData(const QModelIndex& index, const QVariant& value, int role
       const auto light = ParseLight(text);
       if (!light) return refuse(QStringLiteral("„%1“ ist keine Angabe des Lichts: eine Wellenlänge in nm oder eine Frequenz in 10^14 Hz eintragen.").arg(text));
       row.unit = light->first;
-      row.light = light->second;
+      row.light = light->second.value;
+      row.lightDecimals = light->second.decimals;
       break;
     }
     case kVoltageColumn: {
-      const std::optional<series::Real> voltage = ParseTypedNumber(text);
+      const std::optional<TypedNumber> voltage = ParseTypedNumber(text);
       if (!voltage) return refuse(QStringLiteral("„%1“ ist keine Zahl (U_G in V).").arg(text));
-      row.stopVoltage = *voltage;
+      row.stopVoltage = voltage->value;
+      row.voltageDecimals = voltage->decimals;
       break;
     }
     case kCurrentColumn:
       if (text.trimmed().isEmpty()) {
         row.current.reset();
+        row.currentDecimals = 0;
       } else {
-        row.current = ParseTypedNumber(text);
-        if (!row.current) return refuse(QStringLiteral("„%1“ ist keine Zahl (I in µA).").arg(text));
+        const std::optional<TypedNumber> current = ParseTypedNumber(text);
+        if (!current) return refuse(QStringLiteral("„%1“ ist keine Zahl (I in µA).").arg(text));
+        row.current = current->value;
+        row.currentDecimals = current->decimals;
       }
       break;
     case kDateColumn:
@@ -140,7 +164,9 @@ bool LabModel::setData(const QModelIndex& index, const QVariant& value, int role
 }
 
 Qt::ItemFlags LabModel::flags(const QModelIndex& index) const {
-  return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsEditable : Qt::NoItemFlags);
+  if (!index.isValid()) return QAbstractTableModel::flags(index);
+  const Qt::ItemFlags checkable = index.column() == kGroupColumn ? Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+  return QAbstractTableModel::flags(index) | Qt::ItemIsEditable | checkable;
 }
 
 QVariant LabModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -149,7 +175,10 @@ QVariant LabModel::headerData(int section, Qt::Orientation orientation, int role
       QStringLiteral("Gruppe"), QStringLiteral("Licht"), QStringLiteral("U_G in V"),
       QStringLiteral("I in µA"), QStringLiteral("Datum"), QStringLiteral("Notiz")};
   if (section < 0 || section >= kColumnCount) return {};
-  return titles[static_cast<std::size_t>(section)];
+  const QString& title = titles[static_cast<std::size_t>(section)];
+  // The unit on a line of its own keeps the number columns narrow, as in the readings' table.
+  if (role == Qt::DisplayRole) return QString(title).replace(QStringLiteral(" in "), QStringLiteral("\nin "));
+  return title;
 }
 
 }  // namespace evaluation

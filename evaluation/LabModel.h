@@ -24,6 +24,8 @@ class LabModel : public QAbstractTableModel {
 
   // Asked with the rows an edit gives and the name of the step.
   std::function<void(std::vector<series::LabRow> rows, const QString& step)> ChangeRequested;
+  // Asked when the user checks or unchecks a row's point (the group's cell holds the box).
+  std::function<void(int row)> SwitchRequested;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,12 +45,19 @@ class LabModel : public QAbstractTableModel {
 
 // The light as the table shows it: "546,1 nm" or "7,41·10¹⁴ Hz" (plain: "10^14").
 QString LightText(const series::LabRow& row, bool plain = false);
+// A typed number and the digits typed after its decimal mark.
+struct TypedNumber {
+  series::Real value = 0;
+  int decimals = 0;
+};
 // A typed light: a number, with "nm" or "Hz" after it or its unit from its size.
 // Nothing when it is no such text.
-std::optional<std::pair<series::LightUnit, series::Real>> ParseLight(const QString& text);
+std::optional<std::pair<series::LightUnit, TypedNumber>> ParseLight(const QString& text);
 // A row's fault (series::LabRowFault) as a sentence of its own.
 QString FaultSentence(const std::string& fault);
 // A typed number with either decimal mark; nothing when it is none.
-std::optional<series::Real> ParseTypedNumber(const QString& text);
+std::optional<TypedNumber> ParseTypedNumber(const QString& text);
+// A number of an own row as it was typed or read ("0,40").
+QString NumberAsTyped(series::Real value, int decimals);
 
 }  // namespace evaluation

@@ -1,5 +1,7 @@
 #include "ResultsText.h"
 
+#include <algorithm>
+
 #include "NumberText.h"
 #include "ResultsReport.h"
 
@@ -7,7 +9,7 @@ namespace evaluation {
 
 namespace {
 
-const QString kTable = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">");
+const QString kTable = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\">");
 
 }  // namespace
 
@@ -35,12 +37,18 @@ QString MarkedHtml(const series::MarkedText& text) {
 
 namespace {
 
-// Cells never break inside a number, a unit or a name; other text breaks between words.
+bool HasBlank(const series::MarkedText& text) {
+  return std::ranges::any_of(text, [](const series::Span& span) { return span.text.find(' ') != std::string::npos; });
+}
+
+// Cells never break inside a number, a unit or a name; other text breaks between words, and
+// so does a name of several words ("Millikan 1916, Natrium"), which the narrow window needs.
 QString Cell(const series::ReportCell& cell, const QString& tag) {
   switch (cell.kind) {
     case series::CellKind::Number:
       return QStringLiteral("<%1 align=\"right\" style=\"white-space:nowrap\">%2</%1>").arg(tag, MarkedHtml(cell.text));
     case series::CellKind::Name:
+      if (HasBlank(cell.text)) return QStringLiteral("<%1>%2</%1>").arg(tag, MarkedHtml(cell.text));
       return QStringLiteral("<%1 style=\"white-space:nowrap\">%2</%1>").arg(tag, MarkedHtml(cell.text));
     case series::CellKind::Text:
       if (cell.columns > 1)

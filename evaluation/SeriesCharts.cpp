@@ -23,6 +23,7 @@ constexpr double kWideFrequencyTicks = 2.0;  // 10^14 Hz, beyond kFrequencyAxisE
 constexpr auto kVoltageAxisTop = static_cast<double>(series::kHighestVoltage);  // V, the slider's top
 constexpr auto kCurrentAxisTop = static_cast<double>(series::kHighestCurrent);  // µA, the meter's top
 constexpr qreal kMarkerSize = 10;             // px
+constexpr qreal kHollowGrowth = 6;            // px larger: a hollow marker rings a filled one beneath
 constexpr int kMargin = 4;                    // px around the plot
 constexpr qreal kMarkerPen = 1.5;             // px, the markers' outline
 constexpr qreal kLineWidth = 2;               // px
@@ -91,6 +92,19 @@ QLineSeries* Line(const QColor& colour, Qt::PenStyle style, long double slope, l
 
 QString PointText(long double x, long double y) { return QStringLiteral("(%1 | %2)").arg(Fixed(x, 2), Fixed(y, 2)); }
 
+// Calls `clicked` with the mark nearest to where `points` was clicked.
+template <typename Mark, typename Clicked>
+void CallNearest(QScatterSeries* points, std::vector<Mark> marks, Clicked clicked, series::Point Mark::*at) {
+  QObject::connect(points, &QScatterSeries::clicked, points, [marks = std::move(marks), clicked, at](const QPointF& where) {
+    const Mark* nearest = nullptr;
+    for (const Mark& m : marks) {
+      if (nearest == nullptr || QLineF(where, ToPoint(m.*at)).length() < QLineF(where, ToPoint(nearest->*at)).length())
+        nearest = &m;
+    }
+    if (nearest != nullptr) clicked(*nearest);
+  });
+}
+
 }  // namespace
 
 QColor CathodeColour(series::Cathode cathode) {
@@ -98,23 +112,24 @@ QColor CathodeColour(series::Cathode cathode) {
 }
 
 QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab,
-                      const PointClicked& clicked) {
+                      const PointClicked& clicked, const LabPointClicked& labClicked) {
   chart.removeAllSeries();
   // The axes reach the own data's farthest point, to a whole 10^14 Hz and half a volt.
   double frequencyEnd = kFrequencyAxisEnd;
   double voltageTop = kVoltageAxisTop;
   for (const series::LabGroupResult& g : lab) {
-    for (const series::Point& p : g.points) {
-      frequencyEnd = std::max(frequencyEnd, std::ceil(static_cast<double>(p.x)));
-      voltageTop = std::max(voltageTop, std::ceil(static_cast<double>(p.y) * 2) / 2);
+    for (const series::LabMark& m : g.marks) {
+      frequencyEnd = std::max(frequencyEnd, std::ceil(static_cast<double>(m.at.x)));
+      voltageTop = std::max(voltageTop, std::ceil(static_cast<double>(m.at.y) * 2) / 2);
     }
   }
   const Axes axes = AxesOf(chart, QStringLiteral("f in 10<sup>14</sup> Hz"), QStringLiteral("U<sub>G</sub> in V"), 1.0, 1.0);
   QString summary = QStringLiteral("Bremsspannung über Frequenz.");
   double lowest = 0;
   bool anyDark = false, anyLeftOut = false;
-  // Added after the lines, so that they lie on top and take the clicks.
+  // Added after the lines, so that they lie on top and take the clicks; the hollow ones last.
   std::vector<std::pair<QScatterSeries*, bool>> markers;  // with whether the legend names it
+  std::vector<QScatterSeries*> hollow;
   for (const series::CathodeResult& c : e.cathodes) {
     const QColor colour = CathodeColour(c.cathode);
     const auto shape = kMarkers[series::ButtonOf(c.cathode)];
@@ -130,6 +145,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
     kinds[0]->setBrush(colour);
     kinds[1]->setBrush(colour.lighter(kPaleFill));
     kinds[2]->setBrush(Qt::NoBrush);
+    kinds[2]->setMarkerSize(kMarkerSize + kHollowGrowth);
     summary += QStringLiteral(" %1: Punkte").arg(kinds[0]->name());
     for (const series::PlotPoint& p : c.marks) {
       const int kind = !p.counted ? 2 : p.stop.bright ? 0 : 1;
@@ -142,16 +158,13 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
     }
     summary += QStringLiteral(".");
     for (QScatterSeries* points : kinds) {
-      markers.push_back({points, points == kinds[0]});
-      if (!clicked) continue;
-      QObject::connect(points, &QScatterSeries::clicked, points, [marks = c.marks, clicked](const QPointF& at) {
-        const series::PlotPoint* nearest = nullptr;
-        for (const series::PlotPoint& p : marks) {
-          if (nearest == nullptr || QLineF(at, ToPoint(p.at)).length() < QLineF(at, ToPoint(nearest->at)).length())
-            nearest = &p;
-        }
-        if (nearest != nullptr) clicked(nearest->stop);
-      });
+      if (points == kinds[2]) {
+        hollow.push_back(points);
+      } else {
+        markers.push_back({points, points == kinds[0]});
+      }
+      if (clicked)
+        CallNearest(points, c.marks, [clicked](const series::PlotPoint& p) { clicked(p.stop); }, &series::PlotPoint::at);
     }
     if (!c.line) continue;
     // The line from the voltage axis (f = 0, U = −W_A/e) across the measured range.
@@ -175,21 +188,33 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
     summary += QStringLiteral(" Gestrichelt die Geraden mit gemeinsamer Steigung %1 V je 10^14 Hz.")
                    .arg(Fixed(e.common->slope, 4));
   }
-  // Own lab data: a star per point and the group's line.
+  // Own lab data: a star per point, hollow where the fit leaves it out, and the group's line.
   for (std::size_t g = 0; g < lab.size(); ++g) {
     auto* points = new QScatterSeries;
+    auto* leftOut = new QScatterSeries;
+    for (QScatterSeries* stars : {points, leftOut}) {
+      stars->setMarkerShape(kLabMarker);
+      stars->setPen(QPen(LabColour(g).darker(), kMarkerPen));
+      if (labClicked) {
+        CallNearest(stars, lab[g].marks, [labClicked](const series::LabMark& m) { labClicked(m.row); },
+                    &series::LabMark::at);
+      }
+    }
     points->setName(Name(lab[g].group));
-    points->setMarkerShape(kLabMarker);
     points->setMarkerSize(kLabMarkerSize);
-    points->setPen(QPen(LabColour(g).darker(), kMarkerPen));
     points->setBrush(LabColour(g));
+    leftOut->setMarkerSize(kLabMarkerSize + kHollowGrowth);
+    leftOut->setBrush(Qt::NoBrush);
     summary += QStringLiteral(" Eigene Messwerte, Gruppe %1: Punkte").arg(points->name());
-    for (const series::Point& p : lab[g].points) {
-      points->append(static_cast<qreal>(p.x), static_cast<qreal>(p.y));
-      summary += QStringLiteral(" ") + PointText(p.x, p.y);
+    for (const series::LabMark& m : lab[g].marks) {
+      (m.counted ? points : leftOut)->append(static_cast<qreal>(m.at.x), static_cast<qreal>(m.at.y));
+      summary += QStringLiteral(" ") + PointText(m.at.x, m.at.y);
+      if (!m.counted) summary += QStringLiteral(" nicht gezählt");
+      anyLeftOut |= !m.counted;
     }
     summary += QStringLiteral(".");
     markers.push_back({points, true});
+    hollow.push_back(leftOut);
     if (!lab[g].line) continue;
     auto* line = Line(LabColour(g), Qt::SolidLine, lab[g].line->slope, lab[g].line->intercept, frequencyEnd);
     Attach(chart, line, axes);
@@ -205,6 +230,10 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
   for (const auto& [points, named] : markers) {
     Attach(chart, points, axes);
     chart.legend()->markers(points).first()->setVisible(named);
+  }
+  for (QScatterSeries* points : hollow) {
+    Attach(chart, points, axes);
+    chart.legend()->markers(points).first()->setVisible(false);
   }
   if (e.common) {
     auto* key = Line(Qt::darkGray, Qt::DashLine, 0, 0);
@@ -249,6 +278,7 @@ QString StopChartKey(const series::SeriesEvaluation& e, const std::vector<series
   for (std::size_t g = 0; g < lab.size(); ++g) {
     entries << QStringLiteral("<span style=\"color:%1\">\u2605</span>&nbsp;%2")
                    .arg(LabColour(g).name(), Name(lab[g].group).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+    for (const series::LabMark& m : lab[g].marks) leftOut |= !m.counted;
   }
   if (e.common) entries << QStringLiteral("<span style=\"color:gray\">\u2504\u2504</span>&nbsp;gemeinsame&nbsp;Steigung");
   if (dark) entries << QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;blass:&nbsp;dunkler").arg(QColor(Qt::gray).name());

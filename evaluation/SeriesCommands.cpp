@@ -14,15 +14,17 @@ RemoveReadings::RemoveReadings(SeriesModel& model, std::vector<int> rows)
   for (int row : rows) removed_.emplace_back(row, model.Readings()[static_cast<std::size_t>(row)]);
 }
 
-ReplaceSeries::ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text)
+ReplaceSeries::ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text,
+                             series::FitChoices choices)
     : QUndoCommand(text),
       model_(model),
       before_(model.Readings()),
       after_(std::move(readings)),
-      choicesBefore_(model.Choices()) {}
+      choicesBefore_(model.Choices()),
+      choicesAfter_(std::move(choices)) {}
 
 void ReplaceSeries::redo() {
-  model_.SetChoices({});
+  model_.SetChoices(choicesAfter_);
   model_.Replace(after_);
 }
 

@@ -31,10 +31,12 @@ class RemoveReadings : public QUndoCommand {
   SeriesModel::Rows removed_;
 };
 
-// "Alle löschen" and reading a file; the new series starts without switched points.
+// "Alle löschen" and reading a file; the new series starts with the file's switched points
+// or none.
 class ReplaceSeries : public QUndoCommand {
  public:
-  ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text);
+  ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text,
+                series::FitChoices choices = {});
   void redo() override;
   void undo() override;
 
@@ -43,6 +45,7 @@ class ReplaceSeries : public QUndoCommand {
   std::vector<series::Reading> before_;
   std::vector<series::Reading> after_;
   series::FitChoices choicesBefore_;
+  series::FitChoices choicesAfter_;
 };
 
 // A point of the U–f diagram out of the fit, or into it.

@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "InputProblem.h"
-#include "LabModel.h"
+#include "LabRowForm.h"
 #include "NumberText.h"
 #include "PrintedPage.h"
 #include "WorksheetPrint.h"
@@ -163,7 +163,7 @@ void TaskDialog::TakeTyped(QStandardItem* item) {
     ShowProblem(*problem_, message);
     ShowTable();  // the value as it was
   };
-  const std::optional<series::Real> typed = ParseTypedNumber(item->text());
+  const std::optional<series::Real> typed = series::ParseTypedNumber(item->text().toStdString());
   if (!typed) return refuse(QStringLiteral("Eine Austrittsarbeit ist eine Zahl in eV, z. B. 1,85."));
   lesson::Task changed = tasks_[row];
   changed.workFunctions[sample] = std::round(static_cast<double>(*typed) * 100) / 100;

@@ -258,11 +258,13 @@ void CsvRecords::ReadPlain(std::string& cell) {
 
 bool CsvRecords::Next(CsvRecord& record) {
   record.cells.clear();
+  record.afterBlankLine = false;
   while (true) {
     SkipBlanks();
     if (at_ == text_.size() || !error_.empty()) return false;
     if (!AtLineEnd()) break;
     SkipLineEnd();
+    record.afterBlankLine = true;
   }
   record.line = line_;
   while (true) {
@@ -355,6 +357,29 @@ std::string ShortestDecimal(Real value, char decimalPoint) {
     if (back && *back == read) break;
   }
   return text;
+}
+
+namespace {
+
+int DecimalsOf(std::string_view number) {
+  const std::size_t mark = number.find_first_of(",.");
+  return mark == std::string_view::npos ? 0 : static_cast<int>(number.size() - mark - 1);
+}
+
+}  // namespace
+
+int DecimalsToKeep(std::string_view number, Real value) {
+  const int typed = DecimalsOf(number);
+  return typed > DecimalsOf(ShortestDecimal(value, '.')) ? typed : 0;
+}
+
+std::string DecimalAsTyped(Real value, int decimals, char decimalPoint) {
+  std::string text = ShortestDecimal(value, decimalPoint);
+  const std::size_t mark = text.find(decimalPoint);
+  const int shown = DecimalsOf(text);
+  if (shown >= decimals) return text;
+  if (mark == std::string::npos) text += decimalPoint;
+  return text.append(static_cast<std::size_t>(decimals - shown), '0');
 }
 
 namespace {

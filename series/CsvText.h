@@ -26,6 +26,7 @@ DecodedText DecodeText(std::string_view bytes);
 struct CsvRecord {
   std::size_t line = 0;  // where the record starts, from 1
   std::vector<std::string> cells;
+  bool afterBlankLine = false;  // a line holding only blanks came before it
 };
 
 // The records of decoded text, one after another; lines holding only blanks are passed by.
@@ -62,6 +63,12 @@ bool IsRowNumber(std::string_view cell);
 std::optional<Real> ParseDecimal(std::string_view text, char decimalPoint);
 // The shortest fixed-point text that ParseDecimal reads back as `value`.
 std::string ShortestDecimal(Real value, char decimalPoint);
+// The digits after the decimal mark (comma or point) of `number`, which reads as `value`,
+// where they are more than ShortestDecimal writes ("0,40" keeps 2, "365,0" 1), else 0.
+int DecimalsToKeep(std::string_view number, Real value);
+// ShortestDecimal with trailing zeros up to `decimals` digits after the mark, so that a
+// value reads as it was typed ("365,0", "0,40").
+std::string DecimalAsTyped(Real value, int decimals, char decimalPoint);
 // A text cell of a file the program writes: quoted where it holds `separator`, a quote, a
 // line break or blanks at its ends, and with an apostrophe before text that a spreadsheet
 // would run as a formula (=, +, -, @) or that starts with an apostrophe itself.

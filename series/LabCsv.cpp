@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "CsvBlocks.h"
 #include "CsvText.h"
 
 namespace series {
@@ -47,15 +48,18 @@ std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, ch
   // The light as measured: a wavelength where one is given.
   row.unit = wavelength ? LightUnit::Wavelength : LightUnit::Frequency;
   row.light = wavelength ? *wavelength : *frequency;
+  row.lightDecimals = DecimalsToKeep(cells[wavelength ? kLabWavelength : kLabFrequency], row.light);
   if (wavelength && frequency && !(std::fabs(WavelengthToFrequency(*wavelength) / *frequency - 1) <= kLightAgreement))
     return "Wellenlänge " + QuotedExcerpt(cells[kLabWavelength]) + " nm und Frequenz " +
            QuotedExcerpt(cells[kLabFrequency]) + "·10^14 Hz passen nicht zusammen.";
   const std::optional<Real> voltage = ParseDecimal(cells[kLabVoltage], decimalPoint);
   if (!voltage) return NotNumber(cells[kLabVoltage], title(kLabVoltage));
   row.stopVoltage = *voltage;
+  row.voltageDecimals = DecimalsToKeep(cells[kLabVoltage], row.stopVoltage);
   if (!cells[kLabCurrent].empty()) {
     row.current = ParseDecimal(cells[kLabCurrent], decimalPoint);
     if (!row.current) return NotNumber(cells[kLabCurrent], title(kLabCurrent));
+    row.currentDecimals = DecimalsToKeep(cells[kLabCurrent], *row.current);
   }
   return LabRowFault(row);
 }
@@ -70,6 +74,8 @@ std::optional<std::string> ParsePlainRow(const std::vector<std::string>& cells, 
   row.unit = unit;
   row.light = *light;
   row.stopVoltage = *voltage;
+  row.lightDecimals = DecimalsToKeep(cells[0], row.light);
+  row.voltageDecimals = DecimalsToKeep(cells[1], row.stopVoltage);
   return LabRowFault(row);
 }
 
@@ -84,6 +90,13 @@ constexpr LabFileKind kLabFileKinds[] = {
     {kPlainFrequencyTitles, ParsePlainRow<LightUnit::Frequency>},
 };
 
+// A file that is neither kind, or no text at all.
+AnyCsvRead Unread(std::string error) {
+  AnyCsvRead read;
+  read.error = std::move(error);
+  return read;
+}
+
 AnyCsvRead LabError(std::string error) {
   AnyCsvRead read;
   read.content = FileContent::LabData;
@@ -91,11 +104,33 @@ AnyCsvRead LabError(std::string error) {
   return read;
 }
 
+// The rows the block of rows left out names, taken out of the fit.
+std::string ReadLabBlocks(CsvRecords& records, CsvRecord first, std::vector<LabRow>& rows) {
+  constexpr std::string_view kTitles[] = {kLeftOutRowsTitle};
+  const CsvBlocksRead read = ReadCsvBlocks(records, std::move(first), kTitles);
+  if (!read.error.empty()) return read.error;
+  const CsvBlock* block = FindCsvBlock(read.blocks, kLeftOutRowsTitle);
+  if (block == nullptr) return {};
+  for (const CsvRecord& record : block->rows) {
+    const std::string& cell = record.cells.front();
+    if (record.cells.size() != 1 || !IsRowNumber(cell) || std::stoull(cell) > rows.size())
+      return AtLine(record.line, QuotedExcerpt(cell) + " ist keine Nummer einer Zeile (1 bis " +
+                                     std::to_string(rows.size()) + ").");
+    rows[std::stoull(cell) - 1].counted = false;
+  }
+  return {};
+}
+
 AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, Decimal decimal) {
   AnyCsvRead result;
   result.content = FileContent::LabData;
   CsvRecord record;
   while (records.Next(record)) {
+    if (StartsCsvBlock(record)) {
+      if (std::string error = ReadLabBlocks(records, std::move(record), result.labRows); !error.empty())
+        return LabError(std::move(error));
+      return result;
+    }
     if (record.cells.size() != kind.titles.size()) {
       return LabError(AtLine(record.line, std::to_string(record.cells.size()) + " statt " +
                                               std::to_string(kind.titles.size()) + " Felder."));
@@ -116,15 +151,18 @@ std::string WriteLabCsv(const std::vector<LabRow>& rows, Decimal decimal) {
   const char separator = SeparatorOf(decimal);
   const char point = DecimalPointOf(decimal);
   std::string text = std::string(kByteOrderMark) + JoinTitles(kLabColumnTitles, separator) + "\r\n";
+  std::vector<std::vector<std::string>> leftOut;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const LabRow& r = rows[i];
+    if (!r.counted) leftOut.push_back({std::to_string(i + 1)});
+    const std::string light = DecimalAsTyped(r.light, r.lightDecimals, point);
     const std::string cells[kLabColumnCount] = {
         std::to_string(i + 1),
         CsvTextCell(r.group, separator),
-        r.unit == LightUnit::Wavelength ? ShortestDecimal(r.light, point) : std::string(),
-        r.unit == LightUnit::Frequency ? ShortestDecimal(r.light, point) : std::string(),
-        ShortestDecimal(r.stopVoltage, point),
-        r.current ? ShortestDecimal(*r.current, point) : std::string(),
+        r.unit == LightUnit::Wavelength ? light : std::string(),
+        r.unit == LightUnit::Frequency ? light : std::string(),
+        DecimalAsTyped(r.stopVoltage, r.voltageDecimals, point),
+        r.current ? DecimalAsTyped(*r.current, r.currentDecimals, point) : std::string(),
         CsvTextCell(r.date, separator),
         CsvTextCell(r.note, separator)};
     for (int c = 0; c < kLabColumnCount; ++c) {
@@ -133,15 +171,16 @@ std::string WriteLabCsv(const std::vector<LabRow>& rows, Decimal decimal) {
     }
     text += "\r\n";
   }
+  if (!leftOut.empty()) text += WriteCsvBlock(kLeftOutRowsTitle, leftOut, separator);
   return text;
 }
 
 AnyCsvRead ReadAnyCsv(std::string_view bytes) {
-  if (bytes.size() > kMaxCsvBytes) return {FileContent::SimulatedSeries, {}, {}, TooLargeMessage(bytes.size())};
+  if (bytes.size() > kMaxCsvBytes) return Unread(TooLargeMessage(bytes.size()));
   const DecodedText decoded = DecodeText(bytes);
-  if (!decoded.error.empty()) return {FileContent::SimulatedSeries, {}, {}, decoded.error};
+  if (!decoded.error.empty()) return Unread(decoded.error);
   if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text))
-    return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error)};
+    return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error), std::move(read->choices)};
   for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
     for (const LabFileKind& kind : kLabFileKinds) {
       CsvRecords records(decoded.text, SeparatorOf(decimal), kind.titles.size());
@@ -150,12 +189,12 @@ AnyCsvRead ReadAnyCsv(std::string_view bytes) {
     }
   }
   const auto [line, header] = FirstNonBlankLine(decoded.text);
-  if (header.empty()) return {FileContent::SimulatedSeries, {}, {}, "Die Datei ist leer."};
-  return {FileContent::SimulatedSeries, {}, {},
-          AtLine(line, "Die Kopfzeile passt weder zu einer Messreihe (erwartet: " + JoinTitles(kColumnTitles, ';') +
-                           ") noch zu eigenen Messwerten (erwartet: " + JoinTitles(kLabColumnTitles, ';') + " oder " +
-                           JoinTitles(kPlainWavelengthTitles, ';') + " oder " + JoinTitles(kPlainFrequencyTitles, ';') +
-                           "); gefunden: " + QuotedExcerpt(header, 80) + ".")};
+  if (header.empty()) return Unread("Die Datei ist leer.");
+  return Unread(AtLine(line, "Die Kopfzeile passt weder zu einer Messreihe (erwartet: " + JoinTitles(kColumnTitles, ';') +
+                                 ") noch zu eigenen Messwerten (erwartet: " + JoinTitles(kLabColumnTitles, ';') +
+                                 " oder " + JoinTitles(kPlainWavelengthTitles, ';') + " oder " +
+                                 JoinTitles(kPlainFrequencyTitles, ';') + "); gefunden: " + QuotedExcerpt(header, 80) +
+                                 "."));
 }
 
 PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
@@ -164,20 +203,33 @@ PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
   CsvRecords records(text, separator, kMostCells);
   PastedRows pasted;
   CsvRecord record;
-  std::optional<LightUnit> headerUnit;
-  bool first = true;
+  // A block has one unit: its header's, else that of its first row by its size.
+  std::optional<LightUnit> unit;
+  bool unitFromHeader = false;
+  std::size_t firstLine = 0;
   // Either decimal mark: a spreadsheet copies what its settings show.
   const auto number = [](const std::string& cell) {
     const std::optional<Real> comma = ParseDecimal(cell, ',');
     return comma ? comma : ParseDecimal(cell, '.');
   };
+  const auto unitWords = [](LightUnit u, bool plural) {
+    if (u == LightUnit::Wavelength) return std::string(plural ? "Wellenlängen in nm" : "eine Wellenlänge in nm");
+    return std::string(plural ? "Frequenzen in 10^14 Hz" : "eine Frequenz in 10^14 Hz");
+  };
   while (records.Next(record)) {
-    const bool isFirst = std::exchange(first, false);
-    if (isFirst && record.cells.size() >= 2 && !number(record.cells[0])) {
-      if (record.cells[0] == kPlainWavelengthTitles[0]) headerUnit = LightUnit::Wavelength;
-      if (record.cells[0] == kPlainFrequencyTitles[0]) headerUnit = LightUnit::Frequency;
-      continue;  // a header line
+    // A header is a first line without a number; its first title may name the unit.
+    if (firstLine == 0 && std::ranges::none_of(record.cells, [&](const std::string& c) { return number(c).has_value(); })) {
+      firstLine = record.line;
+      const std::string& title = record.cells.front();
+      if (title.find("THz") != std::string::npos)
+        return {{}, AtLine(record.line, "Frequenzen in THz bitte in 10^14 Hz angeben (durch 100 teilen: 519 THz sind "
+                                        "5,19·10^14 Hz) und die Kopfzeile „" + std::string(kPlainFrequencyTitles[0]) + "“ nennen.")};
+      if (title.find("nm") != std::string::npos) unit = LightUnit::Wavelength;
+      else if (title.find("Hz") != std::string::npos) unit = LightUnit::Frequency;
+      unitFromHeader = unit.has_value();
+      continue;
     }
+    if (firstLine == 0) firstLine = record.line;
     if (record.cells.size() < 2)
       return {{}, AtLine(record.line, "erwartet: Licht (nm oder 10^14 Hz), U_G in V und wahlweise I in µA.")};
     LabRow row;
@@ -186,18 +238,38 @@ PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
     if (!light) return {{}, AtLine(record.line, QuotedExcerpt(record.cells[0]) + " ist keine Zahl (Licht).")};
     const std::optional<Real> voltage = number(record.cells[1]);
     if (!voltage) return {{}, AtLine(record.line, QuotedExcerpt(record.cells[1]) + " ist keine Zahl (U_G in V).")};
-    row.unit = headerUnit.value_or(UnitOfLight(*light));
+    if (!unit) unit = UnitOfLight(*light);
+    if (!unitFromHeader && UnitOfLight(*light) != *unit)
+      return {{}, AtLine(record.line, QuotedExcerpt(record.cells[0]) + " ist " + unitWords(UnitOfLight(*light), false) +
+                                          ", die Zeilen davor sind " + unitWords(*unit, true) +
+                                          ". Ein Block hat eine Einheit: die Teile getrennt einfügen.")};
+    row.unit = *unit;
     row.light = *light;
     row.stopVoltage = *voltage;
+    row.lightDecimals = DecimalsToKeep(record.cells[0], row.light);
+    row.voltageDecimals = DecimalsToKeep(record.cells[1], row.stopVoltage);
     if (record.cells.size() > 2 && !record.cells[2].empty()) {
       row.current = number(record.cells[2]);
       if (!row.current) return {{}, AtLine(record.line, QuotedExcerpt(record.cells[2]) + " ist keine Zahl (I in µA).")};
+      row.currentDecimals = DecimalsToKeep(record.cells[2], *row.current);
     }
     if (const std::optional<std::string> fault = LabRowFault(row)) return {{}, AtLine(record.line, *fault)};
     pasted.rows.push_back(std::move(row));
   }
   if (!records.Error().empty()) return {{}, records.Error()};
   if (pasted.rows.empty()) return {{}, "Keine Zeilen zum Einfügen gefunden."};
+  // As wavelengths the stopping voltage falls as the number grows. Rising, the numbers are
+  // frequencies, most likely in THz, which look like nanometres.
+  if (!unitFromHeader && unit == LightUnit::Wavelength) {
+    std::vector<Point> points;
+    for (const LabRow& row : pasted.rows) points.push_back({row.light, row.stopVoltage});
+    if (const std::optional<LineFit> line = FitLine(points); line && line->slope > 0) {
+      return {{}, AtLine(firstLine, "als Wellenlängen in nm gelesen, stiege die Bremsspannung mit der Wellenlänge; "
+                                    "sie fällt aber mit ihr. Sind es Frequenzen in THz? Dann in 10^14 Hz angeben "
+                                    "(durch 100 teilen). Sind es Wellenlängen, die Kopfzeile „" +
+                                        std::string(kPlainWavelengthTitles[0]) + "“ darüber setzen.")};
+    }
+  }
   return pasted;
 }
 

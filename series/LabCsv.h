@@ -22,10 +22,15 @@ inline constexpr std::array<std::string_view, kLabColumnCount> kLabColumnTitles 
 inline constexpr std::array<std::string_view, 2> kPlainWavelengthTitles = {"λ in nm", "U_G in V"};
 inline constexpr std::array<std::string_view, 2> kPlainFrequencyTitles = {"f in 10^14 Hz", "U_G in V"};
 
+// The block after the rows (CsvBlocks.h) that names the rows taken out of the fit, one
+// number a line.
+inline constexpr std::string_view kLeftOutRowsTitle = "Nicht gezählte Zeilen";
+
 // Header and rows, lines ended by CR LF, UTF-8 with a byte-order mark; cells with a
 // separator, quote or line break are quoted. Text that a spreadsheet would take for a
 // formula (starting with =, +, - or @) or that starts with an apostrophe gets an
-// apostrophe before it, which the reader drops.
+// apostrophe before it, which the reader drops. Numbers keep the decimals they were typed
+// with; the rows left out follow in their block.
 std::string WriteLabCsv(const std::vector<LabRow>& rows, Decimal decimal);
 
 enum class FileContent { SimulatedSeries, LabData };
@@ -35,6 +40,7 @@ struct AnyCsvRead {
   std::vector<Reading> readings;  // a simulated series
   std::vector<LabRow> labRows;    // own data; an empty group stays empty (the caller names it)
   std::string error;              // German, naming the line; empty when the file was read
+  FitChoices choices;             // a simulated series' switched points
   bool Ok() const { return error.empty(); }
 };
 // A file of either kind, told apart by its header.
@@ -45,9 +51,11 @@ struct PastedRows {
   std::string error;  // German, naming the line
 };
 // Rows copied from a spreadsheet (tabs) or typed (semicolons): light, U_G and optionally
-// I in µA; decimal comma or point. A header line of the file kinds above may come first.
-// The unit of the light follows from its size: below 100 a frequency in 10^14 Hz, else a
-// wavelength in nm (the two ranges do not meet).
+// I in µA; decimal comma or point. A first line without a number is a header; its first
+// title may name the unit ("nm", "Hz"; THz is refused). Else the first row's size gives
+// the unit of the whole block (below 100 a frequency in 10^14 Hz, else a wavelength in nm,
+// the two ranges do not meet): a row of the other unit is refused, and so are wavelengths
+// whose stopping voltage rises with them, which are frequencies in THz.
 PastedRows ParsePastedLabRows(std::string_view text, std::string_view group);
 
 }  // namespace series

@@ -58,13 +58,16 @@ std::optional<std::string> LabRowFault(const LabRow& row) {
 
 std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows) {
   std::vector<LabGroupResult> groups;
-  for (const LabRow& row : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const LabRow& row = rows[i];
     auto group = std::find_if(groups.begin(), groups.end(), [&row](const LabGroupResult& g) { return g.group == row.group; });
     if (group == groups.end()) {
-      groups.push_back({row.group, {}, {}, {}, {}});
+      groups.push_back({row.group, {}, {}, {}, {}, {}});
       group = groups.end() - 1;
     }
-    group->points.push_back({FrequencyOf(row), row.stopVoltage});
+    const Point at{FrequencyOf(row), row.stopVoltage};
+    group->marks.push_back({i, at, row.counted});
+    if (row.counted) group->points.push_back(at);
   }
   for (LabGroupResult& g : groups) {
     g.line = FitLine(g.points);
@@ -73,6 +76,13 @@ std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows) {
     g.doubts = DoubtsOf(*g.line);
   }
   return groups;
+}
+
+std::string UnusedGroupName(const std::vector<LabRow>& rows) {
+  for (int n = 1;; ++n) {
+    std::string name = "Gruppe " + std::to_string(n);
+    if (std::ranges::none_of(rows, [&name](const LabRow& row) { return row.group == name; })) return name;
+  }
 }
 
 std::string GroupOfFile(std::string_view filePath) {

@@ -34,6 +34,11 @@ struct LabRow {
   std::optional<Real> current;  // µA
   std::string date;       // as entered
   std::string note;
+  bool counted = true;    // the user may take the point out of the group's fit
+  // Digits after the decimal mark as typed or read, kept for writing ("0,40", "365,0").
+  int lightDecimals = 0;
+  int voltageDecimals = 0;
+  int currentDecimals = 0;
   bool operator==(const LabRow&) const = default;
 };
 
@@ -57,10 +62,18 @@ std::optional<LabFault> FaultOf(const LabRow& row);
 // Why the row cannot be taken (German, without the line), or nothing.
 std::optional<std::string> LabRowFault(const LabRow& row);
 
+// A row's point in the U–f diagram, whether the fit uses it or not.
+struct LabMark {
+  std::size_t row = 0;  // in the rows evaluated
+  Point at;             // (f in 10^14 Hz, U_G in V)
+  bool counted = true;
+};
+
 struct LabGroupResult {
   std::string group;
-  std::vector<Point> points;  // (f in 10^14 Hz, U_G in V), in the rows' order
-  std::optional<LineFit> line;  // with two or more frequencies
+  std::vector<LabMark> marks;  // every row of the group, in the rows' order
+  std::vector<Point> points;   // the counted ones
+  std::optional<LineFit> line;  // with two or more frequencies among them
   std::optional<PlanckFigures> figures;
   std::vector<Doubt> doubts;
 };
@@ -72,5 +85,8 @@ void NameGroupsAfterFile(std::vector<LabRow>& rows, std::string_view filePath);
 
 // One result per group, in the order the groups first appear.
 std::vector<LabGroupResult> EvaluateLab(const std::vector<LabRow>& rows);
+
+// A group name no row has yet: "Gruppe 1", "Gruppe 2", …
+std::string UnusedGroupName(const std::vector<LabRow>& rows);
 
 }  // namespace series

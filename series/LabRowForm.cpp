@@ -43,9 +43,13 @@ TypedLabRowResult ReadTypedLabRow(const TypedLabRow& typed) {
              .current = std::nullopt,
              .date = std::string(Trimmed(typed.date)),
              .note = std::string(Trimmed(typed.note))};
+  // The digits as typed stay: "0,40" is not "0,4" to whoever reads the table.
+  row.lightDecimals = DecimalsToKeep(Trimmed(typed.light), *light);
+  row.voltageDecimals = DecimalsToKeep(Trimmed(typed.voltage), *voltage);
   if (!Trimmed(typed.current).empty()) {
     row.current = ParseTypedNumber(typed.current);
     if (!row.current) return refuse(LabField::Current, "Beim Strom eine Zahl in µA eintragen oder das Feld leer lassen.");
+    row.currentDecimals = DecimalsToKeep(Trimmed(typed.current), *row.current);
   }
   if (const std::optional<LabFault> fault = FaultOf(row)) return refuse(fault->field, FaultSentence(fault->message));
   return {.row = std::move(row), .problem = {}, .field = LabField::Light};

@@ -132,7 +132,8 @@ MarkedText DoubtText(const Builder& b, Doubt doubt, const MarkedText& whose, con
 // A fitted line as the results tables show it: a cathode's or a group's of own data.
 struct FittedLine {
   MarkedText name;
-  std::size_t points = 0;
+  std::size_t points = 0;  // counted
+  std::size_t drawn = 0;   // counted or not
   const std::optional<LineFit>& line;
   const std::optional<PlanckFigures>& figures;
   const std::vector<Doubt>& doubts;
@@ -145,7 +146,9 @@ void FittedTables(Builder& b, const std::vector<FittedLine>& lines, std::string_
                      TextCell("R²")};
   std::vector<MarkedText> warnings;
   for (const FittedLine& l : lines) {
-    std::vector<ReportCell> row{NameCell(l.name), Number(std::to_string(l.points))};
+    const std::string points =
+        std::to_string(l.points) + (l.drawn > l.points ? "\u00A0von\u00A0" + std::to_string(l.drawn) : "");
+    std::vector<ReportCell> row{NameCell(l.name), Number(points)};
     if (!l.figures) {
       row.push_back(TextCell("weniger als zwei Frequenzen: keine Gerade", 3));
     } else {
@@ -153,6 +156,13 @@ void FittedTables(Builder& b, const std::vector<FittedLine>& lines, std::string_
       row.push_back(Number(b.Fixed(l.figures->deviationPercent, 1) + kNbsp + "%"));
       row.push_back(Number(b.RSquared(l.line->rSquared)));
       for (Doubt d : l.doubts) warnings.push_back(DoubtText(b, d, Marked("von ") + l.name, *l.figures));
+      // Two points fix the line exactly: R² is 1 and no scatter is left to estimate an error from.
+      if (l.line->points == 2) {
+        warnings.push_back(Marked("Die Gerade von ") + l.name +
+                           Marked(" liegt durch nur zwei Punkte fest: Sie trifft beide genau (R²\u00A0=\u00A01), "
+                                  "und zwei Punkte erlauben keine Fehlerabschätzung. Für einen Standardfehler "
+                                  "mindestens drei Punkte messen."));
+      }
     }
     planck.rows.push_back(std::move(row));
   }
@@ -176,7 +186,7 @@ void CathodeTables(Builder& b, const SeriesEvaluation& e) {
   if (e.cathodes.empty()) return;
   std::vector<FittedLine> lines;
   for (const CathodeResult& c : e.cathodes)
-    lines.push_back({CathodeName(c.cathode), c.points.size(), c.line, c.figures, c.doubts});
+    lines.push_back({CathodeName(c.cathode), c.points.size(), c.points.size(), c.line, c.figures, c.doubts});
   b.Heading("Auswertung je Kathode");
   FittedTables(b, lines, "Kathode");
   if (e.cathodesDisagree)
@@ -187,7 +197,8 @@ void CathodeTables(Builder& b, const SeriesEvaluation& e) {
 void LabTables(Builder& b, const std::vector<LabGroupResult>& groups) {
   if (groups.empty()) return;
   std::vector<FittedLine> lines;
-  for (const LabGroupResult& g : groups) lines.push_back({Literal(g.group), g.points.size(), g.line, g.figures, g.doubts});
+  for (const LabGroupResult& g : groups)
+    lines.push_back({Literal(g.group), g.points.size(), g.marks.size(), g.line, g.figures, g.doubts});
   b.Heading("Eigene Messwerte je Gruppe");
   FittedTables(b, lines, "Gruppe");
 }

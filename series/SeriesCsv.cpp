@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "CsvBlocks.h"
 #include "CsvText.h"
 #include "NumberFormat.h"
 
@@ -45,6 +46,19 @@ std::optional<int> IndexOfName(const std::array<std::string_view, N>& names, std
   return static_cast<int>(found - names.begin());
 }
 
+// Cathode, filter and brightness as a file names them; the error names the cell.
+std::optional<std::string> ParsePointKey(const std::string& cathodeCell, const std::string& filterCell,
+                                         const std::string& brightnessCell, PointKey& key) {
+  const std::optional<int> cathode = IndexOfName(kPhotocellNames, cathodeCell);
+  if (!cathode) return "unbekannte Kathode " + QuotedExcerpt(cathodeCell) + ".";
+  const std::optional<int> filter = IndexOfName(kFilterNames, filterCell);
+  if (!filter) return "unbekannter Filter " + QuotedExcerpt(filterCell) + ".";
+  if (brightnessCell != kBrightName && brightnessCell != kDarkName)
+    return "unbekannte Helligkeit " + QuotedExcerpt(brightnessCell) + " (erwartet: hell oder dunkler).";
+  key = {static_cast<Cathode>(*cathode), *filter, brightnessCell == kBrightName};
+  return std::nullopt;
+}
+
 // One data line; the error names the column.
 std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char decimalPoint, Reading& r) {
   const auto title = [](Column c) { return std::string(kColumnTitles[c]); };
@@ -52,18 +66,15 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   const auto notNumber = [&](Column c) { return quoted(c) + " ist keine Zahl (Spalte " + title(c) + ")."; };
 
   if (!IsRowNumber(cells[kNumberColumn])) return quoted(kNumberColumn) + " ist keine laufende Nummer (Spalte Nr).";
-  const std::optional<int> cathode = IndexOfName(kPhotocellNames, cells[kCathodeColumn]);
-  if (!cathode) return "unbekannte Kathode " + quoted(kCathodeColumn) + ".";
-  const std::optional<int> filter = IndexOfName(kFilterNames, cells[kFilterColumn]);
-  if (!filter) return "unbekannter Filter " + quoted(kFilterColumn) + ".";
+  PointKey key;
+  if (std::optional<std::string> fault =
+          ParsePointKey(cells[kCathodeColumn], cells[kFilterColumn], cells[kBrightnessColumn], key))
+    return fault;
   const std::optional<Real> frequency = ParseDecimal(cells[kFrequencyColumn], decimalPoint);
   if (!frequency) return notNumber(kFrequencyColumn);
-  if (!(std::fabs(*frequency - FrequencyOf(*filter)) < kHalfHundredth))
-    return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " + std::string(FilterName(*filter)) +
+  if (!(std::fabs(*frequency - FrequencyOf(key.filter)) < kHalfHundredth))
+    return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " + std::string(FilterName(key.filter)) +
            ".";
-  const std::string_view brightness = cells[kBrightnessColumn];
-  if (brightness != kBrightName && brightness != kDarkName)
-    return "unbekannte Helligkeit " + quoted(kBrightnessColumn) + " (erwartet: hell oder dunkler).";
   const std::optional<Real> voltage = ParseDecimal(cells[kVoltageColumn], decimalPoint);
   if (!voltage) return notNumber(kVoltageColumn);
   if (*voltage < kLowestVoltage || *voltage > kHighestVoltage)
@@ -73,12 +84,18 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   if (*current < 0 || *current > kHighestCurrent)
     return "der Strom " + quoted(kCurrentColumn) + " µA liegt außerhalb von 0 bis 7 µA.";
 
-  r.cathode = static_cast<Cathode>(*cathode);
-  r.filter = *filter;
-  r.bright = brightness == kBrightName;
+  r.cathode = key.cathode;
+  r.filter = key.filter;
+  r.bright = key.bright;
   r.voltage = AsShown(*voltage);
   r.current = AsShown(*current);
   return std::nullopt;
+}
+
+CsvRead Failed(std::string error) {
+  CsvRead read;
+  read.error = std::move(error);
+  return read;
 }
 
 // A kind of file, known by its header: the column titles and how one row becomes a reading.
@@ -88,20 +105,56 @@ struct FileKind {
 };
 constexpr FileKind kFileKinds[] = {{kColumnTitles, ParseRow}};
 
+// One row of the switched points' block into `choices`; the error names the cell.
+std::optional<std::string> ParseSwitchedPoint(const std::vector<std::string>& cells, FitChoices& choices) {
+  constexpr std::size_t kCells = 4;
+  if (cells.size() != kCells)
+    return std::to_string(cells.size()) + " statt " + std::to_string(kCells) + " Felder (Kathode, Filter, Helligkeit, gezählt).";
+  PointKey key;
+  if (std::optional<std::string> fault = ParsePointKey(cells[0], cells[1], cells[2], key)) return fault;
+  if (cells[3] == kCountedWord) {
+    choices.included.insert(key);
+  } else if (cells[3] == kNotCountedWord) {
+    choices.excluded.insert(key);
+  } else {
+    return QuotedExcerpt(cells[3]) + " ist weder „gezählt“ noch „nicht gezählt“.";
+  }
+  return std::nullopt;
+}
+
+// The blocks after the readings.
+std::string ReadBlocks(CsvRecords& records, CsvRecord first, CsvRead& result) {
+  constexpr std::string_view kTitles[] = {kSwitchedPointsTitle};
+  const CsvBlocksRead read = ReadCsvBlocks(records, std::move(first), kTitles);
+  if (!read.error.empty()) return read.error;
+  FitChoices choices;
+  if (const CsvBlock* block = FindCsvBlock(read.blocks, kSwitchedPointsTitle)) {
+    for (const CsvRecord& row : block->rows) {
+      if (const std::optional<std::string> fault = ParseSwitchedPoint(row.cells, choices)) return AtLine(row.line, *fault);
+    }
+  }
+  result.choices = SwitchedPoints(FindStopVoltages(result.readings), choices);
+  return {};
+}
+
 CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
   CsvRead result;
   CsvRecord record;
   while (records.Next(record)) {
+    if (StartsCsvBlock(record)) {
+      std::string error = ReadBlocks(records, std::move(record), result);
+      return error.empty() ? result : Failed(std::move(error));
+    }
     if (record.cells.size() != kind.titles.size()) {
-      return {{}, AtLine(record.line, std::to_string(record.cells.size()) + " statt " +
-                                          std::to_string(kind.titles.size()) + " Felder.")};
+      return Failed(AtLine(record.line, std::to_string(record.cells.size()) + " statt " +
+                                            std::to_string(kind.titles.size()) + " Felder."));
     }
     Reading reading;
     if (const std::optional<std::string> fault = kind.parseRow(record.cells, DecimalPointOf(decimal), reading))
-      return {{}, AtLine(record.line, *fault)};
+      return Failed(AtLine(record.line, *fault));
     result.readings.push_back(reading);
   }
-  if (!records.Error().empty()) return {{}, records.Error()};
+  if (!records.Error().empty()) return Failed(records.Error());
   return result;
 }
 
@@ -146,8 +199,19 @@ std::array<std::string, kColumnCount> RowCells(const Reading& r, std::size_t ind
   return cells;
 }
 
-std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal) {
-  return std::string(kByteOrderMark) + WriteLines(readings, decimal, SeparatorOf(decimal), "\r\n");
+std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices) {
+  std::string text = std::string(kByteOrderMark) + WriteLines(readings, decimal, SeparatorOf(decimal), "\r\n");
+  const std::vector<StopVoltage> stops = FindStopVoltages(readings);
+  const FitChoices switched = SwitchedPoints(stops, choices);
+  if (switched == FitChoices{}) return text;
+  std::vector<std::vector<std::string>> rows;
+  for (const StopVoltage& stop : stops) {
+    const bool excluded = switched.excluded.contains(stop.Key());
+    if (!excluded && !switched.included.contains(stop.Key())) continue;
+    rows.push_back({std::string(CathodeName(stop.cathode)), std::string(FilterName(stop.filter)),
+                    std::string(BrightnessName(stop.bright)), std::string(excluded ? kNotCountedWord : kCountedWord)});
+  }
+  return text + WriteCsvBlock(kSwitchedPointsTitle, rows, SeparatorOf(decimal));
 }
 
 std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal decimal) {
@@ -176,14 +240,14 @@ std::optional<CsvRead> ReadSimulatedSeries(std::string_view text) {
 }
 
 CsvRead ReadCsv(std::string_view bytes) {
-  if (bytes.size() > kMaxCsvBytes) return {{}, TooLargeMessage(bytes.size())};
+  if (bytes.size() > kMaxCsvBytes) return Failed(TooLargeMessage(bytes.size()));
   const DecodedText decoded = DecodeText(bytes);
-  if (!decoded.error.empty()) return {{}, decoded.error};
+  if (!decoded.error.empty()) return Failed(decoded.error);
   if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text)) return std::move(*read);
   const auto [line, header] = FirstNonBlankLine(decoded.text);
-  if (header.empty()) return {{}, "Die Datei ist leer."};
-  return {{}, AtLine(line, "Die Kopfzeile passt nicht zu einer Messreihe (erwartet: " + JoinLine(kColumnTitles, ';') +
-                               "; gefunden: " + QuotedExcerpt(header, 80) + ").")};
+  if (header.empty()) return Failed("Die Datei ist leer.");
+  return Failed(AtLine(line, "Die Kopfzeile passt nicht zu einer Messreihe (erwartet: " + JoinLine(kColumnTitles, ';') +
+                                 "; gefunden: " + QuotedExcerpt(header, 80) + ")."));
 }
 
 }  // namespace series

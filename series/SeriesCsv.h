@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Reading.h"
+#include "StoppingVoltage.h"
 
 namespace series {
 
@@ -39,15 +40,22 @@ std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size
 // A number with two decimals.
 std::string FormatHundredths(Real value, Decimal decimal);
 
+// The block after the readings that keeps the points switched against the rule
+// (CsvBlocks.h): one row per point, "Kathode;Filter;Helligkeit;gezählt" or "nicht gezählt".
+inline constexpr std::string_view kSwitchedPointsTitle = "Umgeschaltete Punkte";
+inline constexpr std::string_view kCountedWord = "gezählt";
+inline constexpr std::string_view kNotCountedWord = "nicht gezählt";
+
 // Header and rows, each line ended by CR LF, UTF-8 with a byte-order mark so that
-// spreadsheets read the umlauts.
-std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal);
+// spreadsheets read the umlauts; the switched points after them, where there are any.
+std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices = {});
 // Header and rows separated by tabs, lines ended by LF.
 std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal decimal);
 
 struct CsvRead {
   std::vector<Reading> readings;
   std::string error;  // German, naming the line; empty when the file was read
+  FitChoices choices;  // as SwitchedPoints gives them
   bool Ok() const { return error.empty(); }
 };
 CsvRead ReadCsv(std::string_view bytes);

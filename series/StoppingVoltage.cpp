@@ -54,4 +54,15 @@ FitChoices Toggled(const FitChoices& choices, const StopVoltage& stop) {
   return next;
 }
 
+FitChoices SwitchedPoints(const std::vector<StopVoltage>& stops, const FitChoices& choices) {
+  FitChoices switched;
+  for (const StopVoltage& stop : stops) {
+    if (!HasPoint(stop)) continue;
+    const bool counted = Counts(stop, choices);
+    if (counted == (stop.kind == StopKind::Bracketed)) continue;
+    (counted ? switched.included : switched.excluded).insert(stop.Key());
+  }
+  return switched;
+}
+
 }  // namespace series

@@ -68,4 +68,8 @@ inline constexpr std::array<std::string_view, 5> kStopListTitles{"gezählt", "Ka
 // The choices with the point switched to the other state.
 FitChoices Toggled(const FitChoices& choices, const StopVoltage& stop);
 
+// Only the switches that make a point of `stops` count otherwise than the rule says:
+// what a file keeps of the choices, and what tells whether they changed since.
+FitChoices SwitchedPoints(const std::vector<StopVoltage>& stops, const FitChoices& choices);
+
 }  // namespace series

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -216,6 +217,10 @@ class EvaluationWindowTest : public QObject {
   void opensTheBrowserEditionsFile();
   void ownDataStandsBesideTheSimulation();
   void ownDataIsSavedAndAskedAbout();
+  void pastedBlockIsAGroupOfOneUnit();
+  void leftOutPointsAreSavedWithTheirFile_data();
+  void leftOutPointsAreSavedWithTheirFile();
+  void resultsOwnDataAndTabsFitBesideTheMaximisedMainWindow();
   void classEvaluationOfManyGroupsFiles();
   void resultsReadAsBothEditionsShowThem_data();
   void resultsReadAsBothEditionsShowThem();
@@ -482,7 +487,7 @@ void EvaluationWindowTest::closeWithUnsavedRowsAsksFirst() {
   SeriesWindowHarness h;
   QTemporaryDir dir;
   const QString saved = dir.filePath(QStringLiteral("gerettet.csv"));
-  h.Series().AskFileName = [&](const QString&, const QString&, bool) { return saved; };
+  h.Series().AskFileName = [&](const QString&, const QString&, bool, const QString&) { return saved; };
   Steps steps = h.LampOn() + Steps{
                                  [&] { h.RecordFromMainWindow(); },
                                  [&] {
@@ -574,7 +579,7 @@ void EvaluationWindowTest::refusedExportLeavesNothingBehind() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
   }
   const QString path = folder + QStringLiteral("/reihe.csv");
-  w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+  w.AskFileName = [&](const QString&, const QString&, bool, const QString&) { return path; };
   h.AnswerNextQuestion(QStringLiteral("OK"));
   w.ExportAction()->trigger();
   QVERIFY2(h.Asked().contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(h.Asked()));
@@ -616,7 +621,7 @@ void EvaluationWindowTest::damagedFileLeavesTheSeriesUntouched() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(bytes);
   file.close();
-  w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+  w.AskFileName = [&](const QString&, const QString&, bool, const QString&) { return path; };
   // The message alone: a file that cannot be read replaces nothing, so nothing is asked.
   h.AnswerNextQuestion(QStringLiteral("OK"));
   w.OpenAction()->trigger();
@@ -642,13 +647,17 @@ void EvaluationWindowTest::everyControlHasAnAccessibleName() {
 }
 
 void EvaluationWindowTest::switchPointOutAndUndo_data() {
-  QTest::addColumn<bool>("byClick");  // in the diagram, else Space in the list's check column
-  QTest::newRow("click in the diagram") << true;
-  QTest::newRow("space in the list") << false;
+  QTest::addColumn<bool>("byClick");  // in the diagram, else Space in the list
+  QTest::addColumn<int>("column");     // of the list that has the focus
+  QTest::newRow("click in the diagram") << true << 0;
+  QTest::newRow("space in the check column") << false << int(evaluation::StopListModel::kCountsColumn);
+  QTest::newRow("space in the filter column") << false << int(evaluation::StopListModel::kFilterColumn);
+  QTest::newRow("space in the voltage column") << false << int(evaluation::StopListModel::kVoltageColumn);
 }
 
 void EvaluationWindowTest::switchPointOutAndUndo() {
   QFETCH(bool, byClick);
+  QFETCH(int, column);
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();
   Fill(w, Sweep(Cathode::Caesium, 0));
@@ -670,7 +679,7 @@ void EvaluationWindowTest::switchPointOutAndUndo() {
     const QAbstractItemModel& list = *w.StopTable()->model();
     QCOMPARE(list.rowCount(), 3);
     w.StopTable()->setFocus();
-    w.StopTable()->setCurrentIndex(list.index(1, evaluation::StopListModel::kCountsColumn));
+    w.StopTable()->setCurrentIndex(list.index(1, column));
     QCOMPARE(list.index(1, evaluation::StopListModel::kFilterColumn).data().toString(), QStringLiteral("türkis"));
     QTest::keyClick(w.StopTable(), Qt::Key_Space);
   }
@@ -681,6 +690,16 @@ void EvaluationWindowTest::switchPointOutAndUndo() {
   QScatterSeries* hollow = SeriesHolding(*w.StopChartView()->chart(), at);
   QVERIFY(hollow != nullptr);
   QCOMPARE(hollow->brush().style(), Qt::NoBrush);
+  // Larger and drawn after every filled marker, so that a filled one at the same place
+  // shows inside its ring instead of hiding it.
+  const QList<QAbstractSeries*> drawn = w.StopChartView()->chart()->series();
+  for (qsizetype i = drawn.indexOf(hollow) + 1; i < drawn.size(); ++i) {
+    auto* later = qobject_cast<QScatterSeries*>(drawn[i]);
+    QVERIFY(later == nullptr || later->brush().style() == Qt::NoBrush || later->count() == 0);
+  }
+  QVERIFY(hollow->markerSize() > SeriesHolding(*w.StopChartView()->chart(), MarkOf(w, Cathode::Caesium, 0).at)->markerSize());
+  // Switched points are part of the series: unsaved until saved.
+  QVERIFY(w.HasUnsavedRows());
   QCOMPARE(w.StopTable()->model()->index(1, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
   QVERIFY2(w.Results()->toPlainText().contains(QStringLiteral("aus der Auswertung genommen")),
            qPrintable(w.Results()->toPlainText()));
@@ -793,7 +812,7 @@ void EvaluationWindowTest::failedSaveKeepsTheOldFileAndTheCloseQuestion() {
     if (!drive.Mountable()) QSKIP("no right to mount a tmpfs here; the file size limit covers the same write");
     QVERIFY(drive.Ready());
     const QStringList before = Entries(folder);
-    w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+    w.AskFileName = [&](const QString&, const QString&, bool, const QString&) { return path; };
     h.AnswerNextQuestion(QStringLiteral("OK"));
     w.ExportAction()->trigger();
     asked << h.Asked();
@@ -838,7 +857,7 @@ void EvaluationWindowTest::openingAsksOnlyAboutTheRowsTheFileReplaces() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("reihe.csv"));
   WriteFile(path, file);
-  w.AskFileName = [&](const QString&, const QString&, bool) { return path; };
+  w.AskFileName = [&](const QString&, const QString&, bool, const QString&) { return path; };
   h.AnswerNextQuestion(answer);
   w.OpenAction()->trigger();
   QVERIFY2(asked.isEmpty() ? h.Asked().isEmpty() : h.Asked().startsWith(asked), qPrintable(h.Asked()));
@@ -903,7 +922,7 @@ void EvaluationWindowTest::typedNameWithoutSuffixIsAskedAboutWithIt() {
   Fill(w, kThreeRows);
   QTemporaryDir dir;
   WriteFile(dir.filePath(QStringLiteral("reihe.csv")), "alt\r\n");
-  w.AskFileName = [&](const QString&, const QString&, bool) { return dir.filePath(QStringLiteral("reihe")); };
+  w.AskFileName = [&](const QString&, const QString&, bool, const QString&) { return dir.filePath(QStringLiteral("reihe")); };
   h.AnswerNextQuestion(answer);
   w.ExportAction()->trigger();
   QCOMPARE(h.Asked(), QStringLiteral("„reihe.csv“ gibt es schon. Ersetzen?\n"));
@@ -960,7 +979,7 @@ void EvaluationWindowTest::pressThroughTheBusReturnsBeforeTheDialog() {
   bool pressReturned = false;
   bool dialogInsidePress = false;
   int dialogs = 0;
-  w.AskFileName = [&](const QString&, const QString&, bool) {
+  w.AskFileName = [&](const QString&, const QString&, bool, const QString&) {
     ++dialogs;
     dialogInsidePress = !pressReturned;
     return QString();
@@ -1000,6 +1019,7 @@ void EvaluationWindowTest::fileDialogsSuggestTheSeriesInTheLastFolder() {
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();
   Fill(w, kThreeRows);
+  QVERIFY(w.PasteLabRows(QStringLiteral("546,1;0,60")).isEmpty());
   const QString today = QDate::currentDate().toString(Qt::ISODate);
   struct Step {
     QAction* action;
@@ -1012,11 +1032,12 @@ void EvaluationWindowTest::fileDialogsSuggestTheSeriesInTheLastFolder() {
       {w.ExportAction(), documents, QStringLiteral("Messreihe %1.csv").arg(today), chosen},
       {w.SaveChartAction(), klasse, QStringLiteral("Messreihe %1.png").arg(today), {}},
       {w.OpenAction(), klasse, {}, {}},
+      {w.SaveLabAction(), klasse, QStringLiteral("Eigene Messwerte %1.csv").arg(today), {}},
       // after the folder was deleted
       {w.ExportAction(), documents, QStringLiteral("Messreihe %1.csv").arg(today), {}},
   };
   for (const Step& step : steps) {
-    if (&step == &steps[3]) {
+    if (&step == &steps[4]) {
       QVERIFY(QFile::exists(chosen));
       QVERIFY(QDir(klasse).removeRecursively());
     }
@@ -1111,9 +1132,16 @@ void EvaluationWindowTest::ownDataStandsBesideTheSimulation() {
   QCOMPARE(w.Lab().rowCount(), 1);
   QCOMPARE(w.Lab().index(0, evaluation::LabModel::kLightColumn).data().toString(), QStringLiteral("435,8 nm"));
 
+  // The user names the group of the row typed: the paste joins it.
+  QString suggested;
+  w.AskPastedGroup = [&suggested](const QString& unused) {
+    suggested = unused;
+    return QStringLiteral("Eigene Messwerte");
+  };
   QGuiApplication::clipboard()->setText(QStringLiteral("λ in nm\tU_G in V\n546,1\t0,60\n"));
   QTest::mouseClick(ButtonNamed(w, QStringLiteral("Einfügen")), Qt::LeftButton);
   QCOMPARE(w.Lab().rowCount(), 2);
+  QCOMPARE(suggested, QStringLiteral("Gruppe 1"));
 
   const std::vector<series::LabGroupResult>& lab = w.LabEvaluation();
   QCOMPARE(lab.size(), std::size_t{1});
@@ -1196,11 +1224,13 @@ void EvaluationWindowTest::ownDataIsSavedAndAskedAbout() {
   QCOMPARE(w.LabEvaluation().size(), std::size_t{2});
   QVERIFY2(w.Results()->toPlainText().contains(QStringLiteral("Millikan 1916, Natrium")), qPrintable(w.Results()->toPlainText()));
   QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("6,55 ± 0,08")));
-  QVERIFY(!w.HasUnsavedLabRows());  // the example is nothing the user made
-  // Rows added after the example join the school's group, not Millikan's.
+  // Added to the rows, the example would be saved with them: they are no longer the file's.
+  QVERIFY(w.HasUnsavedLabRows());
+  QVERIFY(w.isWindowModified());
+  // Rows pasted after the example are a group of their own, not Millikan's.
   QVERIFY(w.PasteLabRows(QStringLiteral("7,41;1,4")).isEmpty());
-  QCOMPARE(w.Lab().Rows().back().group, std::string("Eigene Messwerte"));
-  QCOMPARE(w.LabEvaluation().size(), std::size_t{2});
+  QCOMPARE(w.Lab().Rows().back().group, std::string("Gruppe 2"));
+  QCOMPARE(w.LabEvaluation().size(), std::size_t{3});
 
   // Opening the saved file replaces the unsaved rows only after the question.
   h.AnswerNextQuestion(QStringLiteral("Verwerfen"));
@@ -1209,6 +1239,225 @@ void EvaluationWindowTest::ownDataIsSavedAndAskedAbout() {
   QVERIFY(w.Lab().Rows() == saved);
   QVERIFY(!w.HasUnsavedLabRows());
   QCOMPARE(w.Model().rowCount(), 0);
+}
+
+// What a teacher pasted: a bad first line is named, not dropped as a header; each paste is
+// a group of its own unless the user names one; a block has one unit; digits stay as typed.
+void EvaluationWindowTest::pastedBlockIsAGroupOfOneUnit() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  int asked = 0;
+  QString group;  // the answer, empty: "Abbrechen"
+  w.AskPastedGroup = [&](const QString& unused) {
+    ++asked;
+    return group.isEmpty() ? QString() : group == QStringLiteral("*") ? unused : group;
+  };
+  struct Refused {
+    QString text;
+    QString message;
+  };
+  const Refused refused[] = {
+      {QStringLiteral("5,19e14\t0,28\n5,49\t0,40\n6,88\t1,15\n7,41\t1,40\n"), QStringLiteral("Zeile 1: „5,19e14“ ist keine Zahl (Licht).")},
+      {QStringLiteral("546,1\t0,60\n7,41\t1,40\n"), QStringLiteral("Zeile 2: „7,41“ ist eine Frequenz in 10^14 Hz")},
+      {QStringLiteral("519\t0,28\n549\t0,40\n688\t0,99\n"), QStringLiteral("Zeile 1: als Wellenlängen in nm gelesen")},
+  };
+  for (const Refused& r : refused) {
+    h.AnswerNextQuestion(QStringLiteral("OK"));
+    const QString error = w.PasteLabRows(r.text);
+    QVERIFY2(error.contains(r.message), qPrintable(error));
+    QTRY_VERIFY(h.Asked().contains(r.message));
+    QCOMPARE(w.Lab().rowCount(), 0);
+  }
+  QCOMPARE(asked, 0);
+  QCOMPARE(w.UndoStack().count(), 0);
+
+  // Cancelling the group's question changes nothing.
+  QVERIFY(w.PasteLabRows(QStringLiteral("404,7\t1,30\n546,1\t0,60\n")).isEmpty());
+  QCOMPARE(asked, 1);
+  QCOMPARE(w.Lab().rowCount(), 0);
+  QCOMPARE(w.UndoStack().count(), 0);
+
+  // Two labs' tables one after the other: two groups, two lines.
+  group = QStringLiteral("*");
+  QVERIFY(w.PasteLabRows(QStringLiteral("λ in nm\tU_G in V\n365,0\t2,10\n404,7\t1,30\n546,1\t0,60\n")).isEmpty());
+  QVERIFY(w.PasteLabRows(QStringLiteral("f in 10^14 Hz\tU_G in V\n5,49\t0,40\n6,88\t0,95\n8,21\t1,50\n")).isEmpty());
+  QCOMPARE(w.LabEvaluation().size(), std::size_t{2});
+  QCOMPARE(w.LabEvaluation()[0].group, std::string("Gruppe 1"));
+  QCOMPARE(w.LabEvaluation()[1].group, std::string("Gruppe 2"));
+  QVERIFY(w.LabEvaluation()[0].line && w.LabEvaluation()[1].line);
+  // A group the user names joins it.
+  group = QStringLiteral("Gruppe 1");
+  QVERIFY(w.PasteLabRows(QStringLiteral("435,8\t1,10")).isEmpty());
+  QCOMPARE(w.LabEvaluation().size(), std::size_t{2});
+  QCOMPARE(w.LabEvaluation()[0].points.size(), std::size_t{4});
+  QCOMPARE(w.UndoStack().count(), 3);
+
+  // As read: "365,0 nm", "2,10", "0,40".
+  const auto shown = [&w](int row, int column) { return w.Lab().index(row, column).data().toString(); };
+  QCOMPARE(shown(0, evaluation::LabModel::kLightColumn), QStringLiteral("365,0 nm"));
+  QCOMPARE(shown(0, evaluation::LabModel::kVoltageColumn), QStringLiteral("2,10"));
+  QCOMPARE(shown(3, evaluation::LabModel::kVoltageColumn), QStringLiteral("0,40"));
+  // A typed cell keeps its digits too.
+  QVERIFY(w.Lab().setData(w.Lab().index(1, evaluation::LabModel::kVoltageColumn), QStringLiteral("1,300"), Qt::EditRole));
+  QCOMPARE(shown(1, evaluation::LabModel::kVoltageColumn), QStringLiteral("1,300"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("labor.csv"));
+  QVERIFY(w.SaveLabTo(path).isEmpty());
+  const QByteArray file = FileStart(path, 4096);
+  QVERIFY2(file.contains("1;Gruppe 1;365,0;;2,10;;;\r\n2;Gruppe 1;404,7;;1,300;;;\r\n"), file.constData());
+  QVERIFY2(file.contains("4;Gruppe 2;;5,49;0,40;;;\r\n"), file.constData());
+}
+
+void EvaluationWindowTest::leftOutPointsAreSavedWithTheirFile_data() {
+  QTest::addColumn<bool>("own");   // a point of own data, else of the simulated series
+  QTest::addColumn<int>("how");    // 0 Space in the list or table, 1 its check box, 2 a click on the point
+  QTest::addColumn<int>("column");  // that has the focus for Space
+  QTest::newRow("simulated, Space beside the check column") << false << 0 << int(evaluation::StopListModel::kVoltageColumn);
+  QTest::newRow("own, Space in the light column") << true << 0 << int(evaluation::LabModel::kLightColumn);
+  QTest::newRow("own, check box") << true << 1 << int(evaluation::LabModel::kGroupColumn);
+  QTest::newRow("own, click on the star") << true << 2 << 0;
+}
+
+// A point taken out of the fit marks the series unsaved, is written into its file and is
+// left out again when the file is opened; undo takes it back. Its file without the switch
+// is what it always was.
+void EvaluationWindowTest::leftOutPointsAreSavedWithTheirFile() {
+  QFETCH(bool, own);
+  QFETCH(int, how);
+  QFETCH(int, column);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("reihe.csv"));
+  QByteArray before;
+  {
+    SeriesWindowHarness h;
+    evaluation::EvaluationWindow& w = h.Series();
+    if (own) {
+      QVERIFY(w.PasteLabRows(QStringLiteral("404,7\t1,30\n435,8\t1,10\n546,1\t0,60\n")).isEmpty());
+    } else {
+      for (int f : {0, 2, 4}) Fill(w, Sweep(Cathode::Caesium, f));
+    }
+    QVERIFY((own ? w.SaveLabTo(path) : w.ExportTo(path)).isEmpty());
+    before = FileStart(path, 1 << 16);
+    QVERIFY(!w.isWindowModified());
+    w.Open();
+    QApplication::setActiveWindow(&w);
+    QTableView* table = own ? w.LabTable() : w.StopTable();
+    const int row = 1;
+    if (how == 2) {
+      w.Tabs()->setCurrentIndex(0);
+      const series::Point at = w.LabEvaluation()[0].points[row];
+      QScatterSeries* stars = SeriesHolding(*w.StopChartView()->chart(), at);
+      QVERIFY(stars != nullptr);
+      const QPointF scene =
+          w.StopChartView()->chart()->mapToPosition(QPointF(static_cast<double>(at.x), static_cast<double>(at.y)), stars);
+      QTest::mouseClick(w.StopChartView()->viewport(), Qt::LeftButton, {}, w.StopChartView()->mapFromScene(scene));
+    } else {
+      w.Tabs()->setCurrentWidget(own ? table->parentWidget() : table);
+      table->setFocus();
+      table->setCurrentIndex(table->model()->index(row, column));
+      if (how == 0) {
+        QTest::keyClick(table, Qt::Key_Space);
+      } else {
+        QVERIFY(table->model()->setData(table->model()->index(row, column), Qt::Unchecked, Qt::CheckStateRole));
+      }
+    }
+    const auto counted = [&] {
+      return own ? w.Lab().Rows()[row].counted : w.Evaluation().cathodes[0].marks[row].counted;
+    };
+    QTRY_VERIFY(!counted());
+    QCOMPARE(w.UndoAction()->toolTip(), QStringLiteral("Punkt aus der Auswertung nehmen"));
+    QVERIFY(own ? w.HasUnsavedLabRows() : w.HasUnsavedRows());
+    QVERIFY(w.isWindowModified());
+    if (own) {
+      QCOMPARE(w.LabEvaluation()[0].points.size(), std::size_t{2});
+      QVERIFY2(w.Results()->toPlainText().contains(QStringLiteral("2 von 3")), qPrintable(w.Results()->toPlainText()));
+      QCOMPARE(table->model()->index(row, evaluation::LabModel::kGroupColumn).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+               Qt::Unchecked);
+      QVERIFY(SeriesHolding(*w.StopChartView()->chart(), w.LabEvaluation()[0].marks[row].at)->brush().style() == Qt::NoBrush);
+    }
+    // Asked about before closing, and saved with the switch.
+    h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+    QVERIFY(!w.ConfirmDiscard());
+    QVERIFY2(h.Asked().contains(own ? QStringLiteral("Eigene Messwerte speichern?") : QStringLiteral("Punkte aus der Auswertung")),
+             qPrintable(h.Asked()));
+    QVERIFY((own ? w.SaveLabTo(path) : w.ExportTo(path)).isEmpty());
+    QVERIFY(!w.isWindowModified());
+    const QByteArray after = FileStart(path, 1 << 16);
+    QVERIFY(after.startsWith(before));
+    QCOMPARE(after.mid(before.size()), own ? QByteArray("\r\nNicht gezählte Zeilen\r\n2\r\n")
+                                           : QByteArray("\r\nUmgeschaltete Punkte\r\nCäsium;türkis;hell;nicht gezählt\r\n"));
+    // Undone, the series is no longer what was saved.
+    w.UndoAction()->trigger();
+    QVERIFY(counted());
+    QVERIFY(w.isWindowModified());
+    h.AnswerNextQuestion(QStringLiteral("Verwerfen"));
+    QVERIFY(w.ConfirmDiscard());
+  }
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  h.AnswerNextQuestion(QStringLiteral("OK"));
+  QCOMPARE(w.OpenFrom(path), QString());
+  if (own) {
+    QCOMPARE(w.Lab().rowCount(), 3);
+    QVERIFY(!w.Lab().Rows()[1].counted);
+    QCOMPARE(w.LabEvaluation()[0].points.size(), std::size_t{2});
+  } else {
+    QVERIFY(!w.Evaluation().cathodes[0].marks[1].counted);
+    QCOMPARE(w.Evaluation().cathodes[0].points.size(), std::size_t{2});
+  }
+  QVERIFY(!w.isWindowModified());
+}
+
+// At 1366 × 768, beside the maximised main window: every tab's name shows without scroll
+// arrows, the results' tables show R² and λ_G without sideways scrolling, and so does the
+// table of own data its notes.
+void EvaluationWindowTest::resultsOwnDataAndTabsFitBesideTheMaximisedMainWindow() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+  for (Cathode cathode : {Cathode::WolfCaes, Cathode::Caesium}) {
+    for (int f = 0; f < series::kFilterCount; ++f) Fill(w, Sweep(cathode, f));
+  }
+  w.LabExampleAction()->trigger();
+  QVERIFY(w.PasteLabRows(QStringLiteral("404,7\t1,30\t0,250\n546,1\t0,60\t1,500\n")).isEmpty());
+  QVERIFY(w.Lab().setData(w.Lab().index(6, evaluation::LabModel::kNoteColumn), QStringLiteral("Hg-Linie grün"), Qt::EditRole));
+  w.Open();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QCOMPARE(w.frameGeometry().right(), 1365);
+
+  const auto grab = [&w](const char* name) {
+    if (qEnvironmentVariableIsSet("QUANTOLUX_GRAB_DIR"))
+      w.grab().save(qEnvironmentVariable("QUANTOLUX_GRAB_DIR") + u'/' + QLatin1String(name));
+  };
+  w.Tabs()->setCurrentWidget(w.Results());
+  QTRY_VERIFY(w.Results()->isVisible());
+  grab("ergebnisse-1366x768.png");
+  QTabBar& tabs = *w.Tabs()->tabBar();
+  for (int i = 0; i < tabs.count(); ++i)
+    QVERIFY2(tabs.rect().contains(tabs.tabRect(i)), qPrintable(tabs.tabText(i)));
+  for (QToolButton* arrow : tabs.findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
+  QVERIFY2(w.Results()->horizontalScrollBar()->maximum() == 0,
+           qPrintable(QStringLiteral("%1 > %2").arg(w.Results()->document()->size().width()).arg(w.Results()->viewport()->width())));
+  const QString results = w.Results()->toPlainText();
+  QVERIFY(results.contains(QStringLiteral("R²")) && results.contains(QStringLiteral("λG in nm")));
+
+  w.Tabs()->setCurrentWidget(w.LabTable()->parentWidget());
+  QTRY_VERIFY(w.LabTable()->isVisible());
+  grab("eigene-messwerte-1366x768.png");
+  QTableView& table = *w.LabTable();
+  QHeaderView& header = *table.horizontalHeader();
+  const int note = evaluation::LabModel::kNoteColumn;
+  QVERIFY2(header.sectionViewportPosition(note) + header.sectionSize(note) <= table.viewport()->width(),
+           qPrintable(QStringLiteral("%1 + %2 > %3").arg(header.sectionViewportPosition(note)).arg(header.sectionSize(note)).arg(table.viewport()->width())));
+  QVERIFY(!table.horizontalScrollBar()->isVisible());
+  // The numbers whole, the heading of the notes whole.
+  for (int column : {int(evaluation::LabModel::kLightColumn), int(evaluation::LabModel::kVoltageColumn), int(evaluation::LabModel::kCurrentColumn)}) {
+    for (int row = 0; row < w.Lab().rowCount(); ++row) {
+      const QString text = w.Lab().index(row, column).data().toString();
+      QVERIFY2(table.fontMetrics().horizontalAdvance(text) < header.sectionSize(column), qPrintable(text));
+    }
+  }
+  QVERIFY(header.sectionSizeHint(note) <= header.sectionSize(note));
 }
 
 // The results as a reader takes them in, one line per heading, sentence or table row (cells
@@ -1250,14 +1499,16 @@ void EvaluationWindowTest::resultsReadAsBothEditionsShowThem_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("expected");
   const QString dir = QStringLiteral(QUANTOLUX_RESULTS_FILES "/");
-  for (const char* name : {"zwei-kathoden-mit-helligkeit", "fallende-gerade", "flache-gerade", "eine-kathode-weit-weg"})
+  for (const char* name :
+       {"zwei-kathoden-mit-helligkeit", "fallende-gerade", "flache-gerade", "eine-kathode-weit-weg", "zwei-punkte"})
     QTest::newRow(name) << dir + QLatin1String(name) + QStringLiteral(".csv") << dir + QLatin1String(name) + QStringLiteral(".txt");
   QTest::newRow("Millikan 1916") << QStringLiteral(QUANTOLUX_MILLIKAN_EXAMPLE)
                                  << dir + QStringLiteral("millikan-1916-natrium.txt");
 }
 
 // Each file's results word for word: the conclusion where the lines support it, a warning
-// instead where a line falls, lies flat or one cathode is far off. The page must show the
+// instead where a line falls, lies flat, one cathode is far off or two points leave no
+// error to estimate. The page must show the
 // very same lines for the same files.
 void EvaluationWindowTest::resultsReadAsBothEditionsShowThem() {
   QFETCH(QString, file);

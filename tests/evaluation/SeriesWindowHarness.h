@@ -13,7 +13,10 @@
 
 class SeriesWindowHarness : public FormHarness {
  public:
-  SeriesWindowHarness() : hookup_(form()) {}
+  // Pasted rows take the group suggested, as a user who presses Enter.
+  SeriesWindowHarness() : hookup_(form()) {
+    Series().AskPastedGroup = [](const QString& unused) { return unused; };
+  }
 
   evaluation::EvaluationWindow& Series() { return hookup_.Window(); }
   const std::vector<series::Reading>& Readings() { return Series().Model().Readings(); }

@@ -161,9 +161,10 @@ TEST(LabPaste, TakesWhatSpreadsheetsCopy) {
   };
   const Paste pastes[] = {
       // Tabs and decimal commas, the unit from the size of the number.
-      {"546,1\t0,71\n6,88\t1,15\t2,5\n",
+      {"546,1\t0,71\n435,8\t1,15\t2,5\n",
        {{"G", LightUnit::Wavelength, 546.1L, 0.71L, std::nullopt, "", ""},
-        {"G", LightUnit::Frequency, 6.88L, 1.15L, 2.5L, "", ""}}},
+        {"G", LightUnit::Wavelength, 435.8L, 1.15L, 2.5L, "", ""}}},
+      {"6,88\t1,15\n", {{"G", LightUnit::Frequency, 6.88L, 1.15L, std::nullopt, "", ""}}},
       // A header names the unit; decimal points; blank lines passed by.
       {"f in 10^14 Hz\tU_G in V\r\n\r\n5.49\t0.6\r\n", {{"G", LightUnit::Frequency, 5.49L, 0.6L, std::nullopt, "", ""}}},
       // Typed with semicolons.
@@ -188,6 +189,113 @@ TEST(LabPaste, TakesWhatSpreadsheetsCopy) {
     EXPECT_FALSE(pasted.error.empty());
     EXPECT_TRUE(pasted.rows.empty());
   }
+}
+
+// A first line is a header only when it holds no number: anything else is a row, or a
+// fault that names line 1, never dropped.
+TEST(LabPaste, FirstLineIsAHeaderOnlyWithoutNumbers) {
+  struct Case {
+    const char* text;
+    std::size_t rows;     // read, or 0 for a fault
+    const char* message;  // the fault's start
+  };
+  const Case cases[] = {
+      {"Wellenlänge\tSpannung\n546,1\t0,60\n435,8\t1,15\n", 2, ""},
+      {"5,19e14\t0,28\n5,49\t0,40\n6,88\t1,15\n", 0, "Zeile 1: „5,19e14“ ist keine Zahl (Licht)."},
+      {"Licht\t0,28\n", 0, "Zeile 1: „Licht“ ist keine Zahl (Licht)."},
+      {"546,1\tviel\n", 0, "Zeile 1: „viel“ ist keine Zahl (U_G in V)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const series::PastedRows pasted = series::ParsePastedLabRows(c.text, "G");
+    EXPECT_EQ(pasted.rows.size(), c.rows);
+    EXPECT_TRUE(pasted.error.starts_with(c.message)) << pasted.error;
+  }
+}
+
+// A block has one unit: a row of the other is refused with its line, and frequencies in THz,
+// which look like nanometres, are told by their stopping voltage rising with them.
+TEST(LabPaste, ABlockHasOneUnit) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* message;  // the fault's start, or empty where the block is read
+    LightUnit unit = LightUnit::Wavelength;
+  };
+  const Case cases[] = {
+      {"wavelengths, then a frequency", "546,1\t0,60\n435,8\t1,15\n7,41\t1,40\n",
+       "Zeile 3: „7,41“ ist eine Frequenz in 10^14 Hz, die Zeilen davor sind Wellenlängen in nm."},
+      {"frequencies, then a wavelength", "5,49\t0,60\n546,1\t0,60\n",
+       "Zeile 2: „546,1“ ist eine Wellenlänge in nm, die Zeilen davor sind Frequenzen in 10^14 Hz."},
+      {"THz without a header", "519\t0,28\n549\t0,40\n688\t0,99\n741\t1,22\n", "Zeile 1: als Wellenlängen in nm gelesen"},
+      {"THz named in the header", "f in THz\tU_G in V\n519\t0,28\n", "Zeile 1: Frequenzen in THz bitte in 10^14 Hz"},
+      {"a frequency under a wavelength header", "λ in nm\tU_G in V\n546,1\t0,60\n7,41\t1,40\n",
+       "Zeile 3: die Wellenlänge muss zwischen"},
+      {"wavelengths confirmed by their header", "λ in nm\tU_G in V\n519\t0,28\n549\t0,40\n", ""},
+      {"wavelengths falling as they should", "404,7\t1,30\n546,1\t0,60\n", ""},
+      {"frequencies", "f in 10^14 Hz\tU_G in V\n5,49\t0,60\n7,41\t1,40\n", "", LightUnit::Frequency},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const series::PastedRows pasted = series::ParsePastedLabRows(c.text, "G");
+    EXPECT_TRUE(pasted.error.starts_with(c.message)) << pasted.error;
+    if (*c.message != '\0') {
+      EXPECT_TRUE(pasted.rows.empty());
+      continue;
+    }
+    ASSERT_EQ(pasted.rows.size(), 2u);
+    for (const LabRow& row : pasted.rows) EXPECT_EQ(row.unit, c.unit);
+  }
+}
+
+// Rows taken out of the fit and numbers with their typed decimals survive the file; a file
+// with every row counted stays as it always was, without the block.
+TEST(LabCsv, KeepsLeftOutRowsAndTypedDecimals) {
+  const series::PastedRows pasted = series::ParsePastedLabRows("365,0\t2,10\n546,1\t0,40\t0,250\n", "A");
+  ASSERT_TRUE(pasted.error.empty()) << pasted.error;
+  std::vector<LabRow> rows = pasted.rows;
+  EXPECT_EQ(series::WriteLabCsv(rows, Decimal::Comma),
+            "\xEF\xBB\xBFNr;Gruppe;λ in nm;f in 10^14 Hz;U_G in V;I in µA;Datum;Notiz\r\n"
+            "1;A;365,0;;2,10;;;\r\n"
+            "2;A;546,1;;0,40;0,250;;\r\n");
+  rows[0].counted = false;
+  const std::string written = series::WriteLabCsv(rows, Decimal::Point);
+  EXPECT_TRUE(written.ends_with("2,A,546.1,,0.40,0.250,,\r\n\r\nNicht gezählte Zeilen\r\n1\r\n")) << written;
+  const AnyCsvRead back = series::ReadAnyCsv(written);
+  ASSERT_TRUE(back.Ok()) << back.error;
+  EXPECT_EQ(back.labRows, rows);
+  const std::vector<series::LabGroupResult> groups = series::EvaluateLab(back.labRows);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].marks.size(), 2u);
+  EXPECT_FALSE(groups[0].marks[0].counted);
+  EXPECT_EQ(groups[0].points.size(), 1u);
+  EXPECT_FALSE(groups[0].line) << "one counted point makes no line";
+}
+
+TEST(LabCsv, RefusesABlockItCannotRead) {
+  const std::string rows = std::string(kHeader) + "1;A;546,1;;0,5;;;\n2;A;435,8;;1,1;;;\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {rows + "\nNicht gezählte Zeilen\n3\n", "Zeile 6: „3“ ist keine Nummer einer Zeile (1 bis 2)."},
+      {rows + "\nNicht gezählte Zeilen\nzwei\n", "Zeile 6: „zwei“ ist keine Nummer einer Zeile"},
+      {rows + "\nAntworten\n1\n", "Zeile 5: unbekannter Abschnitt „Antworten“."},
+      {rows + "\nNicht gezählte Zeilen\n1\n\nNicht gezählte Zeilen\n2\n", "Zeile 8: den Abschnitt „Nicht gezählte Zeilen“ gibt es zweimal."},
+      {rows + "\nNicht gezählte Zeilen\n1\n\n1;2\n", "Zeile 8: nach der Leerzeile erwartet: eine Überschrift"},
+  };
+  for (const auto& [file, message] : cases) {
+    const AnyCsvRead read = series::ReadAnyCsv(file);
+    EXPECT_TRUE(read.labRows.empty());
+    EXPECT_TRUE(read.error.starts_with(message)) << read.error;
+  }
+}
+
+TEST(LabGroups, APasteGetsAGroupNoRowHas) {
+  std::vector<LabRow> rows;
+  EXPECT_EQ(series::UnusedGroupName(rows), "Gruppe 1");
+  rows = {{"Gruppe 1", LightUnit::Wavelength, 546.1, 0.6, std::nullopt, "", ""},
+          {"Gruppe 3", LightUnit::Wavelength, 546.1, 0.6, std::nullopt, "", ""}};
+  EXPECT_EQ(series::UnusedGroupName(rows), "Gruppe 2");
+  rows[1].group = "Gruppe 2";
+  EXPECT_EQ(series::UnusedGroupName(rows), "Gruppe 3");
 }
 
 // A plain table has no group column: its rows are named after the file, as a pupil saved it.

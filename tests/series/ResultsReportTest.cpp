@@ -144,4 +144,30 @@ TEST(ResultsReport, DoubtsGiveWarningsInsteadOfTheConclusion) {
   EXPECT_EQ(Texts(series::ReportOf({}, {}, ','), BlockKind::Paragraph), std::vector<std::string>{"Noch keine Messwerte."});
 }
 
+// Two points fix a line exactly: the report says that they allow no error estimate, for
+// a cathode as for a group of own data; a third point gives an error and no such warning.
+TEST(ResultsReport, TwoPointsAllowNoErrorEstimate) {
+  using series::Cathode;
+  const std::string warning = "Warnung: Die Gerade von Kalium liegt durch nur zwei Punkte fest";
+  const auto warns = [&warning](const series::ResultsReport& report, const std::string& whose) {
+    std::string expected = warning;
+    expected.replace(expected.find("Kalium"), 6, whose);
+    return std::ranges::any_of(Texts(report, BlockKind::Warning),
+                               [&](const std::string& w) { return w.starts_with(expected); });
+  };
+  const series::SeriesEvaluation two = series::Evaluate(Stops({{Cathode::Kalium, 1, 0.62}, {Cathode::Kalium, 4, 1.40}}));
+  EXPECT_TRUE(warns(series::ReportOf(two, {}, ','), "Kalium"));
+  const series::SeriesEvaluation three =
+      series::Evaluate(Stops({{Cathode::Kalium, 1, 0.62}, {Cathode::Kalium, 2, 0.90}, {Cathode::Kalium, 4, 1.40}}));
+  EXPECT_FALSE(warns(series::ReportOf(three, {}, ','), "Kalium"));
+
+  std::vector<series::LabRow> rows = {Row("Labor", 5.49, 0.46), Row("Labor", 7.41, 1.22), Row("Labor", 6.88, 1.0)};
+  EXPECT_FALSE(warns(series::ReportOf({}, series::EvaluateLab(rows), ','), "Labor"));
+  rows[2].counted = false;
+  const series::ResultsReport leftOut = series::ReportOf({}, series::EvaluateLab(rows), ',');
+  EXPECT_TRUE(warns(leftOut, "Labor"));
+  // The table counts the points the fit uses, of those drawn.
+  EXPECT_TRUE(Has(Texts(leftOut, BlockKind::Table), "2\u00A0von\u00A03"));
+}
+
 }  // namespace

@@ -52,6 +52,35 @@ TEST_P(RoundTripTest, ReadsBackWhatItWrote) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, RoundTripTest, ::testing::Values(Decimal::Comma, Decimal::Point));
 
+// Bracketed at 1,05 V (current 0,01 V below) and an upper bound at 0,80 V.
+const std::vector<Reading> kTwoStops = {
+    {Cathode::Kalium, 3, true, 1.04L, 0.05L}, {Cathode::Kalium, 3, true, 1.05L, 0.0L},
+    {Cathode::Kalium, 1, true, 0.80L, 0.0L}};
+
+// Points switched against the rule follow the readings in a block of their own and read
+// back; a series without them is written as it always was.
+TEST_P(RoundTripTest, KeepsTheSwitchedPoints) {
+  const char separator = series::SeparatorOf(GetParam());
+  series::FitChoices choices;
+  choices.excluded.insert({Cathode::Kalium, 3, true});
+  choices.included.insert({Cathode::Kalium, 1, true});
+  // Switches that change nothing: a point without readings, an upper bound left out.
+  choices.excluded.insert({Cathode::Natrium, 0, false});
+  const std::string plain = series::WriteCsv(kTwoStops, GetParam());
+  EXPECT_EQ(series::WriteCsv(kTwoStops, GetParam(), {}), plain);
+  const std::string written = series::WriteCsv(kTwoStops, GetParam(), choices);
+  EXPECT_EQ(written, plain + "\r\nUmgeschaltete Punkte\r\n" + "Kalium" + separator + "grün" + separator + "hell" +
+                         separator + "gezählt\r\n" + "Kalium" + separator + "blau" + separator + "hell" + separator +
+                         "nicht gezählt\r\n");
+  const series::CsvRead back = series::ReadCsv(written);
+  ASSERT_TRUE(back.Ok()) << back.error;
+  EXPECT_EQ(back.readings, kTwoStops);
+  EXPECT_EQ(back.choices, series::SwitchedPoints(series::FindStopVoltages(kTwoStops), choices));
+  EXPECT_EQ(back.choices.excluded.size(), 1u);
+  EXPECT_EQ(series::WriteCsv(back.readings, GetParam(), back.choices), written);
+  EXPECT_EQ(series::ReadCsv(plain).choices, series::FitChoices{});
+}
+
 // The largest series whose file the writer may write is read back whole; one row more
 // passes the limit, which the export checks.
 TEST(SeriesCsv, ReaderTakesTheLargestFileTheWriterWrites) {
@@ -224,6 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 2: Die Datei ist als UTF-8-Text beschädigt."},
         DamageCase{"CutInsideACharacter", kHeader + "1;C\xC3", "Zeile 2: Die Datei ist als UTF-8-Text beschädigt."},
         DamageCase{"ByteOrderMarkThenNotUtf8", "\xEF\xBB\xBFNr;K\xE4", "Zeile 1: Die Datei ist als UTF-8-Text beschädigt."},
+        DamageCase{"SwitchedPointOfUnknownCathode", kHeader + kGood + "\nUmgeschaltete Punkte\nKupfer;blau;hell;gezählt\n",
+                   "Zeile 5: unbekannte Kathode „Kupfer“."},
+        DamageCase{"SwitchedPointNeitherCountedNorNot", kHeader + kGood + "\nUmgeschaltete Punkte\nKalium;blau;hell;ja\n",
+                   "Zeile 5: „ja“ ist weder „gezählt“ noch „nicht gezählt“."},
+        DamageCase{"SwitchedPointWithoutBrightness", kHeader + kGood + "\nUmgeschaltete Punkte\nKalium;blau;gezählt\n",
+                   "Zeile 5: 3 statt 4 Felder"},
+        DamageCase{"UnknownBlock", kHeader + kGood + "\nNotizen\nKalium\n", "Zeile 4: unbekannter Abschnitt „Notizen“."},
         DamageCase{"ManyMegabytes", kHeader + std::string(9 * 1024 * 1024, '1'),
                    "Die Datei ist zu groß (9,0 MB); eine Messreihe umfasst höchstens 8 MB."}),
     [](const auto& info) { return info.param.name; });

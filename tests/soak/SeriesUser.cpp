@@ -132,7 +132,7 @@ class ScratchFolders {
 SeriesUser::SeriesUser(TForm1& form, core::RandomSource& random)
     : form_(form), random_(random), hookup_(form), experiment_(form), folders_(std::make_unique<ScratchFolders>()),
       states_{{}} {
-  Window().AskFileName = [this](const QString&, const QString&, bool save) {
+  Window().AskFileName = [this](const QString&, const QString&, bool save, const QString&) {
     lastPath_ = PickFile(save);
     if (!save) {
       openedPath_ = lastPath_;

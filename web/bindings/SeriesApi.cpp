@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -27,6 +28,8 @@ series::FitChoices choices;           // the points switched out of the fit or i
 series::LabField problemField = series::LabField::Light;
 std::string text;  // the last text handed out
 std::string csvError;
+// Beyond what a number may be typed with, the decimals of a kept row are no typist's.
+constexpr int kMostTypedDecimals = 32;
 
 const char* Hand(std::string value) {
   text = std::move(value);
@@ -100,13 +103,15 @@ EMSCRIPTEN_KEEPALIVE const char* ql_number(double value, int comma) {
 }
 
 // The file's bytes (byte-order mark included); their count is ql_text_size().
-EMSCRIPTEN_KEEPALIVE const char* ql_series_csv(int comma) { return Hand(series::WriteCsv(readings, DecimalOf(comma))); }
+EMSCRIPTEN_KEEPALIVE const char* ql_series_csv(int comma) {
+  return Hand(series::WriteCsv(readings, DecimalOf(comma), choices));
+}
 EMSCRIPTEN_KEEPALIVE int ql_text_size() { return static_cast<int>(text.size()); }
 
 // Reads a CSV file of `size` bytes of either kind. A series replaces the readings and
 // gives 1, own lab data replaces the own rows and gives 2; on a fault both stay and it
-// returns 0 with the message in ql_series_error.
-// Rows of own data without a group take the name of the file (`name`).
+// returns 0 with the message in ql_series_error. A series' switched points replace the
+// choices (ql_series_choices). Rows of own data without a group take the name of the file (`name`).
 EMSCRIPTEN_KEEPALIVE int ql_series_read_csv(const char* bytes, int size, const char* name) {
   const auto length = static_cast<std::size_t>(size);
   if (length > series::kMaxCsvBytes) {
@@ -124,6 +129,7 @@ EMSCRIPTEN_KEEPALIVE int ql_series_read_csv(const char* bytes, int size, const c
     return 2;
   }
   readings = std::move(read.readings);
+  choices = std::move(read.choices);
   return 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* ql_series_error() { return csvError.c_str(); }
@@ -223,14 +229,16 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation(int comma) {
     json.EndObject();
   }
   json.EndArray();
-  // The groups of own lab data, each with its points and line.
+  // The groups of own lab data, each with its points (those the fit leaves out too) and line.
   json.Key("groups");
   json.BeginArray();
   for (const series::LabGroupResult& g : series::EvaluateLab(labRows)) {
     json.BeginObject();
     json.Key("group").String(g.group);
     json.Key("points");
-    WritePoints(json, g.points);
+    std::vector<series::Point> drawn;
+    for (const series::LabMark& m : g.marks) drawn.push_back(m.at);
+    WritePoints(json, drawn);
     if (g.line) {
       json.Key("slope").Number(g.line->slope);
       json.Key("intercept").Number(g.line->intercept);
@@ -296,7 +304,8 @@ EMSCRIPTEN_KEEPALIVE void ql_lab_clear() { labRows.clear(); }
 EMSCRIPTEN_KEEPALIVE int ql_lab_count() { return static_cast<int>(labRows.size()); }
 
 // The own rows as JSON: group, unit ("nm" or "f"), light, stopVoltage, current (or null),
-// date and note, as the page keeps them between changes.
+// date, note, whether the fit counts the row, and the decimals its numbers were typed
+// with, as the page keeps them between changes.
 EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
   json::JsonWriter json;
   json.BeginArray();
@@ -307,7 +316,11 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
     json.Key("stopVoltage").Number(static_cast<double>(r.stopVoltage));
     json.Key("current");
     r.current ? json.Number(static_cast<double>(*r.current)) : json.Null();
-    json.Key("date").String(r.date).Key("note").String(r.note).EndObject();
+    json.Key("date").String(r.date).Key("note").String(r.note);
+    json.Key("counted").Bool(r.counted);
+    json.Key("lightDecimals").Number(r.lightDecimals);
+    json.Key("voltageDecimals").Number(r.voltageDecimals);
+    json.Key("currentDecimals").Number(r.currentDecimals).EndObject();
   }
   json.EndArray();
   return Hand(json.Take());
@@ -317,14 +330,20 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
 // checked by the same rule as the desktop's, and a faulty one is refused with 0 and its
 // message in ql_series_error.
 EMSCRIPTEN_KEEPALIVE int ql_lab_add(const char* group, int wavelength, double light, double stopVoltage,
-                                    int hasCurrent, double current, const char* date, const char* note) {
+                                    int hasCurrent, double current, const char* date, const char* note, int counted,
+                                    int lightDecimals, int voltageDecimals, int currentDecimals) {
+  const auto decimals = [](int d) { return std::clamp(d, 0, kMostTypedDecimals); };
   series::LabRow row{.group = group,
                      .unit = wavelength ? series::LightUnit::Wavelength : series::LightUnit::Frequency,
                      .light = light,
                      .stopVoltage = stopVoltage,
                      .current = hasCurrent > 0 ? std::optional<series::Real>(current) : std::nullopt,
                      .date = date,
-                     .note = note};
+                     .note = note,
+                     .counted = counted != 0,
+                     .lightDecimals = decimals(lightDecimals),
+                     .voltageDecimals = decimals(voltageDecimals),
+                     .currentDecimals = decimals(currentDecimals)};
   if (auto fault = series::LabRowFault(row)) {
     csvError = *fault;
     return 0;
@@ -375,9 +394,11 @@ EMSCRIPTEN_KEEPALIVE int ql_lab_add_typed(const char* light, int unit, const cha
 }
 EMSCRIPTEN_KEEPALIVE int ql_lab_problem_field() { return static_cast<int>(problemField); }
 
-// Rows copied from a spreadsheet, added to the group `group`; 0 and the message on a fault.
+// Rows copied from a spreadsheet, added to the group `group`, or an empty one a group of
+// their own; 0 and the message on a fault.
 EMSCRIPTEN_KEEPALIVE int ql_lab_paste(const char* text, const char* group) {
-  series::PastedRows pasted = series::ParsePastedLabRows(text, group);
+  const std::string name = *group != '\0' ? std::string(group) : series::UnusedGroupName(labRows);
+  series::PastedRows pasted = series::ParsePastedLabRows(text, name);
   if (!pasted.error.empty()) {
     csvError = pasted.error;
     return 0;
@@ -391,15 +412,15 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column, int comma) {
   const series::LabRow& r = labRows.at(i);
   const char point = comma ? ',' : '.';
   const auto light = [&](series::LightUnit unit) {
-    return r.unit == unit ? series::ShortestDecimal(r.light, point) : std::string();
+    return r.unit == unit ? series::DecimalAsTyped(r.light, r.lightDecimals, point) : std::string();
   };
   switch (column) {
     case 0: return Hand(std::to_string(i + 1));
     case 1: return Hand(r.group);
     case 2: return Hand(light(series::LightUnit::Wavelength));
     case 3: return Hand(light(series::LightUnit::Frequency));
-    case 4: return Hand(series::ShortestDecimal(r.stopVoltage, point));
-    case 5: return Hand(r.current ? series::ShortestDecimal(*r.current, point) : std::string());
+    case 4: return Hand(series::DecimalAsTyped(r.stopVoltage, r.voltageDecimals, point));
+    case 5: return Hand(r.current ? series::DecimalAsTyped(*r.current, r.currentDecimals, point) : std::string());
     case 6: return Hand(r.date);
     default: return Hand(r.note);
   }

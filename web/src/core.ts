@@ -44,6 +44,12 @@ export interface LabRow {
   current: number | null;   // µA
   date: string;
   note: string;
+  // Kept since the fit could leave rows out and numbers keep their typed decimals; rows
+  // stored before then lack them.
+  counted?: boolean;
+  lightDecimals?: number;
+  voltageDecimals?: number;
+  currentDecimals?: number;
 }
 
 // A point of the U–f diagram: cathode, filter, 1 "hell" or 0 "dunkler".
@@ -286,12 +292,14 @@ export class Core {
     for (const r of rows) {
       const ok = this.withText([String(r.group), String(r.date), String(r.note)], ([group, date, note]) =>
         this.m._ql_lab_add(group, r.unit === "nm" ? 1 : 0, Number(r.light), Number(r.stopVoltage),
-          typeof r.current === "number" ? 1 : 0, Number(r.current ?? 0), date, note));
+          typeof r.current === "number" ? 1 : 0, Number(r.current ?? 0), date, note, r.counted === false ? 0 : 1,
+          Number(r.lightDecimals ?? 0), Number(r.voltageDecimals ?? 0), Number(r.currentDecimals ?? 0)));
       if (!ok) refused ??= this.text(this.m._ql_series_error());
     }
     return refused;
   }
-  // Rows copied from a spreadsheet, added to `group`; the German message of a fault.
+  // Rows copied from a spreadsheet, added to `group` (empty: a group of their own); the
+  // German message of a fault.
   pasteLabRows(text: string, group: string): string | null {
     const ok = this.withText([text, group], ([t, g]) => this.m._ql_lab_paste(t, g));
     return ok ? null : this.text(this.m._ql_series_error());

@@ -508,7 +508,7 @@ export class SeriesView {
       return;
     }
     const before = this.history.lab;
-    const error = this.core.pasteLabRows(text, this.labDialog.group);
+    const error = this.core.pasteLabRows(text, "");
     if (error !== null) {
       this.core.setLabRows(before);
       this.hint.textContent = error;
@@ -567,7 +567,7 @@ export class SeriesView {
       return;
     }
     this.held = { ...this.held, readings };  // the core holds the file's readings already
-    this.change(() => this.history.replace(readings), `${file.name}: ${readings.length} Messwerte geöffnet.`);
+    this.change(() => this.history.replace(readings, this.core.choices()), `${file.name}: ${readings.length} Messwerte geöffnet.`);
   }
 
   private svgBlob(svg: SVGSVGElement): Blob {

@@ -16,6 +16,7 @@ const kFiles = [
   { file: resolve(kResultsFiles, "fallende-gerade.csv"), expected: "fallende-gerade.txt" },
   { file: resolve(kResultsFiles, "flache-gerade.csv"), expected: "flache-gerade.txt" },
   { file: resolve(kResultsFiles, "eine-kathode-weit-weg.csv"), expected: "eine-kathode-weit-weg.txt" },
+  { file: resolve(kResultsFiles, "zwei-punkte.csv"), expected: "zwei-punkte.txt" },
   { file: resolve(kRoot, "evaluation/examples/millikan-1916-natrium.csv"), expected: "millikan-1916-natrium.txt" },
 ];
 

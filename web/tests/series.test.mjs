@@ -159,10 +159,11 @@ describe("the measurement series", () => {
     assert.match(await page.locator(".series-hint").textContent(), /kaputt\.csv: .*(Zeile|Spalte|Kopfzeile)/);
     assert.equal(await rowCount(page), 2, "the series stays as it was");
 
-    // A plain two-column table of own lab data joins "Eigene Messwerte" and leaves the series.
+    // A plain two-column table of own lab data joins "Eigene Messwerte" and leaves the series,
+    // its numbers with the digits they were written with.
     await chooser.setInputFiles({ name: "labor.csv", mimeType: "text/csv", buffer: Buffer.from("λ in nm;U_G in V\r\n546,1;0,60\r\n") });
     await page.locator(".series-hint", { hasText: "labor.csv: 1 eigene Messwerte geöffnet" }).waitFor();
-    assert.deepEqual(await page.locator(".lab-table td:not(.lab-delete)").allTextContents(), ["1", "labor", "546,1", "", "0,6", "", "", ""]);
+    assert.deepEqual(await page.locator(".lab-table td:not(.lab-delete)").allTextContents(), ["1", "labor", "546,1", "", "0,60", "", "", ""]);
     assert.equal(await rowCount(page), 2, "the series stays as it was");
   });
 
