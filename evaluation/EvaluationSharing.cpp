@@ -176,14 +176,21 @@ QString EvaluationWindow::SaveCsvText(const QString& path, const std::string& te
 }
 
 QString EvaluationWindow::ExportTo(const QString& path) {
-  const QString error = SaveCsvText(path, series::WriteCsv(model_.Readings(), LocalDecimal(), model_.Choices()));
+  const QString error =
+      SaveCsvText(path, series::WriteCsv(model_.Readings(), LocalDecimal(), model_.Choices(), TaskRecordNow()));
   if (error.isEmpty()) MarkSaved();
   return error;
+}
+
+std::optional<series::TaskRecord> EvaluationWindow::TaskRecordNow() const {
+  if (!tasks_->Task()) return std::nullopt;
+  return lesson::RecordOf(*tasks_->Task(), tasks_->Answers());
 }
 
 void EvaluationWindow::MarkSaved() {
   saved_ = model_.Readings();
   savedChoices_ = series::SwitchedPoints(series::FindStopVoltages(saved_), model_.Choices());
+  savedTask_ = TaskRecordNow();
   undoStack_.setClean();
   setWindowModified(HasUnsavedLabRows());
 }
@@ -262,6 +269,16 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
     if (read.Ok()) {
       // Asked only now: what the file holds decides which rows it would replace.
       if (!ConfirmDiscardSeries()) return {};
+      // A group's file brings its task back, so that it can go on measuring and answering.
+      if (read.task) {
+        lesson::RecordedTask task = lesson::TaskOfRecord(*read.task);
+        if (task.task) {
+          tasks_->Use(*task.task, std::move(task.answers));
+        } else {
+          ShowError(QStringLiteral("Die Aufgabe in „%1“ lässt sich nicht lesen; die Messwerte werden geöffnet.\n%2")
+                        .arg(QFileInfo(path).fileName(), Name(task.error)));
+        }
+      }
       undoStack_.push(new ReplaceSeries(model_, std::move(read.readings),
                                         QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName()),
                                         std::move(read.choices)));

@@ -156,6 +156,9 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   BuildActions();
   tasks_ = new TaskActions(*this);
   connect(tasks_, &TaskActions::TaskOpened, this, &EvaluationWindow::RedrawCharacteristic);
+  // An answer is kept with the series: it makes the series unsaved.
+  connect(tasks_, &TaskActions::AnswersChanged, this,
+          [this] { setWindowModified(HasUnsavedRows() || HasUnsavedLabRows()); });
   BuildMenus();
 
   auto* central = new QWidget(this);
@@ -643,7 +646,8 @@ void EvaluationWindow::ClearAll() {
 bool EvaluationWindow::HasUnsavedRows() const {
   if (model_.rowCount() == 0) return false;
   return model_.Readings() != saved_ ||
-         series::SwitchedPoints(series::FindStopVoltages(model_.Readings()), model_.Choices()) != savedChoices_;
+         series::SwitchedPoints(series::FindStopVoltages(model_.Readings()), model_.Choices()) != savedChoices_ ||
+         TaskRecordNow() != savedTask_;
 }
 
 bool EvaluationWindow::HasUnsavedLabRows() const { return lab_.rowCount() > 0 && lab_.Rows() != labSaved_; }

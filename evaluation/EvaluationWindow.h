@@ -142,6 +142,8 @@ class EvaluationWindow : public QMainWindow {
                       const QString& name = kSeriesFileName);
   // The series as it is now counts as saved.
   void MarkSaved();
+  // The group's task and answers as the series file keeps them; nothing without a task.
+  std::optional<series::TaskRecord> TaskRecordNow() const;
   void OpenFile();
   bool ConfirmDiscardSeries();
   bool ConfirmDiscardLab();
@@ -175,6 +177,7 @@ class EvaluationWindow : public QMainWindow {
   QUndoStack undoStack_;
   series::SeriesEvaluation evaluation_;
   std::vector<series::Reading> saved_;  // as last saved or opened
+  std::optional<series::TaskRecord> savedTask_;  // the task and answers then
   series::FitChoices savedChoices_;     // the switched points then, as a file keeps them
   LabModel lab_;
   std::vector<series::LabGroupResult> labEvaluation_;

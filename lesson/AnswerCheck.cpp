@@ -81,4 +81,46 @@ std::vector<SampleVerdict> CheckAnswers(const Task& task, const std::vector<Samp
   return verdicts;
 }
 
+namespace {
+constexpr double kPlanckFileUnit = 1e-34;  // J·s: the file writes h as the results do
+}  // namespace
+
+series::TaskRecord RecordOf(const Task& task, const std::vector<SampleAnswer>& answers) {
+  series::TaskRecord record{EncodeTask(task), {}};
+  const auto real = [](std::optional<double> v, double unit) {
+    return v ? std::optional<series::Real>(static_cast<series::Real>(*v / unit)) : std::nullopt;
+  };
+  for (const SampleAnswer& a : answers)
+    record.answers.push_back({real(a.workFunction, 1), real(a.planck, kPlanckFileUnit), real(a.threshold, 1)});
+  return record;
+}
+
+RecordedTask TaskOfRecord(const series::TaskRecord& record) {
+  DecodedTask decoded = DecodeTask(record.code);
+  if (!decoded.task) return {std::nullopt, {}, std::move(decoded.error)};
+  const auto number = [](const std::optional<series::Real>& v, double unit) {
+    return v ? std::optional<double>(static_cast<double>(*v) * unit) : std::nullopt;
+  };
+  std::vector<SampleAnswer> answers;
+  for (const auto& [work, planck, threshold] : record.answers)
+    answers.push_back({number(work, 1), number(planck, kPlanckFileUnit), number(threshold, 1)});
+  answers.resize(std::min(answers.size(), decoded.task->workFunctions.size()));
+  return {std::move(decoded.task), std::move(answers), {}};
+}
+
+std::string AnswerWords(const SampleAnswer& answer, const SampleVerdict& verdict, char decimalSeparator) {
+  std::string words;
+  const auto add = [&](const char* name, std::optional<double> value, double unit, const std::string& suffix,
+                       const Verdict& v) {
+    if (!v.given || !value) return;
+    if (!words.empty()) words += "; ";
+    words += std::string(name) + " " + numbers::Fixed(*value / unit, 2, decimalSeparator) + suffix + " " +
+             (v.right ? "richtig" : "falsch");
+  };
+  add("W_A", answer.workFunction, 1, "\u00A0eV", verdict.workFunction);
+  add("h", answer.planck, kPlanckFileUnit, "", verdict.planck);
+  add("f_G", answer.threshold, 1, "", verdict.threshold);
+  return words.empty() ? "keine Antwort" : words;
+}
+
 }  // namespace lesson

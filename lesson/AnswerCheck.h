@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SeriesCsv.h"
 #include "Task.h"
 
 namespace lesson {
@@ -45,5 +46,19 @@ struct SampleVerdict {
 
 // One verdict per sample of the task; figures the task does not ask for are not judged.
 std::vector<SampleVerdict> CheckAnswers(const Task& task, const std::vector<SampleAnswer>& answers);
+
+// A task and its answers as the series file keeps them (h in 10^-34 J·s there), and back;
+// a code that no longer reads gives its message instead of a task.
+series::TaskRecord RecordOf(const Task& task, const std::vector<SampleAnswer>& answers);
+struct RecordedTask {
+  std::optional<Task> task;
+  std::vector<SampleAnswer> answers;
+  std::string error;  // German
+};
+RecordedTask TaskOfRecord(const series::TaskRecord& record);
+
+// A sample's answer in a few words for the class's table: "W_A 1,52 eV richtig; h 6,60 falsch";
+// "keine Antwort" where nothing was given.
+std::string AnswerWords(const SampleAnswer& answer, const SampleVerdict& verdict, char decimalSeparator);
 
 }  // namespace lesson

@@ -71,7 +71,7 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
     if (read.content == series::FileContent::LabData) {
       series::NameGroupsAfterFile(read.labRows, file.name);
       for (const series::LabGroupResult& lab : series::EvaluateLab(read.labRows)) {
-        GroupResult g{lab.group, series::GroupOfFile(file.name), {{lab.group, lab.points.size(), lab.line, lab.figures, lab.doubts}}, {}, {}};
+        GroupResult g{lab.group, series::GroupOfFile(file.name), {{lab.group, lab.points.size(), lab.line, lab.figures, lab.doubts, {}, {}}}, {}, {}};
         if (lab.figures) g.planck = lab.figures->planckJs;
         result.groups.push_back(std::move(g));
       }
@@ -79,8 +79,23 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
     }
     const series::SeriesEvaluation e = series::Evaluate(read.readings);
     GroupResult g{series::GroupOfFile(file.name), series::GroupOfFile(file.name), {}, GroupPlanck(e), {}};
-    for (const series::CathodeResult& c : e.cathodes)
-      g.lines.push_back({std::string(series::CathodeName(c.cathode)), c.points.size(), c.line, c.figures, c.doubts});
+    // A task's answers, judged against the samples its code hides.
+    RecordedTask task;
+    std::vector<SampleVerdict> verdicts;
+    if (read.task) {
+      task = TaskOfRecord(*read.task);
+      if (task.task) verdicts = CheckAnswers(*task.task, task.answers);
+      else g.flag = "Die Aufgabe der Datei lässt sich nicht lesen: " + task.error;
+    }
+    for (const series::CathodeResult& c : e.cathodes) {
+      GroupLine line{std::string(series::CathodeName(c.cathode)), c.points.size(), c.line, c.figures, c.doubts, {}, {}};
+      const auto sample = static_cast<std::size_t>(c.cathode) - series::kCathodeCount;
+      if (series::IsSample(c.cathode) && sample < verdicts.size()) {
+        line.answer = sample < task.answers.size() ? task.answers[sample] : SampleAnswer{};
+        line.verdict = verdicts[sample];
+      }
+      g.lines.push_back(std::move(line));
+    }
     result.groups.push_back(std::move(g));
   }
   std::vector<double> h;
@@ -103,7 +118,7 @@ std::string ClassCsv(const ClassResult& result) {
   const auto error = [](const std::optional<series::Estimate>& e, double unit, int decimals) {
     return e && e->error ? Number(static_cast<double>(*e->error) / unit, decimals) : std::string();
   };
-  std::string csv = "\xEF\xBB\xBFGruppe;Datei;Kathode;Punkte;h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Hinweis\r\n";
+  std::string csv = "\xEF\xBB\xBFGruppe;Datei;Kathode;Punkte;h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis\r\n";
   for (const GroupResult& g : result.groups) {
     for (const GroupLine& l : g.lines) {
       std::optional<series::Estimate> h, w;
@@ -112,12 +127,12 @@ std::string ClassCsv(const ClassResult& result) {
       const auto text = [](const std::string& t) { return series::CsvTextCell(t, ';'); };
       csv += text(g.group) + ";" + text(g.file) + ";" + text(l.name) + ";" + std::to_string(l.points) + ";" +
              cell(h, 1e-34, 3) + ";" + error(h, 1e-34, 3) + ";" + cell(w, 1, 3) + ";" + error(w, 1, 3) + ";" + r2 + ";" +
-             text(g.flag) + "\r\n";
+             text(l.answer ? AnswerWords(*l.answer, *l.verdict, ',') : "") + ";" + text(g.flag) + "\r\n";
     }
   }
   if (result.meanPlanck) {
     csv += "Klasse;;;" + std::to_string(result.counted) + ";" + Number(*result.meanPlanck / 1e-34, 3) + ";" +
-           (result.meanError ? Number(*result.meanError / 1e-34, 3) : "") + ";;;;Mittelwert und Standardfehler\r\n";
+           (result.meanError ? Number(*result.meanError / 1e-34, 3) : "") + ";;;;;Mittelwert und Standardfehler\r\n";
   }
   return csv;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AnswerCheck.h"
 #include "LabData.h"
 #include "PlanckEvaluation.h"
 
@@ -24,6 +25,9 @@ struct GroupLine {
   std::optional<series::LineFit> line;
   std::optional<series::PlanckFigures> figures;
   std::vector<series::Doubt> doubts;
+  // A task's sample: what the group answered and how that was judged.
+  std::optional<SampleAnswer> answer;
+  std::optional<SampleVerdict> verdict;
 };
 
 struct GroupResult {

@@ -24,7 +24,8 @@ std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator
       const std::string r2 =
           l.line && l.line->rSquared ? numbers::Fixed(*l.line->rSquared, 4, decimalSeparator) : std::string("–");
       rows.push_back({g.group, l.name, std::to_string(l.points), WithError(h, kPlanckUnit, decimalSeparator),
-                      WithError(w, 1, decimalSeparator), r2, g.flag});
+                      WithError(w, 1, decimalSeparator), r2,
+                      l.answer ? AnswerWords(*l.answer, *l.verdict, decimalSeparator) : std::string(), g.flag});
     }
   }
   return rows;

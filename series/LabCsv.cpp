@@ -180,7 +180,8 @@ AnyCsvRead ReadAnyCsv(std::string_view bytes) {
   const DecodedText decoded = DecodeText(bytes);
   if (!decoded.error.empty()) return Unread(decoded.error);
   if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text))
-    return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error), std::move(read->choices)};
+    return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error), std::move(read->choices),
+            std::move(read->task)};
   for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
     for (const LabFileKind& kind : kLabFileKinds) {
       CsvRecords records(decoded.text, SeparatorOf(decimal), kind.titles.size());

@@ -41,6 +41,7 @@ struct AnyCsvRead {
   std::vector<LabRow> labRows;    // own data; an empty group stays empty (the caller names it)
   std::string error;              // German, naming the line; empty when the file was read
   FitChoices choices;             // a simulated series' switched points
+  std::optional<TaskRecord> task;  // and its task
   bool Ok() const { return error.empty(); }
 };
 // A file of either kind, told apart by its header.

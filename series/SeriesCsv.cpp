@@ -122,9 +122,34 @@ std::optional<std::string> ParseSwitchedPoint(const std::vector<std::string>& ce
   return std::nullopt;
 }
 
+// The task's block: the code, the columns' titles, then a row per sample in order.
+std::string ParseTask(const CsvBlock& block, char decimalPoint, TaskRecord& task) {
+  const std::vector<CsvRecord>& rows = block.rows;
+  if (rows.empty() || rows[0].cells.size() != 2 || rows[0].cells[0] != kTaskCodeWord)
+    return AtLine(block.line + 1, "Erwartet: „Code“ und der Code der Aufgabe.");
+  task.code = rows[0].cells[1];
+  if (rows.size() < 2 || !std::ranges::equal(rows[1].cells, kTaskColumns))
+    return AtLine(block.line + 2, "Erwartet: die Spalten Probe, W_A, h und f_G der Antwort.");
+  for (std::size_t i = 2; i < rows.size(); ++i) {
+    const std::vector<std::string>& cells = rows[i].cells;
+    const std::size_t sample = i - 2;
+    if (sample >= kSampleNames.size() || cells.size() != kTaskColumns.size() || cells[0] != kSampleNames[sample])
+      return AtLine(rows[i].line, "Erwartet: " + std::string(kSampleNames[std::min(sample, kSampleNames.size() - 1)]) +
+                                      " und drei Felder der Antwort.");
+    std::array<std::optional<Real>, 3> answer;
+    for (std::size_t k = 0; k < answer.size(); ++k) {
+      if (cells[k + 1].empty()) continue;
+      answer[k] = ParseDecimal(cells[k + 1], decimalPoint);
+      if (!answer[k]) return AtLine(rows[i].line, QuotedExcerpt(cells[k + 1]) + " ist keine Zahl.");
+    }
+    task.answers.push_back(answer);
+  }
+  return {};
+}
+
 // The blocks after the readings.
-std::string ReadBlocks(CsvRecords& records, CsvRecord first, CsvRead& result) {
-  constexpr std::string_view kTitles[] = {kSwitchedPointsTitle};
+std::string ReadBlocks(CsvRecords& records, CsvRecord first, char decimalPoint, CsvRead& result) {
+  constexpr std::string_view kTitles[] = {kSwitchedPointsTitle, kTaskTitle};
   const CsvBlocksRead read = ReadCsvBlocks(records, std::move(first), kTitles);
   if (!read.error.empty()) return read.error;
   FitChoices choices;
@@ -134,6 +159,11 @@ std::string ReadBlocks(CsvRecords& records, CsvRecord first, CsvRead& result) {
     }
   }
   result.choices = SwitchedPoints(FindStopVoltages(result.readings), choices);
+  if (const CsvBlock* block = FindCsvBlock(read.blocks, kTaskTitle)) {
+    TaskRecord task;
+    if (std::string fault = ParseTask(*block, decimalPoint, task); !fault.empty()) return fault;
+    result.task = std::move(task);
+  }
   return {};
 }
 
@@ -142,7 +172,7 @@ CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
   CsvRecord record;
   while (records.Next(record)) {
     if (StartsCsvBlock(record)) {
-      std::string error = ReadBlocks(records, std::move(record), result);
+      std::string error = ReadBlocks(records, std::move(record), DecimalPointOf(decimal), result);
       return error.empty() ? result : Failed(std::move(error));
     }
     if (record.cells.size() != kind.titles.size()) {
@@ -161,6 +191,21 @@ CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
 std::string Megabytes(std::size_t bytes) {
   constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
   return numbers::FormatFixed(bytes / kMegabyte, 1, ',');
+}
+
+// The points switched against the rule, as a block; nothing when there are none.
+std::string SwitchedPointsBlock(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices) {
+  const std::vector<StopVoltage> stops = FindStopVoltages(readings);
+  const FitChoices switched = SwitchedPoints(stops, choices);
+  if (switched == FitChoices{}) return {};
+  std::vector<std::vector<std::string>> rows;
+  for (const StopVoltage& stop : stops) {
+    const bool excluded = switched.excluded.contains(stop.Key());
+    if (!excluded && !switched.included.contains(stop.Key())) continue;
+    rows.push_back({std::string(CathodeName(stop.cathode)), std::string(FilterName(stop.filter)),
+                    std::string(BrightnessName(stop.bright)), std::string(excluded ? kNotCountedWord : kCountedWord)});
+  }
+  return WriteCsvBlock(kSwitchedPointsTitle, rows, SeparatorOf(decimal));
 }
 
 }  // namespace
@@ -199,19 +244,21 @@ std::array<std::string, kColumnCount> RowCells(const Reading& r, std::size_t ind
   return cells;
 }
 
-std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices) {
+std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices,
+                     const std::optional<TaskRecord>& task) {
   std::string text = std::string(kByteOrderMark) + WriteLines(readings, decimal, SeparatorOf(decimal), "\r\n");
-  const std::vector<StopVoltage> stops = FindStopVoltages(readings);
-  const FitChoices switched = SwitchedPoints(stops, choices);
-  if (switched == FitChoices{}) return text;
-  std::vector<std::vector<std::string>> rows;
-  for (const StopVoltage& stop : stops) {
-    const bool excluded = switched.excluded.contains(stop.Key());
-    if (!excluded && !switched.included.contains(stop.Key())) continue;
-    rows.push_back({std::string(CathodeName(stop.cathode)), std::string(FilterName(stop.filter)),
-                    std::string(BrightnessName(stop.bright)), std::string(excluded ? kNotCountedWord : kCountedWord)});
+  text += SwitchedPointsBlock(readings, decimal, choices);
+  if (task) {
+    std::vector<std::vector<std::string>> rows = {{std::string(kTaskCodeWord), task->code},
+                                                  {kTaskColumns.begin(), kTaskColumns.end()}};
+    for (std::size_t sample = 0; sample < task->answers.size() && sample < kSampleNames.size(); ++sample) {
+      std::vector<std::string>& row = rows.emplace_back(1, std::string(kSampleNames[sample]));
+      for (const std::optional<Real>& value : task->answers[sample])
+        row.push_back(value ? ShortestDecimal(*value, DecimalPointOf(decimal)) : std::string());
+    }
+    text += WriteCsvBlock(kTaskTitle, rows, SeparatorOf(decimal));
   }
-  return text + WriteCsvBlock(kSwitchedPointsTitle, rows, SeparatorOf(decimal));
+  return text;
 }
 
 std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal decimal) {

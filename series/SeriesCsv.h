@@ -46,9 +46,24 @@ inline constexpr std::string_view kSwitchedPointsTitle = "Umgeschaltete Punkte";
 inline constexpr std::string_view kCountedWord = "gezählt";
 inline constexpr std::string_view kNotCountedWord = "nicht gezählt";
 
+// A group's task kept with its series (a block after the readings): the code as handed
+// out, then per sample ("Probe A" ..) what the group answered, in the units of
+// kTaskColumns, empty where it gave nothing. What the code means is the lesson's business.
+inline constexpr std::string_view kTaskTitle = "Aufgabe";
+inline constexpr std::string_view kTaskCodeWord = "Code";
+inline constexpr std::array<std::string_view, 4> kTaskColumns = {"Probe", "W_A in eV", "h in 10^-34 J·s",
+                                                                 "f_G in 10^14 Hz"};
+struct TaskRecord {
+  std::string code;
+  std::vector<std::array<std::optional<Real>, 3>> answers;  // by sample: W_A, h, f_G
+  bool operator==(const TaskRecord&) const = default;
+};
+
 // Header and rows, each line ended by CR LF, UTF-8 with a byte-order mark so that
-// spreadsheets read the umlauts; the switched points after them, where there are any.
-std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices = {});
+// spreadsheets read the umlauts; the switched points and the task after them, where there
+// are any.
+std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices = {},
+                     const std::optional<TaskRecord>& task = std::nullopt);
 // Header and rows separated by tabs, lines ended by LF.
 std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal decimal);
 
@@ -56,6 +71,7 @@ struct CsvRead {
   std::vector<Reading> readings;
   std::string error;  // German, naming the line; empty when the file was read
   FitChoices choices;  // as SwitchedPoints gives them
+  std::optional<TaskRecord> task;
   bool Ok() const { return error.empty(); }
 };
 CsvRead ReadCsv(std::string_view bytes);

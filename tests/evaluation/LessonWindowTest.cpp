@@ -71,6 +71,7 @@ class LessonWindowTest : public QObject {
   void taskDialogRefusesATypedValueOutsideTheRange();
   void keyAndWorksheetsPrintAPagePerGroup();
   void groupMeasuresItsSamplesAndItsAnswerIsChecked();
+  void aGroupsFileBringsItsTaskBack();
   void aTaskWithFewerSamplesDisablesTheOtherButtons();
   void answerThatIsNoNumberIsRefused();
   void classWindowTakesDroppedFilesAndPrintsOnePage();
@@ -215,6 +216,7 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
   // The answer as the group types it, rounded to what the results show.
   evaluation::AnswerDialog dialog(*decoded.task, {}, &w);
   QSignalSpy checked(&dialog, &evaluation::AnswerDialog::Checked);
+  QObject::connect(&dialog, &evaluation::AnswerDialog::Checked, &w.Tasks(), &evaluation::TaskActions::Answer);
   for (int s = 0; s < 4; ++s) {
     dialog.SampleFields()[s].workFunction->setText(QLocale(QLocale::German).toString(*answers[s].workFunction, 'f', 2));
     dialog.SampleFields()[s].planck->setText(QStringLiteral("6,6"));
@@ -232,15 +234,68 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
     QCOMPARE(verdict.contains(QStringLiteral("falsch")), s == 1);
   }
 
-  // Saved and read back: the readings name their samples.
+  QCOMPARE(w.Tasks().Answers(), dialog.Answers());
+
+  // Saved and read back: the readings name their samples, the answer stands beside them.
   QTemporaryDir dir;
   const QString csv = dir.filePath(QStringLiteral("gruppe4.csv"));
   QVERIFY(w.ExportTo(csv).isEmpty());
+  QVERIFY(!w.HasUnsavedRows());
   QFile file(csv);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const series::CsvRead read = series::ReadCsv(file.readAll().toStdString());
   QVERIFY2(read.Ok(), read.error.c_str());
   QVERIFY(read.readings == h.Readings());
+  QVERIFY(read.task && read.task->code == lesson::EncodeTask(task));
+  // A changed answer is a change of the series.
+  dialog.SampleFields()[1].workFunction->setText(QStringLiteral("1,72"));
+  QVERIFY(dialog.Check());
+  QVERIFY(w.HasUnsavedRows());
+
+  // The teacher's class table judges the saved answer.
+  evaluation::ClassWindow teacher;
+  teacher.OpenFiles({csv});
+  QStringList judged;
+  for (int row = 0; row < teacher.Table().rowCount(); ++row) judged << teacher.Table().item(row, 6)->text();
+  QCOMPARE(teacher.Table().headerData(6, Qt::Horizontal).toString(), QStringLiteral("Antwort"));
+  QCOMPARE(judged.size(), 4);
+  for (int s = 0; s < 4; ++s) {
+    QVERIFY2(judged[s].startsWith(QStringLiteral("W_A ")) && judged[s].contains(QStringLiteral("; h 6,60 richtig")),
+             qPrintable(judged[s]));
+    QCOMPARE(judged[s].contains(QStringLiteral("eV falsch")), s == 1);
+  }
+}
+
+void LessonWindowTest::aGroupsFileBringsItsTaskBack() {
+  const lesson::Task task{2, {1.62, 2.20}, false, false};
+  const series::TaskRecord record = lesson::RecordOf(task, {{1.60, std::nullopt, std::nullopt}});
+  const std::vector<series::Reading> readings = {{series::SampleCathode(1), 4, true, 0.86L, 0.0L}};
+  QTemporaryDir dir;
+  const auto write = [&](const QString& name, const series::TaskRecord& r) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write(QByteArray::fromStdString(series::WriteCsv(readings, series::Decimal::Comma, {}, r)));
+    return file.fileName();
+  };
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  // A code that no longer reads is said; the readings open all the same.
+  series::TaskRecord damaged = record;
+  damaged.code[0] = damaged.code[0] == 'A' ? 'B' : 'A';
+  h.AnswerNextQuestion(QStringLiteral("OK"));
+  QVERIFY(w.OpenFrom(write(QStringLiteral("kaputt.csv"), damaged)).isEmpty());
+  QVERIFY2(h.Asked().contains(QStringLiteral("Die Aufgabe in „kaputt.csv“ lässt sich nicht lesen")), qPrintable(h.Asked()));
+  QVERIFY(!w.Tasks().Task());
+  QCOMPARE(h->Caesium->text(), QStringLiteral("Cäsium"));
+
+  QVERIFY(w.OpenFrom(write(QStringLiteral("gruppe2.csv"), record)).isEmpty());
+  QVERIFY(w.Tasks().Task() && *w.Tasks().Task() == task);
+  QCOMPARE(w.Tasks().Answers().size(), std::size_t{1});
+  QCOMPARE(*w.Tasks().Answers()[0].workFunction, 1.60);
+  QCOMPARE(h->Caesium->text(), QStringLiteral("Probe B"));
+  QVERIFY(!h->Natrium->isEnabled());
+  QVERIFY(!w.HasUnsavedRows());
+  QVERIFY(w.Tasks().CheckAction()->isEnabled());
 }
 
 void LessonWindowTest::aTaskWithFewerSamplesDisablesTheOtherButtons() {

@@ -198,7 +198,8 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
     EXPECT_EQ(rows[0][0], "Gruppe 1");
     EXPECT_EQ(rows[0][2], "5");
     EXPECT_EQ(rows[0][3].rfind(unitsOnly, 0), 0u) << rows[0][3];
-    EXPECT_EQ(rows[4][6], result.groups[4].flag);
+    EXPECT_EQ(rows[4][6], "") << "no task, no answer";
+    EXPECT_EQ(rows[4][7], result.groups[4].flag);
 
     const lesson::ClassSummary summary = lesson::SummaryOf(result, c.decimal);
     const std::string headline = series::SpokenText(summary.headline);

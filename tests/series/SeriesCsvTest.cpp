@@ -81,6 +81,28 @@ TEST_P(RoundTripTest, KeepsTheSwitchedPoints) {
   EXPECT_EQ(series::ReadCsv(plain).choices, series::FitChoices{});
 }
 
+// A group's task and answers follow the readings (after any switched points) and read back:
+// a sample the group left open stays empty, a sample's readings name it.
+TEST_P(RoundTripTest, KeepsTheTaskAndItsAnswers) {
+  const char separator = series::SeparatorOf(GetParam());
+  const char point = series::DecimalPointOf(GetParam());
+  const std::vector<Reading> onSamples = {{series::SampleCathode(0), 3, true, 0.94L, 0.0L},
+                                          {series::SampleCathode(2), 4, false, 0.31L, 0.0L}};
+  const series::TaskRecord task{"AS75-A5S1-E61", {{1.52L, 6.6L, std::nullopt}, {std::nullopt, std::nullopt, 4.1L}}};
+  const std::string written = series::WriteCsv(onSamples, GetParam(), {}, task);
+  const std::string s(1, separator);
+  EXPECT_TRUE(written.ends_with("\r\nAufgabe\r\nCode" + s + "AS75-A5S1-E61\r\nProbe" + s + "W_A in eV" + s +
+                                "h in 10^-34 J·s" + s + "f_G in 10^14 Hz\r\nProbe A" + s + "1" + point + "52" + s +
+                                "6" + point + "6" + s + "\r\nProbe B" + s + s + s + "4" + point + "1\r\n"))
+      << written;
+  EXPECT_NE(written.find("Probe C"), std::string::npos) << "the second reading names its sample";
+  const series::CsvRead back = series::ReadCsv(written);
+  ASSERT_TRUE(back.Ok()) << back.error;
+  EXPECT_EQ(back.readings, onSamples);
+  EXPECT_EQ(back.task, task);
+  EXPECT_EQ(series::ReadCsv(series::WriteCsv(onSamples, GetParam())).task, std::nullopt);
+}
+
 // The largest series whose file the writer may write is read back whole; one row more
 // passes the limit, which the export checks.
 TEST(SeriesCsv, ReaderTakesTheLargestFileTheWriterWrites) {
@@ -259,6 +281,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 5: „ja“ ist weder „gezählt“ noch „nicht gezählt“."},
         DamageCase{"SwitchedPointWithoutBrightness", kHeader + kGood + "\nUmgeschaltete Punkte\nKalium;blau;gezählt\n",
                    "Zeile 5: 3 statt 4 Felder"},
+        DamageCase{"TaskWithoutCode", kHeader + kGood + "\nAufgabe\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\n",
+                   "Zeile 5: Erwartet: „Code“ und der Code der Aufgabe."},
+        DamageCase{"TaskAnswerNoNumber",
+                   kHeader + kGood + "\nAufgabe\nCode;AS75-A5S1-E61\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\n"
+                                     "Probe A;viel;;\n",
+                   "Zeile 7: „viel“ ist keine Zahl."},
+        DamageCase{"TaskSamplesOutOfOrder",
+                   kHeader + kGood + "\nAufgabe\nCode;AS75-A5S1-E61\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\n"
+                                     "Probe B;1,5;;\n",
+                   "Zeile 7: Erwartet: Probe A und drei Felder der Antwort."},
         DamageCase{"UnknownBlock", kHeader + kGood + "\nNotizen\nKalium\n", "Zeile 4: unbekannter Abschnitt „Notizen“."},
         DamageCase{"ManyMegabytes", kHeader + std::string(9 * 1024 * 1024, '1'),
                    "Die Datei ist zu groß (9,0 MB); eine Messreihe umfasst höchstens 8 MB."}),

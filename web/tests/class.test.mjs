@@ -114,7 +114,7 @@ describe("the class's evaluation", () => {
     assert.match(summary[1], /^Auffällig: Gruppe 12 – h liegt [\d,]+ Standardabweichungen vom Mittel/);
     assert.match(summary[2], /^Nicht gelesen: kaputt: ./);
     assert.equal(summary.length, 3, "no other group stands out");
-    assert.equal(rows[11][6], summary[1].replace("Auffällig: Gruppe 12 – ", ""), "the flag stands in its row too");
+    assert.equal(rows[11][7], summary[1].replace("Auffällig: Gruppe 12 – ", ""), "the flag stands in its row too");
     assert.equal(points, 12);
     assert.ok(stripWords.startsWith(`Gruppe 1: ${(h[0] / 1e-34).toFixed(2).replace(".", ",")}; Gruppe 2: `), stripWords);
     assert.deepEqual(errors, []);
@@ -167,9 +167,9 @@ describe("the class's evaluation", () => {
     await page.getByRole("button", { name: "Exportieren (CSV)…" }).click();
     const csv = readFileSync(await (await download).path(), "utf8");
     const lines = csv.split("\r\n");
-    assert.equal(lines[0], "\ufeffGruppe;Datei;Kathode;Punkte;h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Hinweis");
-    assert.ok(lines.some((l) => /^Millikan 1916, Natrium;millikan-1916-natrium;Millikan 1916, Natrium;6;6,5\d\d;0,0\d\d;\d,\d{3};0,\d{3};0,\d{4};$/.test(l)), csv);
-    assert.match(csv, new RegExp(`\r\nKlasse;;;${report.counted};\\d,\\d{3};\\d,\\d{3};;;;Mittelwert und Standardfehler\r\n$`));
+    assert.equal(lines[0], "\ufeffGruppe;Datei;Kathode;Punkte;h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis");
+    assert.ok(lines.some((l) => /^Millikan 1916, Natrium;millikan-1916-natrium;Millikan 1916, Natrium;6;6,5\d\d;0,0\d\d;\d,\d{3};0,\d{3};0,\d{4};;$/.test(l)), csv);
+    assert.match(csv, new RegExp(`\r\nKlasse;;;${report.counted};\\d,\\d{3};\\d,\\d{3};;;;;Mittelwert und Standardfehler\r\n$`));
     assert.deepEqual(errors, []);
     await page.close();
   });
