@@ -392,7 +392,7 @@ class TaskCreator {
     const w = this.w;
     const samples = this.tasks[0]?.workFunctions.length ?? 0;
     const head = html("tr", {}, ...[w.groupHeading, w.codeHeading, "Link", ...w.sampleHeadings.slice(0, samples)]
-      .map((textContent) => html("th", { scope: "col", textContent })));
+      .map((textContent, column) => html("th", { scope: "col", textContent, className: column === 2 ? "task-link" : "" })));
     const rows = this.tasks.map((t, row) => {
       const link = html("a", { href: this.linkOf(t.code), textContent: this.linkOf(t.code) });
       const cells = t.workFunctions.map((value, sample) => {
