@@ -10,13 +10,14 @@
 #include "InputProblem.h"
 #include "LabRowForm.h"
 #include "NumberText.h"
+#include "ResultsText.h"
+#include "TaskWords.h"
 
 namespace evaluation {
 
 namespace {
 
-// h is typed as the number before 10^-34 J·s, as the results write it.
-constexpr double kPlanckUnit = 1e-34;
+using lesson::kPlanckFieldUnit;
 
 QString Shown(std::optional<double> value, double unit, int decimals) {
   return value ? Fixed(*value / unit, decimals) : QString();
@@ -26,19 +27,17 @@ QString Shown(std::optional<double> value, double unit, int decimals) {
 
 AnswerDialog::AnswerDialog(const lesson::Task& task, const std::vector<lesson::SampleAnswer>& given, QWidget* parent)
     : QDialog(parent), task_(task) {
-  setWindowTitle(QStringLiteral("Antwort prüfen"));
+  setWindowTitle(Name(lesson::kAnswerTitle));
   auto* layout = new QVBoxLayout(this);
-  auto* explanation = new QLabel(QStringLiteral(
-      "Für jede Probe eintragen, was die Messung ergibt; ein leeres Feld wird nicht geprüft. Die Antwort wird in der "
-      "Messreihe vermerkt und mit ihr gespeichert."));
+  auto* explanation = new QLabel(Name(lesson::kAnswerExplanation));
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
   auto* grid = new QGridLayout;
   int column = 1;
   const auto heading = [&](const QString& text) { grid->addWidget(new QLabel(text), 0, column++); };
-  heading(QStringLiteral("W<sub>A</sub> in eV"));
-  if (task.asksPlanck) heading(QStringLiteral("h in 10<sup>−34</sup> J·s"));
-  if (task.asksThreshold) heading(QStringLiteral("f<sub>G</sub> in 10<sup>14</sup> Hz"));
+  heading(MarkedHtml(series::Marked(lesson::kWorkFunctionHeading)));
+  if (task.asksPlanck) heading(MarkedHtml(series::Marked(lesson::kPlanckHeading)));
+  if (task.asksThreshold) heading(MarkedHtml(series::Marked(lesson::kThresholdHeading)));
   for (std::size_t s = 0; s < task.workFunctions.size(); ++s) {
     const int row = 2 * static_cast<int>(s) + 1;
     const QString sample = Name(lesson::SampleName(static_cast<int>(s)));
@@ -52,13 +51,13 @@ AnswerDialog::AnswerDialog(const lesson::Task& task, const std::vector<lesson::S
       grid->addWidget(edit, row, at++);
       return edit;
     };
-    f.workFunction = field(QStringLiteral("W_A in eV"), Shown(answer.workFunction, 1, 2));
-    if (task.asksPlanck) f.planck = field(QStringLiteral("h in 10^−34 J·s"), Shown(answer.planck, kPlanckUnit, 2));
+    f.workFunction = field(Name(lesson::kWorkFunctionField), Shown(answer.workFunction, 1, 2));
+    if (task.asksPlanck) f.planck = field(Name(lesson::kPlanckField), Shown(answer.planck, kPlanckFieldUnit, 2));
     if (task.asksThreshold)
-      f.threshold = field(QStringLiteral("f_G in 10^14 Hz"), Shown(answer.threshold, 1, 2));
+      f.threshold = field(Name(lesson::kThresholdField), Shown(answer.threshold, 1, 2));
     f.verdict = new QLabel;
     f.verdict->setWordWrap(true);
-    f.verdict->setAccessibleName(sample + QStringLiteral(", Ergebnis der Prüfung"));
+    f.verdict->setAccessibleName(sample + QStringLiteral(", ") + Name(lesson::kVerdictName));
     grid->addWidget(f.verdict, row + 1, 1, 1, column - 1);
     fields_.push_back(f);
   }
@@ -66,8 +65,8 @@ AnswerDialog::AnswerDialog(const lesson::Task& task, const std::vector<lesson::S
   problem_ = NewProblemLine();
   layout->addWidget(problem_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
-  auto* check = buttons->addButton(QStringLiteral("&Prüfen"), QDialogButtonBox::ActionRole);
+  buttons->button(QDialogButtonBox::Close)->setText(Name(lesson::kClose));
+  auto* check = buttons->addButton(Name(lesson::kCheckAnswer), QDialogButtonBox::ActionRole);
   check->setDefault(true);
   connect(check, &QPushButton::clicked, this, &AnswerDialog::Check);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -85,14 +84,14 @@ bool AnswerDialog::Check() {
       if (!edit || edit->text().trimmed().isEmpty()) return true;
       const std::optional<series::Real> value = series::ParseTypedNumber(edit->text().toStdString());
       if (!value) {
-        ShowProblem(*problem_, QStringLiteral("„%1“ ist keine Zahl (%2).").arg(edit->text().trimmed(), edit->accessibleName()));
+        ShowProblem(*problem_, Name(lesson::NotANumber(edit->text().trimmed().toStdString(), edit->accessibleName().toStdString())));
         edit->setFocus();
         return false;
       }
       into = static_cast<double>(*value) * unit;
       return true;
     };
-    if (!read(f.workFunction, 1, answer.workFunction) || !read(f.planck, kPlanckUnit, answer.planck) ||
+    if (!read(f.workFunction, 1, answer.workFunction) || !read(f.planck, kPlanckFieldUnit, answer.planck) ||
         !read(f.threshold, 1, answer.threshold))
       return false;
     answers.push_back(answer);
@@ -103,7 +102,7 @@ bool AnswerDialog::Check() {
     QStringList words;
     for (const lesson::Verdict* v : {&verdicts[s].workFunction, &verdicts[s].planck, &verdicts[s].threshold})
       if (v->given) words << Name(v->words);
-    if (words.isEmpty()) words << QStringLiteral("Keine Antwort eingetragen.");
+    if (words.isEmpty()) words << Name(lesson::kNoAnswer);
     fields_[s].verdict->setText(words.join(QLatin1Char('\n')));
     fields_[s].verdict->setAccessibleDescription(fields_[s].verdict->text());
   }

@@ -8,26 +8,25 @@
 
 #include "InputProblem.h"
 #include "NumberText.h"
+#include "TaskWords.h"
 
 namespace evaluation {
 
 CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Aufgabe öffnen"));
+  setWindowTitle(Name(lesson::kOpenTaskTitle));
   auto* form = new QFormLayout(this);
-  auto* explanation = new QLabel(QStringLiteral(
-      "Den Code der Gruppe eingeben, wie er auf dem Arbeitsblatt steht. Die Kathoden heißen dann „Probe A“ bis "
-      "„Probe D“; ihre Austrittsarbeit ist zu bestimmen."));
+  auto* explanation = new QLabel(Name(lesson::kOpenTaskExplanation));
   explanation->setWordWrap(true);
   form->addRow(explanation);
   code_ = new QLineEdit;
-  code_->setPlaceholderText(QStringLiteral("XXXX-XXXX-XXX"));
-  code_->setAccessibleName(QStringLiteral("Code der Aufgabe"));
-  form->addRow(QStringLiteral("&Code:"), code_);
+  code_->setPlaceholderText(Name(lesson::kCodePlaceholder));
+  code_->setAccessibleName(Name(lesson::kCodeName));
+  form->addRow(Name(lesson::kCodeLabel), code_);
   problem_ = NewProblemLine();
   form->addRow(problem_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Öffnen"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  buttons->button(QDialogButtonBox::Ok)->setText(Name(lesson::kOpenTaskAccept));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Name(lesson::kCancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);

@@ -11,17 +11,18 @@
 #include "CodeDialog.h"
 #include "NumberText.h"
 #include "TaskDialog.h"
+#include "TaskWords.h"
 #include "WorksheetPrint.h"
 
 namespace evaluation {
 
 TaskActions::TaskActions(QWidget& window) : QObject(&window), window_(window) {
-  create_ = new QAction(QStringLiteral("Aufgabe &erstellen…"), this);
-  open_ = new QAction(QStringLiteral("Aufgabe ö&ffnen…"), this);
-  check_ = new QAction(QStringLiteral("Antwort &prüfen…"), this);
-  worksheet_ = new QAction(QStringLiteral("Arbeitsblatt &drucken…"), this);
-  create_->setStatusTip(QStringLiteral("Für die Lehrkraft: unbekannte Proben und ein Code je Gruppe"));
-  open_->setStatusTip(QStringLiteral("Den Code der Gruppe eingeben: die Kathoden werden zu Proben"));
+  create_ = new QAction(Name(lesson::kCreateTaskCommand), this);
+  open_ = new QAction(Name(lesson::kOpenTaskCommand), this);
+  check_ = new QAction(Name(lesson::kCheckAnswerCommand), this);
+  worksheet_ = new QAction(Name(lesson::kWorksheetCommand), this);
+  create_->setStatusTip(Name(lesson::kCreateTaskTip));
+  open_->setStatusTip(Name(lesson::kOpenTaskTip));
   for (QAction* action : {check_, worksheet_}) action->setEnabled(false);
 
   RunCreateDialog = [this](std::uint64_t seed) {

@@ -21,6 +21,7 @@
 #include "LabRowForm.h"
 #include "NumberText.h"
 #include "PrintedPage.h"
+#include "TaskWords.h"
 #include "WorksheetPrint.h"
 
 namespace evaluation {
@@ -30,7 +31,6 @@ namespace {
 constexpr int kGroupColumn = 0;
 constexpr int kCodeColumn = 1;
 constexpr int kFirstSampleColumn = 2;
-constexpr int kSuggestedGroups = 8;
 
 QString WorkFunctionText(double eV) { return Fixed(eV, 2); }
 
@@ -45,36 +45,32 @@ TaskDialog::TaskDialog(std::uint64_t seed, QWidget* parent) : QDialog(parent), s
   samples_->setValue(lesson::kMaxSamples);
   groups_ = new QSpinBox;
   groups_->setRange(1, lesson::kMaxGroup);
-  groups_->setValue(kSuggestedGroups);
-  form->addRow(QStringLiteral("&Proben:"), samples_);
-  form->addRow(QStringLiteral("&Gruppen:"), groups_);
+  groups_->setValue(lesson::kSuggestedGroups);
+  form->addRow(Name(lesson::kSamplesLabel), samples_);
+  form->addRow(Name(lesson::kGroupsLabel), groups_);
   layout->addLayout(form);
-  own_ = new QCheckBox(QStringLiteral("&Jede Gruppe bekommt andere Proben"));
-  planck_ = new QCheckBox(QStringLiteral("Auch das Wirkungsquantum &h erfragen"));
-  threshold_ = new QCheckBox(QStringLiteral("Auch die Grenz&frequenzen erfragen"));
+  own_ = new QCheckBox(Name(lesson::kOwnSamples));
+  planck_ = new QCheckBox(Name(lesson::kAsksPlanck));
+  threshold_ = new QCheckBox(Name(lesson::kAsksThreshold));
   for (QCheckBox* box : {own_, planck_, threshold_}) layout->addWidget(box);
-  auto* explanation = new QLabel(QStringLiteral(
-      "Die Austrittsarbeiten in eV sind gezogen (%1 bis %2 eV, so dass jeder Filter eine Grenze zeigt); jede lässt "
-      "sich überschreiben. Die Gruppen bekommen nur ihren Code; Codes und Werte zusammen sind der Schlüssel für die "
-      "Lehrkraft.")
-                                      .arg(WorkFunctionText(lesson::kLowestWorkFunction),
-                                           WorkFunctionText(lesson::kHighestWorkFunction)));
+  auto* explanation = new QLabel(Name(lesson::CreateTaskExplanation(
+      WorkFunctionText(lesson::kLowestWorkFunction).toStdString(), WorkFunctionText(lesson::kHighestWorkFunction).toStdString())));
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
   view_ = new QTableView;
   view_->setModel(&table_);
   view_->verticalHeader()->hide();
-  view_->setAccessibleName(QStringLiteral("Codes und Austrittsarbeiten der Gruppen"));
+  view_->setAccessibleName(Name(lesson::kKeyTableName));
   layout->addWidget(view_, 1);
   problem_ = NewProblemLine();
   layout->addWidget(problem_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
-  auto* redraw = buttons->addButton(QStringLiteral("&Neu ziehen"), QDialogButtonBox::ActionRole);
-  auto* copy = buttons->addButton(QStringLiteral("Codes &kopieren"), QDialogButtonBox::ActionRole);
-  auto* key = buttons->addButton(QStringLiteral("&Schlüssel drucken…"), QDialogButtonBox::ActionRole);
-  auto* sheets = buttons->addButton(QStringLiteral("&Arbeitsblätter drucken…"), QDialogButtonBox::ActionRole);
+  buttons->button(QDialogButtonBox::Close)->setText(Name(lesson::kClose));
+  auto* redraw = buttons->addButton(Name(lesson::kRedraw), QDialogButtonBox::ActionRole);
+  auto* copy = buttons->addButton(Name(lesson::kCopyCodes), QDialogButtonBox::ActionRole);
+  auto* key = buttons->addButton(Name(lesson::kPrintKey), QDialogButtonBox::ActionRole);
+  auto* sheets = buttons->addButton(Name(lesson::kPrintWorksheets), QDialogButtonBox::ActionRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(redraw, &QPushButton::clicked, this, [this] {
@@ -131,8 +127,8 @@ void TaskDialog::ShowTable() {
   const int samples = samples_->value();
   table_.setColumnCount(kFirstSampleColumn + samples);
   table_.setRowCount(static_cast<int>(tasks_.size()));
-  QStringList headings{QStringLiteral("Gruppe"), QStringLiteral("Code")};
-  for (int s = 0; s < samples; ++s) headings << Name(lesson::SampleName(s)) + QStringLiteral(": W_A in eV");
+  QStringList headings{Name(lesson::kGroupHeading), Name(lesson::kCodeHeading)};
+  for (int s = 0; s < samples; ++s) headings << Name(lesson::SampleName(s)) + Name(lesson::kSampleHeadingEnd);
   table_.setHorizontalHeaderLabels(headings);
   const auto put = [this](int row, int column, const QString& text, bool editable) {
     QStandardItem* item = table_.item(row, column);
@@ -164,7 +160,7 @@ void TaskDialog::TakeTyped(QStandardItem* item) {
     ShowTable();  // the value as it was
   };
   const std::optional<series::Real> typed = series::ParseTypedNumber(item->text().toStdString());
-  if (!typed) return refuse(QStringLiteral("Eine Austrittsarbeit ist eine Zahl in eV, z. B. 1,85."));
+  if (!typed) return refuse(Name(lesson::kNotAWorkFunction));
   lesson::Task changed = tasks_[row];
   changed.workFunctions[sample] = std::round(static_cast<double>(*typed) * 100) / 100;
   if (const std::optional<std::string> fault = lesson::TaskFault(changed)) return refuse(Name(*fault));
@@ -179,14 +175,14 @@ void TaskDialog::TakeTyped(QStandardItem* item) {
 QString TaskDialog::CodesText() const {
   QString text;
   for (const lesson::Task& task : tasks_)
-    text += QStringLiteral("Gruppe %1: %2\n").arg(task.group).arg(CodeOf(task.group));
+    text += Name(lesson::CodeLine(task.group, CodeOf(task.group).toStdString()));
   return text;
 }
 
 void TaskDialog::PrintKey(QPrinter& printer) const {
-  QString html = QStringLiteral("<h3>Schlüssel zur Aufgabe – nur für die Lehrkraft</h3><p>");
-  if (planck_->isChecked()) html += QStringLiteral("Gefragt ist auch h. ");
-  if (threshold_->isChecked()) html += QStringLiteral("Gefragt sind auch die Grenzfrequenzen. ");
+  QString html = QStringLiteral("<h3>%1</h3><p>").arg(Name(lesson::kKeyHeading));
+  if (planck_->isChecked()) html += Name(lesson::kKeyAsksPlanck);
+  if (threshold_->isChecked()) html += Name(lesson::kKeyAsksThreshold);
   html += QStringLiteral("</p>") + TableHtml(table_);
   QTextDocument document;
   document.setHtml(html);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Task.h"
+#include "TaskWords.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,7 +21,7 @@ class QTableView;
 
 namespace evaluation {
 
-inline const QString kTaskDialogTitle = QStringLiteral("Aufgabe erstellen – Quantolux");
+inline const QString kTaskDialogTitle = QString::fromUtf8(lesson::kCreateTaskTitle.data(), lesson::kCreateTaskTitle.size());
 
 class TaskDialog : public QDialog {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ApparatusButtons.h"
 #include "SimulationLoop.h"
 #include "SpokenNames.h"
 #include "Swarm.h"
@@ -75,16 +76,20 @@ void Experiment::UseSamples(std::vector<double> workFunctions) {
 }
 
 Cathode Experiment::MeasuredCathode() const {
-  return HasSamples() ? tables::SampleCathode(static_cast<int>(cathode_)) : cathode_;
+  return HasSamples() ? tables::SampleCathode(tables::SampleOnButton(cathode_)) : cathode_;
+}
+
+bool Experiment::ButtonInUse(Cathode button) const {
+  return !HasSamples() || tables::SampleOnButton(button) < SampleCount();
 }
 
 std::string_view Experiment::ButtonName(Cathode button) const {
-  return HasSamples() ? tables::kSampleNames[static_cast<std::size_t>(button)]
+  return HasSamples() ? tables::kSampleNames[static_cast<std::size_t>(tables::SampleOnButton(button))]
                       : tables::kCathodeNames[static_cast<std::size_t>(button)];
 }
 
 void Experiment::ApplySettings() {
-  const auto k = static_cast<std::size_t>(cathode_);
+  const auto k = static_cast<std::size_t>(tables::SampleOnButton(cathode_));
   if (!state_.LampOn) {
     state_.MaxEnergy = core::kNoEmissionEnergy;
   } else if (k < samples_.size()) {

@@ -52,6 +52,9 @@ class Experiment {
   // The name a cathode button shows and a screen reader hears: the cathode's, or under a task
   // its sample's.
   std::string_view ButtonName(Cathode button) const;
+  // Whether a cathode button stands for anything: under a task with fewer samples than
+  // buttons, those beyond them do not (the top button always does).
+  bool ButtonInUse(Cathode button) const;
 
   // Filter and cathode enter the run only with the lamp on.
   Run SelectFilter(int filter);

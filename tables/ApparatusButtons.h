@@ -11,4 +11,10 @@ namespace tables {
 inline constexpr std::array<const char*, kFilterCount> kFilterButtons = {"b1", "b2", "b3", "b4", "b5"};
 inline constexpr std::array<const char*, kCathodeCount> kCathodeButtons = {"WolfCaes", "Caesium", "Natrium", "Kalium"};
 
+// Under a task, the sample each cathode's button stands for: "Probe A" on the top button
+// and on down the panel, where Wolfram-Cäsium, Kalium, Cäsium and Natrium stand in that
+// order (the experiment's tests hold this to the buttons' places).
+inline constexpr std::array<int, kCathodeCount> kSampleOnButton = {0, 2, 3, 1};
+inline constexpr int SampleOnButton(Cathode button) { return kSampleOnButton[static_cast<std::size_t>(button)]; }
+
 }  // namespace tables

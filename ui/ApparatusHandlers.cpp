@@ -37,7 +37,6 @@ void TForm1::ApplyApparatus() {
 }
 
 void TForm1::UseSamples(std::vector<double> workFunctions) {
-  const int count = static_cast<int>(workFunctions.size());
   Model.UseSamples(std::move(workFunctions));
   const std::array<tk::RadioButton*, experiment::kCathodeCount> buttons{WolfCaes, Caesium, Natrium, Kalium};
   for (int k = 0; k < experiment::kCathodeCount; ++k) {
@@ -45,10 +44,10 @@ void TForm1::UseSamples(std::vector<double> workFunctions) {
     const QString name = QString::fromUtf8(Model.ButtonName(static_cast<experiment::Cathode>(k)));
     button.SetCaption(name);
     button.setAccessibleName(name);
-    button.setEnabled(k < count);
+    button.setEnabled(Model.ButtonInUse(static_cast<experiment::Cathode>(k)));
   }
-  // A button beyond the task's samples cannot stay chosen; checking the first runs its click.
-  if (static_cast<int>(Model.SelectedCathode()) >= count) {
+  // A button beyond the task's samples cannot stay chosen; checking the top one runs its click.
+  if (!Model.ButtonInUse(Model.SelectedCathode())) {
     buttons[0]->SetChecked(true);
     return;
   }

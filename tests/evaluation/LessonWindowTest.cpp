@@ -182,7 +182,8 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();
   w.Tasks().Use(*decoded.task);
-  const std::array<tk::RadioButton*, 4> buttons{h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
+  // From the top of the panel down.
+  const std::array<tk::RadioButton*, 4> buttons{h->WolfCaes, h->Kalium, h->Caesium, h->Natrium};
   const std::array<tk::RadioButton*, 5> filters{h->b1, h->b2, h->b3, h->b4, h->b5};
   for (int s = 0; s < 4; ++s) {
     const QString name = QString::fromStdString(lesson::SampleName(s));
@@ -292,7 +293,7 @@ void LessonWindowTest::aGroupsFileBringsItsTaskBack() {
   QVERIFY(w.Tasks().Task() && *w.Tasks().Task() == task);
   QCOMPARE(w.Tasks().Answers().size(), std::size_t{1});
   QCOMPARE(*w.Tasks().Answers()[0].workFunction, 1.60);
-  QCOMPARE(h->Caesium->text(), QStringLiteral("Probe B"));
+  QCOMPARE(h->Kalium->text(), QStringLiteral("Probe B"));
   QVERIFY(!h->Natrium->isEnabled());
   QVERIFY(!w.HasUnsavedRows());
   QVERIFY(w.Tasks().CheckAction()->isEnabled());
@@ -300,13 +301,16 @@ void LessonWindowTest::aGroupsFileBringsItsTaskBack() {
 
 void LessonWindowTest::aTaskWithFewerSamplesDisablesTheOtherButtons() {
   SeriesWindowHarness h;
-  const std::array<tk::RadioButton*, 4> buttons{h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
-  h->Kalium->click();
+  // From the top of the panel down.
+  const std::array<tk::RadioButton*, 4> buttons{h->WolfCaes, h->Kalium, h->Caesium, h->Natrium};
+  h->Natrium->click();
   h.Series().Tasks().Use({1, {1.80, 2.30}, false, false});
   QVERIFY(buttons[0]->isChecked());
   QCOMPARE(h->Model.MeasuredCathode(), series::SampleCathode(0));
-  for (int k = 0; k < 4; ++k) QCOMPARE(buttons[k]->isEnabled(), k < 2);
-  QCOMPARE(buttons[3]->text(), QStringLiteral("Probe D"));
+  for (int k = 0; k < 4; ++k) {
+    QCOMPARE(buttons[k]->isEnabled(), k < 2);
+    QCOMPARE(buttons[k]->text(), QString::fromStdString(lesson::SampleName(k)));
+  }
 }
 
 void LessonWindowTest::answerThatIsNoNumberIsRefused() {

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "ApparatusButtons.h"
 #include "ExperimentModel.h"
 #include "SpokenNames.h"
+#include "WindowElements.h"
 
 namespace {
 
@@ -89,6 +94,29 @@ TEST_F(ExperimentModel, MeterAndReadingWordsFollowTheSettings) {
   EXPECT_DOUBLE_EQ(state.MeterCurrent, bright / 4);
   EXPECT_EQ(model.NeedleEnd(), instruments::NeedleEndPoint(bright / 4));
   EXPECT_EQ(model.WiperX(), instruments::WiperX(11));
+}
+
+// A task's samples read from the top button down, whatever the cathodes' order; with fewer
+// samples than buttons the lower ones stand for nothing, and a reading names the sample of
+// the button chosen.
+TEST_F(ExperimentModel, SamplesStandOnTheButtonsFromTheTopDown) {
+  std::map<int, Cathode> byTop;  // the buttons by their place in the panel
+  for (int k = 0; k < experiment::kCathodeCount; ++k)
+    byTop[tables::ElementNamed(tables::kCathodeButtons[static_cast<std::size_t>(k)]).top] = static_cast<Cathode>(k);
+  model.UseSamples({1.40, 1.60, 1.80, 2.00});
+  int sample = 0;
+  for (const auto& [top, button] : byTop) {
+    EXPECT_EQ(model.ButtonName(button), tables::kSampleNames[static_cast<std::size_t>(sample)]) << top;
+    model.SelectCathode(button);
+    EXPECT_EQ(model.MeasuredCathode(), tables::SampleCathode(sample));
+    ++sample;
+  }
+  model.UseSamples({1.50, 2.10});
+  int inUse = 0;
+  for (const auto& [top, button] : byTop) EXPECT_EQ(model.ButtonInUse(button), inUse++ < 2) << top;
+  model.UseSamples({});
+  EXPECT_EQ(model.ButtonName(Cathode::Kalium), "Kalium");
+  EXPECT_EQ(model.MeasuredCathode(), model.SelectedCathode());
 }
 
 }  // namespace

@@ -208,6 +208,16 @@ EMSCRIPTEN_KEEPALIVE void ql_use_samples(int count, double w0, double w1, double
   Model().UseSamples(std::vector<double>(all, all + std::clamp(count, 0, 4)));
 }
 
+// What a cathode button reads ("Probe A" with a task), and the photocell a reading now
+// names (a sample's index after the cathodes').
+EMSCRIPTEN_KEEPALIVE const char* ql_button_name(int button) {
+  return Text(std::string(Model().ButtonName(static_cast<experiment::Cathode>(std::clamp(button, 0, experiment::kCathodeCount - 1)))));
+}
+EMSCRIPTEN_KEEPALIVE int ql_button_in_use(int button) {
+  return Model().ButtonInUse(static_cast<experiment::Cathode>(std::clamp(button, 0, experiment::kCathodeCount - 1))) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int ql_measured_cathode() { return static_cast<int>(Model().MeasuredCathode()); }
+
 // "INFO" and "Ende": every run ends after its frame; a held run only once it goes on.
 EMSCRIPTEN_KEEPALIVE void ql_request_stop() { State().StopRequested = true; }
 

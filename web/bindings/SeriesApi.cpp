@@ -140,7 +140,7 @@ EMSCRIPTEN_KEEPALIVE void ql_series_choices_clear() { choices = {}; }
 
 // Adds a point to the choices: `counted` 0 leaves it out, 1 takes an upper bound in.
 EMSCRIPTEN_KEEPALIVE void ql_series_choose(int cathode, int filter, int bright, int counted) {
-  if (cathode < 0 || cathode >= series::kCathodeCount || filter < 0 || filter >= series::kFilterCount) return;
+  if (cathode < 0 || cathode >= series::kPhotocellCount || filter < 0 || filter >= series::kFilterCount) return;
   const series::PointKey key{static_cast<series::Cathode>(cathode), filter, bright != 0};
   (counted ? choices.included : choices.excluded).insert(key);
 }
@@ -276,7 +276,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_report(int comma) {
   return Hand(series::ReportJson(series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), separator)));
 }
 
-// The diagrams' colours as CSS: {"cathodes": [...], "lab": [...], "characteristic": [bright, dark],
+// The diagrams' colours as CSS: {"cathodes": [...] (a sample as its button), "lab": [...], "characteristic": [bright, dark],
 // "strip": [groups, reference, mean]}.
 EMSCRIPTEN_KEEPALIVE const char* ql_chart_colours() {
   json::JsonWriter json;
@@ -290,7 +290,9 @@ EMSCRIPTEN_KEEPALIVE const char* ql_chart_colours() {
     json.EndArray();
   };
   json.BeginObject();
-  list("cathodes", series::kCathodeColours);
+  std::array<std::uint32_t, series::kPhotocellCount> photocells{};
+  for (int k = 0; k < series::kPhotocellCount; ++k) photocells[static_cast<std::size_t>(k)] = series::CathodeColour(static_cast<series::Cathode>(k));
+  list("cathodes", photocells);
   list("lab", series::kLabColours);
   list("characteristic", series::kCharacteristicColours);
   list("strip", std::array{series::kStripGroupColour, series::kStripReferenceColour, series::kStripMeanColour});

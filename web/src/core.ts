@@ -28,7 +28,7 @@ export enum SceneState {
 }
 
 export interface SeriesReading {
-  cathode: number;  // 0 Wolfram-Cäsium .. 3 Kalium
+  cathode: number;  // 0 Wolfram-Cäsium .. 3 Kalium, then a task's samples (Core.photocells())
   filter: number;   // 0 gelb .. 4 violett
   bright: boolean;
   voltage: number;  // V, as shown
@@ -108,6 +108,47 @@ export interface ClassReport {
 // too large to be read.
 export interface GroupFile { name: string; bytes?: Uint8Array; size: number }
 
+// A class's task as its code stands for it.
+export interface Task {
+  group: number;
+  workFunctions: number[];  // eV; hidden from the pupils
+  asksPlanck: boolean;
+  asksThreshold: boolean;
+  code: string;
+}
+// What a group gives for a sample (W_A in eV, h in J·s, f_G in 10^14 Hz), null: not given.
+export interface SampleAnswer { workFunction: number | null; planck: number | null; threshold: number | null }
+// A group's typed answer judged: the desktop's sentences, or why a field holds no number.
+export type AnswerCheck =
+  | { error: string; field: number }
+  | { answers: SampleAnswer[]; verdicts: { words: string; right: boolean | null }[][] };
+
+// The worksheet of a task: the report's blocks above and below the empty U–f grid.
+export interface Worksheet {
+  task: ResultsReport;
+  grid: {
+    lowestFrequency: number; highestFrequency: number; frequencyStep: number; frequencyLabelEvery: number;
+    lowestVoltage: number; highestVoltage: number; voltageStep: number; voltageLabelEvery: number;
+    frequencyLabels: string[]; voltageLabels: string[]; frequencyAxis: Span[]; voltageAxis: Span[];
+  };
+  questions: ResultsReport;
+}
+
+// The words of the task's commands and dialogs, as the desktop's.
+export interface TaskWords {
+  createCommand: string; openCommand: string; checkCommand: string; worksheetCommand: string;
+  createTip: string; openTip: string;
+  openTitle: string; openExplanation: string; codePlaceholder: string; codeLabel: string; codeName: string;
+  openAccept: string; cancel: string; close: string; problemName: string;
+  answerTitle: string; answerExplanation: string; answerHeadings: Span[][]; answerFields: string[];
+  check: string; verdictName: string;
+  createTitle: string; samplesLabel: string; groupsLabel: string; ownSamples: string; asksPlanck: string;
+  asksThreshold: string; createExplanation: string; keyTableName: string; groupHeading: string; codeHeading: string;
+  sampleHeadings: string[]; redraw: string; copyCodes: string; printKey: string; printWorksheets: string;
+  notAWorkFunction: string; keyHeading: string; keyAsksPlanck: string; keyAsksThreshold: string;
+  maxSamples: number; maxGroup: number; suggestedGroups: number;
+}
+
 // What an opened file held.
 export type FileKind = "series" | "lab";
 
@@ -166,6 +207,11 @@ export class Core {
     const w = [...workFunctions, 0, 0, 0, 0];
     this.m._ql_use_samples(workFunctions.length, w[0], w[1], w[2], w[3]);
   }
+  // What a cathode button reads, and the photocell a reading now names.
+  buttonName(button: number): string { return this.text(this.m._ql_button_name(button)); }
+  // Whether a cathode button stands for a sample under the task (always without one).
+  buttonInUse(button: number): boolean { return this.m._ql_button_in_use(button) !== 0; }
+  measuredCathode(): number { return this.m._ql_measured_cathode(); }
   requestStop(): void { this.m._ql_request_stop(); }
   enterRun(nowMs: number): void { this.m._ql_enter_run(nowMs); }
   running(): boolean { return this.m._ql_running() !== 0; }
@@ -334,6 +380,42 @@ export class Core {
     const next = this.choices();
     this.setChoices(held);
     return next;
+  }
+
+  // --- A class's task --------------------------------------------------------------
+  // Every photocell a reading can name: the cathodes, then the samples.
+  photocells(): string[] { return JSON.parse(this.text(this.m._ql_photocells())) as string[]; }
+  taskWords(comma: boolean): TaskWords { return JSON.parse(this.text(this.m._ql_task_words(comma ? 1 : 0))) as TaskWords; }
+  // The task a typed code stands for, or the German message why it stands for none.
+  decodeTask(code: string): Task | { error: string } {
+    const decoded = JSON.parse(this.withText([code], ([c]) => this.text(this.m._ql_task_decode(c)))) as
+      { task: Task | null; error: string };
+    return decoded.task ?? { error: decoded.error };
+  }
+  // A task as the teacher set it with its code and its line of the copied codes, or why it cannot be handed out.
+  encodeTask(t: Omit<Task, "code">): { task: Task; line: string } | { fault: string } {
+    const w = [...t.workFunctions, 0, 0, 0, 0];
+    return JSON.parse(this.text(this.m._ql_task_encode(t.group, t.workFunctions.length, w[0], w[1], w[2], w[3],
+      t.asksPlanck ? 1 : 0, t.asksThreshold ? 1 : 0))) as { task: Task; line: string } | { fault: string };
+  }
+  // Work functions for `count` samples, repeatable from a 64-bit seed given as two halves.
+  drawWorkFunctions(count: number, seed: [number, number]): number[] {
+    return JSON.parse(this.text(this.m._ql_task_draw(count, seed[0], seed[1]))) as number[];
+  }
+  // A work function typed over a drawn one, in hundredths; NaN where it is no number.
+  typedWorkFunction(typed: string): number { return this.withText([typed], ([t]) => this.m._ql_task_typed_work_function(t)); }
+  workFunctionText(eV: number, comma: boolean): string { return this.text(this.m._ql_task_work_function_text(eV, comma ? 1 : 0)); }
+  // `typed`: per sample W_A, h and f_G as typed ("" where not given or not asked).
+  checkAnswer(code: string, typed: readonly string[]): AnswerCheck {
+    return JSON.parse(this.withText([code, typed.map((t) => t.replace(/[\r\n]/g, " ")).join("\n")],
+      ([c, t]) => this.text(this.m._ql_task_check(c, t)))) as AnswerCheck;
+  }
+  // A kept answer as its field shows it (`field` 0 W_A, 1 h, 2 f_G).
+  answerText(value: number, field: number, comma: boolean): string {
+    return this.text(this.m._ql_task_answer_text(value, field, comma ? 1 : 0));
+  }
+  worksheet(code: string, comma: boolean): Worksheet | null {
+    return JSON.parse(this.withText([code], ([c]) => this.text(this.m._ql_task_worksheet(c, comma ? 1 : 0)))) as Worksheet | null;
   }
 
   // --- The class's series together -------------------------------------------------

@@ -264,6 +264,30 @@ export class Experiment {
     });
   }
 
+  // A task's samples in place of the named cathodes: the buttons read the samples' names,
+  // those beyond the task's samples are disabled, and a checked one beyond falls back to
+  // the top one, as if clicked.
+  useSamples(workFunctions: readonly number[]): void {
+    this.scene.control("useSamples", workFunctions);
+    this.cathodeButtons.forEach((name, i) => {
+      const caption = this.core.buttonName(i);
+      const radio = this.w.input(name);
+      radio.setAttribute("aria-label", caption);
+      const shown = this.w.element(name).querySelector("span");
+      if (shown) shown.textContent = caption;
+      radio.disabled = !this.core.buttonInUse(i);
+    });
+    if (!this.core.buttonInUse(this.cathode)) {
+      const first = this.w.input(this.cathodeButtons[0]);
+      first.checked = true;
+      first.dispatchEvent(new Event("change"));
+    } else {
+      this.applyApparatus();
+      if (this.lampOn) this.showMeter();
+    }
+    this.onReadingChanged();
+  }
+
   private apparatusChanged(entersRun: boolean): void {
     this.applyApparatus();
     if (entersRun) this.runSimulation();

@@ -7,6 +7,7 @@ import { Core } from "./core";
 import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
+import { TaskView } from "./task";
 import { decimalSeparatorOf, pageLanguage } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
 import { SeriesKeeper } from "./seriesKeeper";
@@ -113,7 +114,7 @@ async function main(): Promise<void> {
   const separator = decimalSeparatorOf(pageLanguage());
   const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
-  const keeper = new SeriesKeeper({ cathodes: table.cathodes.length, filters: table.filters.length });
+  const keeper = new SeriesKeeper({ cathodes: core.photocells().length, filters: table.filters.length });
   const series = new SeriesView(core, experiment, table, separator, keeper, await keeper.start());
   series.onToggle = () => fit(screen, w, series);
   window.addEventListener("resize", () => fit(screen, w, series));
@@ -127,8 +128,9 @@ async function main(): Promise<void> {
   series.classButton.textContent = `${classView.title}…`;
   series.classButton.addEventListener("click", () => classView.open());
   acceptDroppedFiles(classView, series);
+  const tasks = new TaskView(core, experiment, series, separator === ",");
   const page = window as unknown as { quantolux: unknown };
-  page.quantolux = { core, scene, experiment, series, classView };  // for the tests and the benchmark
+  page.quantolux = { core, scene, experiment, series, classView, tasks };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
   registerServiceWorker();
 }

@@ -12,7 +12,10 @@ export class PointList {
   readonly element = html("section", { className: "point-section", hidden: true },
     html("h3", { textContent: "Punkte" }), html("div", { className: "point-scroll" }, this.list));
 
+  private readonly photocells: string[];
+
   constructor(core: Core, private readonly table: WindowTable, private readonly toggle: (key: PointKey, name: string) => void) {
+    this.photocells = core.photocells();
     const head = html("tr");
     for (let c = 0; c < 5; ++c) head.append(html("th", { scope: "col", textContent: core.stopListTitle(c) }));
     this.list.append(html("thead", {}, head), this.body);
@@ -21,7 +24,7 @@ export class PointList {
   // The cathode, filter and brightness of a point.
   private names([cathode, filter, bright]: PointKey): string[] {
     const t = this.table;
-    return [t.cathodes[cathode].name, t.filters[filter].name, t.brightness[bright ? 0 : 1]];
+    return [this.photocells[cathode], t.filters[filter].name, t.brightness[bright ? 0 : 1]];
   }
 
   show(evaluation: Evaluation): void {

@@ -4,7 +4,13 @@
 // reading rewrites one chunk, not the series. Reading a series back checks every row:
 // what is readable is kept, what is not is reported with the stored entry as it was.
 
-import type { FitChoices, PointKey, SeriesReading } from "./core";
+import type { FitChoices, PointKey, SampleAnswer, SeriesReading } from "./core";
+
+// The task the series was measured for, as its code, and the group's last checked answer.
+export interface StoredTask {
+  code: string;
+  answers: SampleAnswer[];
+}
 
 export interface SeriesDocument {
   id: string;
@@ -15,6 +21,18 @@ export interface SeriesDocument {
   saved: boolean;    // whether an export holds these readings
   choices?: FitChoices;  // the points switched out of the fit or into it
   damaged?: string;  // a damaged entry as it was stored, until the pupil has it downloaded
+  task?: StoredTask;
+}
+
+// The task a stored document names; an entry of another shape names none, and an answer
+// that is no number is not given.
+export function taskOf(header: unknown): StoredTask | undefined {
+  const stored = (header as SeriesDocument | null)?.task;
+  if (typeof stored?.code !== "string") return undefined;
+  const figure = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : null);
+  const answers = (Array.isArray(stored.answers) ? stored.answers : []).map((a: Partial<SampleAnswer> | null) =>
+    ({ workFunction: figure(a?.workFunction), planck: figure(a?.planck), threshold: figure(a?.threshold) }));
+  return { code: stored.code, answers };
 }
 
 // The switched points a stored document names; keys of another shape are dropped, as
@@ -36,7 +54,7 @@ export interface ReadBack {
 
 export const kChunkReadings = 4096;
 
-// How many cathodes and filters a reading can name (the export's apparatus).
+// How many photocells (the cathodes, then a task's samples) and filters a reading can name.
 export interface Apparatus {
   cathodes: number;
   filters: number;

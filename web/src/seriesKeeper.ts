@@ -8,7 +8,8 @@ import type { FitChoices, SeriesReading } from "./core";
 import { pageLanguage } from "./numbers";
 import { kNoChoices } from "./series";
 import {
-  choicesOf, kChunkReadings, legacyReadings, packChunks, unpackReadings, type Apparatus, type SeriesDocument,
+  choicesOf, kChunkReadings, legacyReadings, packChunks, taskOf, unpackReadings, type Apparatus, type SeriesDocument,
+  type StoredTask,
 } from "./seriesDocument";
 import { SeriesStore, StorageRefused, VersionConflict, causeOf, type SeriesSummary } from "./store";
 
@@ -69,6 +70,9 @@ export class SeriesKeeper {
   get name(): string { return this.doc.name; }
   get id(): string { return this.doc.id; }
   get damaged(): string | undefined { return this.doc.damaged; }
+  // The task the open series was measured for; written with the series' next change.
+  get task(): StoredTask | undefined { return taskOf(this.doc); }
+  set task(task: StoredTask | undefined) { this.doc = { ...this.doc, task }; }
   get available(): boolean { return this.store !== null; }
   // A change is still on its way into the database.
   get writing(): boolean { return this.busy; }
@@ -164,7 +168,8 @@ export class SeriesKeeper {
 
   // A write of the open series landed; the old entry goes once its readings are stored.
   private landedAs(doc: SeriesDocument, readings: readonly SeriesReading[]): void {
-    this.doc = doc;
+    // A task set while the write was on its way stays, and goes with the next one.
+    this.doc = { ...doc, task: this.doc.task };
     this.written = readings;
     if (this.migrating) {
       this.migrating = false;

@@ -13,6 +13,7 @@ import { LabRowDialog } from "./labRowDialog";
 import { PointList } from "./pointList";
 import { kNoChoices, SeriesHistory, type SeriesState } from "./series";
 import type { OpenedSeries, SeriesKeeper } from "./seriesKeeper";
+import type { StoredTask } from "./seriesDocument";
 import { SavedSeriesList } from "./savedSeriesList";
 import { SeriesTable } from "./seriesTable";
 import type { WindowTable } from "@export/windowTable";
@@ -55,6 +56,7 @@ export class SeriesView {
   private readonly characteristicTitle = html("h3");
   private readonly diagramKey = html("p", { className: "series-key" });
   private readonly colours: ChartColours;
+  private readonly photocells: string[];  // the names a reading's cathode stands for
   // Resolves when the own rows kept in the browser are back in the table: for the tests.
   labRestored: Promise<void> = Promise.resolve();
   private readonly results = html("div", { className: "series-results" });
@@ -66,6 +68,8 @@ export class SeriesView {
   private readonly deleteButton = html("button", { type: "button", textContent: "Zeilen löschen" });
   // Opens the class's evaluation; its words and action are the page's (main.ts).
   readonly classButton = html("button", { type: "button" });
+  // The task's commands, filled in by the page (task.ts).
+  readonly taskButtons = html("div", { className: "series-buttons" });
 
   constructor(
     private readonly core: Core,
@@ -76,6 +80,7 @@ export class SeriesView {
     opened: OpenedSeries,
   ) {
     this.colours = core.chartColours();
+    this.photocells = core.photocells();
     this.history = new SeriesHistory(opened.readings, opened.saved, [], opened.choices);
     this.table = new SeriesTable(core, () => this.comma);
     this.labDialog = new LabRowDialog(core, (typed) => {
@@ -247,6 +252,7 @@ export class SeriesView {
       this.table.scroller,
       html("div", { className: "series-buttons" }, this.deleteButton, clear, this.undoButton, this.redoButton),
       html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram, saveDiagramPng, this.classButton),
+      this.taskButtons,
       this.saved.element,
       html("h3", { textContent: "U-f-Diagramm" }),
       html("figure", { className: "series-figure" }, this.diagram, this.diagramKey),
@@ -323,7 +329,7 @@ export class SeriesView {
   private liveReading(): SeriesReading {
     const e = this.experiment;
     return {
-      cathode: e.cathode,
+      cathode: this.core.measuredCathode(),
       filter: e.filter,
       bright: e.bright,
       voltage: this.core.readingVoltage(),
@@ -332,11 +338,11 @@ export class SeriesView {
   }
 
   showLive(): void {
-    if (this.shownFor !== `${this.experiment.cathode}/${this.experiment.filter}`) this.refresh();
+    if (this.shownFor !== `${this.core.measuredCathode()}/${this.experiment.filter}`) this.refresh();
     const r = this.liveReading();
     const t = this.table_;
     this.live.textContent =
-      `Filter: ${t.filters[r.filter].name}, Kathode: ${t.cathodes[r.cathode].name}, ` +
+      `Filter: ${t.filters[r.filter].name}, Kathode: ${this.photocells[r.cathode]}, ` +
       `Helligkeit: ${t.brightness[r.bright ? 0 : 1]}, Spannung: ${this.core.number(r.voltage, this.comma)} V, ` +
       `Strom: ${this.core.number(r.current, this.comma)} µA`;
   }
@@ -381,6 +387,19 @@ export class SeriesView {
     this.writeResults();
   }
 
+  // The task the open series was measured for, kept and written with it.
+  get task(): StoredTask | undefined { return this.keeper.task; }
+  set task(task: StoredTask | undefined) {
+    this.keeper.task = task;
+    this.keeper.save(this.history.readings, !this.history.unsaved, this.history.choices);
+  }
+
+  // The cathode buttons name other photocells: the live line and the characteristic follow.
+  photocellsChanged(): void {
+    this.refresh(false);
+    this.showLive();
+  }
+
   // Resolves when the series as shown has been written (or refused): for the tests.
   whenStored(): Promise<void> { return this.keeper.whenStored(); }
 
@@ -407,17 +426,18 @@ export class SeriesView {
       this.separator,
     );
     this.diagramKey.replaceChildren(...[
-      ...evaluation.cathodes.map((c) => keyEntry(this.colours.cathodes[c.cathode], "●", this.table_.cathodes[c.cathode].name)),
+      ...evaluation.cathodes.map((c) => keyEntry(this.colours.cathodes[c.cathode], "●", this.photocells[c.cathode])),
       ...evaluation.groups.map((g, i) => keyEntry(this.labColour(i), "★", g.group)),
       ...(evaluation.cathodes.some((c) => c.marks.some((m) => !m.counted)) ? [keyEntry("#000", "○", "nicht gezählt")] : []),
     ]);
     // The characteristic of the cathode and filter now set, both brightnesses.
     // Read once: each reading of the buttons asks the page.
-    const { cathode, filter } = this.experiment;
+    const { filter } = this.experiment;
+    const cathode = this.core.measuredCathode();
     this.shownFor = `${cathode}/${filter}`;
     const own = this.history.readings.filter((r) => r.cathode === cathode && r.filter === filter);
     this.characteristicTitle.textContent =
-      `I-U-Kennlinie: ${this.table_.cathodes[cathode].name}, ${this.table_.filters[filter].name}`;
+      `I-U-Kennlinie: ${this.photocells[cathode]}, ${this.table_.filters[filter].name}`;
     this.characteristic.innerHTML = plotSvg(
       { xMin: 0, xMax: 2, xStep: 0.5, xTitle: "U in V", yMin: 0, yMax: 7, yStep: 1, yTitle: "I in µA" },
       [true, false].map((bright, i) => ({

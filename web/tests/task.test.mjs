@@ -1,0 +1,285 @@
+// A class's task in the page: a code in the address turns the cathodes into samples whose
+// readings name them (over a reload too), a wrong code changes nothing, the group's answer
+// gets the lesson library's verdicts, the teacher's codes stand for the values shown, and
+// the worksheets print one A4 page each.
+
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { resolve } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { forgetStoredSeries, launch, openPage, pageUrl } from "./browser.mjs";
+
+const kShots = resolve(import.meta.dirname, "../../build-web/screens");
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const kCathodeButtons = ["Wolfram-Cäsium", "Cäsium", "Natrium", "Kalium"];
+const kSampleButtons = ["Probe A", "Probe B", "Probe C", "Probe D"];
+// The desktop's own case: four samples, h asked as well.
+const kFourSamples = { group: 4, workFunctions: [1.36, 1.71, 2.05, 2.44], asksPlanck: true, asksThreshold: false };
+const kTwoSamples = { group: 2, workFunctions: [1.5, 2.1], asksPlanck: false, asksThreshold: false };
+
+// The code the lesson library makes for a task (through the page's core).
+const codeOf = (page, task) => page.evaluate((t) => window.quantolux.core.encodeTask(t).task.code, task);
+const cathodeRadio = (page, name) => page.getByRole("radio", { name, exact: true });
+
+// The page from a fresh profile's state, at `hash`.
+async function freshPage(hash = "") {
+  const opened = await openPage(browser.context);
+  await opened.page.evaluate(forgetStoredSeries);
+  await opened.page.goto(`${pageUrl()}${hash}`);
+  await opened.page.reload();
+  await opened.page.waitForSelector("body[data-ready=true]");
+  return opened;
+}
+
+async function openSeries(page) {
+  await page.getByRole("button", { name: "Simulation" }).click();
+  await page.getByRole("button", { name: "Einschalten" }).click();
+  await page.getByRole("button", { name: "Messreihe" }).click();
+}
+
+describe("a group's task", () => {
+  test("a code in the address renames the cathode buttons, readings name the sample and keep it over a reload", async () => {
+    const { page, errors } = await freshPage();
+    const code = await codeOf(page, kTwoSamples);
+    await page.goto(`${pageUrl()}#aufgabe=${code}`);
+    await page.waitForFunction(() => window.quantolux?.tasks?.current !== null);
+    for (const [i, name] of kSampleButtons.entries()) {
+      const radio = cathodeRadio(page, name);
+      assert.equal(await radio.isDisabled(), i >= kTwoSamples.workFunctions.length, name);
+    }
+    for (const name of kCathodeButtons) assert.equal(await cathodeRadio(page, name).count(), 0, name);
+    await openSeries(page);
+    await cathodeRadio(page, "Probe B").check();
+    await page.keyboard.press("Control+m");
+    const cells = await page.locator(".series-table tbody tr").first().locator("td").allInnerTexts();
+    assert.ok(cells.includes("Probe B"), cells.join(" | "));
+    const csv = await page.evaluate(() => new TextDecoder().decode(window.quantolux.core.csv(true)));
+    assert.match(csv, /Probe B/);
+    await page.evaluate(() => window.quantolux.series.whenStored());
+
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Messreihe" }).click();
+    const again = await page.locator(".series-table tbody tr").first().locator("td").allInnerTexts();
+    assert.ok(again.includes("Probe B"), again.join(" | "));
+    assert.match(await page.locator(".series-key").first().innerText(), /Probe B/);
+    assert.deepEqual(errors, []);
+  });
+
+  // Each a code that stands for no task: mistyped, cut short, empty of sense.
+  for (const c of [
+    { name: "one character changed", change: (code) => code.slice(0, -1) + (code.endsWith("A") ? "B" : "A") },
+    { name: "cut short", change: (code) => code.slice(0, 6) },
+    { name: "no code at all", change: () => "Hallo" },
+  ]) {
+    test(`a wrong code in the address is refused with the library's message, the cathodes stay: ${c.name}`, async () => {
+      const { page, errors } = await freshPage();
+      const wrong = c.change(await codeOf(page, kTwoSamples));
+      const message = await page.evaluate((code) => window.quantolux.core.decodeTask(code).error, wrong);
+      assert.ok(message.length > 0);
+      await page.goto(`${pageUrl()}#aufgabe=${encodeURIComponent(wrong)}`);
+      const dialog = page.getByRole("dialog", { name: "Aufgabe öffnen" });
+      await dialog.waitFor();
+      assert.equal(await dialog.getByRole("alert").innerText(), message);
+      assert.equal(await dialog.getByRole("textbox", { name: "Code der Aufgabe" }).getAttribute("aria-invalid"), "true");
+      await page.keyboard.press("Escape");
+      assert.equal(await dialog.isVisible(), false);
+      for (const name of kCathodeButtons) assert.equal(await cathodeRadio(page, name).isDisabled(), false, name);
+      assert.equal(await page.evaluate(() => window.quantolux.tasks.current), null);
+      assert.deepEqual(errors, []);
+    });
+  }
+
+  test("the answer: a far-off work function is called wrong, the others right, in the library's words; kept over a reload", async () => {
+    const { page, errors } = await freshPage();
+    const code = await codeOf(page, kFourSamples);
+    await page.goto(`${pageUrl()}#aufgabe=${code}`);
+    await page.waitForFunction(() => window.quantolux?.tasks?.current !== null);
+    await openSeries(page);
+    const opener = page.getByRole("button", { name: "Antwort prüfen…" });
+    await opener.click();
+    const dialog = page.getByRole("dialog", { name: "Antwort prüfen" });
+    const field = (sample, what) => dialog.getByRole("textbox", { name: `${sample}, ${what}`, exact: true });
+    const verdict = (sample) => dialog.getByRole("status", { name: `${sample}, Ergebnis der Prüfung` }).or(
+      dialog.locator(`output[aria-label="${sample}, Ergebnis der Prüfung"]`));
+    assert.equal(await dialog.getByRole("textbox", { name: /f_G/ }).count(), 0);  // not asked
+    for (const [s, sample] of kSampleButtons.entries()) {
+      await field(sample, "W_A in eV").fill(String(kFourSamples.workFunctions[s]).replace(".", ","));
+      await field(sample, "h in 10^−34 J·s").fill("6,6");
+    }
+    await field("Probe B", "W_A in eV").fill("1,95");
+    // A field that holds no number: said, marked, and nothing judged.
+    await field("Probe C", "h in 10^−34 J·s").fill("6,6 Js");
+    await dialog.getByRole("button", { name: "Prüfen" }).click();
+    assert.equal(await dialog.getByRole("alert").innerText(), "„6,6 Js“ ist keine Zahl (Probe C, h in 10^−34 J·s).");
+    assert.equal(await field("Probe C", "h in 10^−34 J·s").getAttribute("aria-invalid"), "true");
+    assert.equal(await verdict("Probe A").first().innerText(), "");
+    assert.equal(await page.evaluate(() => window.quantolux.series.task.answers.length), 0);
+
+    await field("Probe C", "h in 10^−34 J·s").fill("6,6");
+    await dialog.getByRole("button", { name: "Prüfen" }).click();
+    for (const sample of kSampleButtons) {
+      const words = await verdict(sample).first().innerText();
+      if (sample === "Probe B") {
+        assert.match(words, /^Probe B, W_A: 0,24\u00a0eV daneben, erlaubt sind ±.*: falsch\. Die Bremsspannungen nochmals prüfen\.$/m);
+      } else {
+        assert.match(words, new RegExp(`^${sample}, W_A: 0,00\u00a0eV daneben, erlaubt sind ±.*: richtig\\.$`, "m"));
+      }
+      assert.match(words, new RegExp(`^${sample}, h: `, "m"));
+    }
+    await page.keyboard.press("Escape");
+    assert.equal(await page.evaluate(() => document.activeElement?.textContent), "Antwort prüfen…");
+    await page.evaluate(() => window.quantolux.series.whenStored());
+
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Messreihe" }).click();
+    await page.getByRole("button", { name: "Antwort prüfen…" }).click();
+    assert.equal(await field("Probe B", "W_A in eV").inputValue(), "1,95");
+    assert.equal(await field("Probe D", "h in 10^−34 J·s").inputValue(), "6,60");
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe("the teacher's task", () => {
+  // The codes of the table as the library reads them, and the values the table shows.
+  async function shownAndDecoded(dialog, page) {
+    const rows = await dialog.locator(".task-key tbody tr").evaluateAll((trs) => trs.map((tr) => ({
+      group: Number(tr.cells[0].textContent),
+      code: tr.cells[1].textContent,
+      link: tr.querySelector("a").href,
+      values: [...tr.querySelectorAll("input")].map((i) => i.value),
+    })));
+    const decoded = await page.evaluate((codes) => codes.map((c) => window.quantolux.core.decodeTask(c)), rows.map((r) => r.code));
+    return rows.map((r, i) => ({ ...r, task: decoded[i] }));
+  }
+
+  test("every group's code stands for its group and the values shown; a typed value is checked by the library", async () => {
+    const { page, errors } = await freshPage();
+    await openSeries(page);
+    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
+    const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
+    await dialog.getByRole("spinbutton", { name: "Proben:" }).fill("3");
+    await dialog.getByRole("spinbutton", { name: "Proben:" }).dispatchEvent("change");
+    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).fill("5");
+    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).dispatchEvent("change");
+    await dialog.getByRole("checkbox", { name: "Auch die Grenzfrequenzen erfragen" }).check();
+    let rows = await shownAndDecoded(dialog, page);
+    assert.equal(rows.length, 5);
+    for (const r of rows) {
+      assert.equal(r.task.group, r.group);
+      assert.equal(r.task.asksThreshold, true);
+      assert.deepEqual(r.task.workFunctions.map((w) => w.toFixed(2).replace(".", ",")), r.values);
+      assert.equal(new URL(r.link).hash, `#aufgabe=${r.code}`);
+    }
+    // Without own samples every group measures the same ones.
+    assert.ok(rows.every((r) => r.values.join() === rows[0].values.join()));
+
+    const value = dialog.getByRole("textbox", { name: "Gruppe 2, Probe B: W_A in eV" });
+    const before = await value.inputValue();
+    for (const c of [
+      { typed: "3,5", message: await page.evaluate(() => window.quantolux.core.encodeTask(
+        { group: 1, workFunctions: [3.5], asksPlanck: false, asksThreshold: false }).fault) },
+      { typed: "zwei", message: "Eine Austrittsarbeit ist eine Zahl in eV, z. B. 1,85." },
+    ]) {
+      await value.fill(c.typed);
+      await value.dispatchEvent("change");
+      assert.equal(await dialog.getByRole("alert").innerText(), c.message, c.typed);
+      assert.equal(await dialog.getByRole("textbox", { name: "Gruppe 2, Probe B: W_A in eV" }).inputValue(), before);
+    }
+    await dialog.getByRole("textbox", { name: "Gruppe 2, Probe B: W_A in eV" }).fill("1,856");
+    await dialog.getByRole("textbox", { name: "Gruppe 2, Probe B: W_A in eV" }).dispatchEvent("change");
+    rows = await shownAndDecoded(dialog, page);
+    for (const r of rows) assert.equal(r.task.workFunctions[1].toFixed(2), "1.86", `group ${r.group}`);
+    assert.equal(await dialog.locator(".task-problem").textContent(), "");
+
+    // Own samples per group: drawn apart, and still each code stands for its values.
+    await dialog.getByRole("checkbox", { name: "Jede Gruppe bekommt andere Proben" }).check();
+    rows = await shownAndDecoded(dialog, page);
+    assert.ok(new Set(rows.map((r) => r.values.join())).size > 1);
+    for (const r of rows) assert.deepEqual(r.task.workFunctions.map((w) => w.toFixed(2).replace(".", ",")), r.values);
+
+    await page.keyboard.press("Escape");
+    assert.equal(await dialog.isVisible(), false);
+    assert.deepEqual(errors, []);
+  });
+
+  test("the worksheets print one A4 page per group, and a group's own sheet one page", async () => {
+    const { page, errors } = await freshPage();
+    // The browser's print dialog would wait for a person; the page's print area stays for page.pdf.
+    await page.evaluate(() => { window.print = () => {}; });
+    await openSeries(page);
+    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
+    const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
+    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).fill("3");
+    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).dispatchEvent("change");
+    await dialog.getByRole("button", { name: "Arbeitsblätter drucken…" }).click();
+    // The pages of what the page prints now (Chromium's PDF names each page's object).
+    const pages = async () => {
+      const pdf = (await page.pdf({ format: "A4", preferCSSPageSize: true })).toString("latin1");
+      return (pdf.match(/\/Type\s*\/Page\b/g) ?? []).length;
+    };
+    assert.equal(await page.locator(".print-area .worksheet").count(), 3);
+    assert.match(await page.locator(".print-area .worksheet").first().innerText(), /Gruppe 1/);
+    assert.equal(await pages(), 3);
+    await dialog.getByRole("button", { name: "Arbeitsblätter drucken…" }).click();
+    mkdirSync(kShots, { recursive: true });
+    await page.emulateMedia({ media: "print" });
+    await page.screenshot({ path: `${kShots}/task-worksheet-print.png`, fullPage: true });
+    await page.emulateMedia({ media: "screen" });
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+
+    const code = await dialog.locator(".task-key tbody tr").nth(1).locator(".task-code").innerText();
+    await page.keyboard.press("Escape");
+    assert.equal(await page.evaluate((c) => window.quantolux.tasks.openCode(c), code), true);
+    await page.getByRole("button", { name: "Arbeitsblatt drucken…" }).click();
+    assert.match(await page.locator(".print-area .worksheet").innerText(), new RegExp(`Gruppe 2 · Code ${code}`));
+    assert.equal(await pages(), 1);
+    // Printed, the page's own print comes back.
+    assert.equal(await page.locator(".print-area .worksheet").count(), 0);
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe("screens", () => {
+  for (const c of [
+    { name: "desktop", viewport: { width: 1366, height: 768 }, isMobile: false },
+    { name: "phone", viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+  ]) {
+    test(`the task's dialogs fit and can be touched: ${c.name}`, async () => {
+      const small = await launch(c);
+      try {
+        const { page, errors } = await openPage(small.context);
+        await openSeries(page);
+        mkdirSync(kShots, { recursive: true });
+        await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
+        const create = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
+        await page.screenshot({ path: `${kShots}/task-create-${c.name}.png` });
+        const box = await create.boundingBox();
+        assert.ok(box.x >= 0 && box.x + box.width <= c.viewport.width, JSON.stringify(box));
+        for (const b of await create.getByRole("button").all()) {
+          const size = await b.boundingBox();
+          assert.ok(size.height >= 24 && size.width >= 24, await b.innerText());
+        }
+        const code = await create.locator(".task-code").first().innerText();
+        await page.keyboard.press("Escape");
+        await page.evaluate((c) => window.quantolux.tasks.openCode(c), code);
+        await page.getByRole("button", { name: "Antwort prüfen…" }).click();
+        await page.screenshot({ path: `${kShots}/task-answer-${c.name}.png` });
+        await page.keyboard.press("Escape");
+        await page.getByRole("button", { name: "Messreihe" }).click().catch(() => {});
+        await page.screenshot({ path: `${kShots}/task-samples-${c.name}.png` });
+        assert.deepEqual(errors, []);
+      } finally {
+        await small.close();
+      }
+    });
+  }
+});
