@@ -16,5 +16,10 @@ inline constexpr std::array<const char*, kCathodeCount> kCathodeButtons = {"Wolf
 // order (the experiment's tests hold this to the buttons' places).
 inline constexpr std::array<int, kCathodeCount> kSampleOnButton = {0, 2, 3, 1};
 inline constexpr int SampleOnButton(Cathode button) { return kSampleOnButton[static_cast<std::size_t>(button)]; }
+inline constexpr Cathode ButtonOfSample(int sample) {
+  for (int k = 0; k < kCathodeCount; ++k)
+    if (kSampleOnButton[static_cast<std::size_t>(k)] == sample) return static_cast<Cathode>(k);
+  return Cathode::WolfCaes;
+}
 
 }  // namespace tables

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "AnswerCheck.h"
+#include "ApparatusButtons.h"
 #include "ClassEvaluation.h"
 #include "ClassReport.h"
 #include "ExperimentModel.h"
@@ -75,12 +76,12 @@ TEST(TaskCode, DrawnWorkFunctionsLieInTheRangeAndApart) {
 // meter reads 0,00, the reading just below and that one recorded, as the window records them.
 std::vector<series::Reading> MeasuredSeries(experiment::Experiment& model, core::SimulationState& state, int sample) {
   std::vector<series::Reading> readings;
-  model.SelectCathode(static_cast<experiment::Cathode>(sample));
+  model.SelectCathode(tables::ButtonOfSample(sample));
   for (int filter = 0; filter < tables::kFilterCount; ++filter) {
     model.SelectFilter(filter);
     for (int position = 1; position <= 200; ++position) {
       model.SetCounterPosition(position);
-      series::Reading r{static_cast<series::Cathode>(sample), filter, true,
+      series::Reading r{model.MeasuredCathode(), filter, true,
                         series::ReadingVoltage(state.CounterVoltage, position),
                         series::AsShown(state.MeterCurrent)};
       if (r.current == 0) {

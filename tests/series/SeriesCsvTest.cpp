@@ -88,7 +88,9 @@ TEST_P(RoundTripTest, KeepsTheTaskAndItsAnswers) {
   const char point = series::DecimalPointOf(GetParam());
   const std::vector<Reading> onSamples = {{series::SampleCathode(0), 3, true, 0.94L, 0.0L},
                                           {series::SampleCathode(2), 4, false, 0.31L, 0.0L}};
-  const series::TaskRecord task{"AS75-A5S1-E61", {{1.52L, 6.6L, std::nullopt}, {std::nullopt, std::nullopt, 4.1L}}};
+  // Answers as a file gives them: a number is read as a double.
+  const auto read = [](double value) { return std::optional<series::Real>(value); };
+  const series::TaskRecord task{"AS75-A5S1-E61", {{read(1.52), read(6.6), std::nullopt}, {std::nullopt, std::nullopt, read(4.1)}}};
   const std::string written = series::WriteCsv(onSamples, GetParam(), {}, task);
   const std::string s(1, separator);
   EXPECT_TRUE(written.ends_with("\r\nAufgabe\r\nCode" + s + "AS75-A5S1-E61\r\nProbe" + s + "W_A in eV" + s +

@@ -5,12 +5,14 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "AnswerCheck.h"
 #include "ChartColours.h"
 #include "JsonWriter.h"
 #include "LabCsv.h"
@@ -25,6 +27,7 @@ namespace {
 std::vector<series::Reading> readings;
 std::vector<series::LabRow> labRows;  // "Eigene Messwerte"
 series::FitChoices choices;           // the points switched out of the fit or into it
+std::optional<series::TaskRecord> task;  // the group's task and answers, written with the series
 series::LabField problemField = series::LabField::Light;
 std::string text;  // the last text handed out
 std::string csvError;
@@ -104,7 +107,36 @@ EMSCRIPTEN_KEEPALIVE const char* ql_number(double value, int comma) {
 
 // The file's bytes (byte-order mark included); their count is ql_text_size().
 EMSCRIPTEN_KEEPALIVE const char* ql_series_csv(int comma) {
-  return Hand(series::WriteCsv(readings, DecimalOf(comma), choices));
+  return Hand(series::WriteCsv(readings, DecimalOf(comma), choices, task));
+}
+
+// The task the series is written with: its code (empty: none), then each sample's answer
+// in turn (W_A in eV, h in J·s, f_G in 10^14 Hz; NaN where not given), as the page keeps them.
+EMSCRIPTEN_KEEPALIVE void ql_series_set_task(const char* code) {
+  task.reset();
+  if (*code) task = series::TaskRecord{code, {}};
+}
+EMSCRIPTEN_KEEPALIVE void ql_series_add_answer(double workFunction, double planck, double threshold) {
+  const auto given = [](double v) { return std::isnan(v) ? std::nullopt : std::optional<double>(v); };
+  if (!task) return;
+  lesson::RecordedTask recorded = lesson::TaskOfRecord(*task);
+  if (!recorded.task) return;
+  recorded.answers.push_back({given(workFunction), given(planck), given(threshold)});
+  task = lesson::RecordOf(*recorded.task, recorded.answers);
+}
+// The task the last series read carries, as {code, answers: [{workFunction, planck, threshold}]}
+// in the page's units, or null.
+EMSCRIPTEN_KEEPALIVE const char* ql_series_task() {
+  if (!task) return Hand("null");
+  const lesson::RecordedTask recorded = lesson::TaskOfRecord(*task);
+  json::JsonWriter json;
+  json.BeginObject().Key("code").String(task->code).Key("answers").BeginArray();
+  for (const lesson::SampleAnswer& a : recorded.answers) {
+    json.BeginObject().Key("workFunction").Number(a.workFunction).Key("planck").Number(a.planck);
+    json.Key("threshold").Number(a.threshold).EndObject();
+  }
+  json.EndArray().EndObject();
+  return Hand(json.Take());
 }
 EMSCRIPTEN_KEEPALIVE int ql_text_size() { return static_cast<int>(text.size()); }
 
@@ -130,6 +162,7 @@ EMSCRIPTEN_KEEPALIVE int ql_series_read_csv(const char* bytes, int size, const c
   }
   readings = std::move(read.readings);
   choices = std::move(read.choices);
+  task = std::move(read.task);
   return 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* ql_series_error() { return csvError.c_str(); }

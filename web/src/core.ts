@@ -209,6 +209,14 @@ export class Core {
   }
   // What a cathode button reads, and the photocell a reading now names.
   buttonName(button: number): string { return this.text(this.m._ql_button_name(button)); }
+  // The task a series is written with (none: undefined), and the task the last series read carries.
+  setSeriesTask(task: { code: string; answers: readonly SampleAnswer[] } | undefined): void {
+    this.withText([task?.code ?? ""], ([code]) => this.m._ql_series_set_task(code));
+    for (const a of task?.answers ?? []) this.m._ql_series_add_answer(a.workFunction ?? NaN, a.planck ?? NaN, a.threshold ?? NaN);
+  }
+  seriesTask(): { code: string; answers: SampleAnswer[] } | null {
+    return JSON.parse(this.text(this.m._ql_series_task())) as { code: string; answers: SampleAnswer[] } | null;
+  }
   // Whether a cathode button stands for a sample under the task (always without one).
   buttonInUse(button: number): boolean { return this.m._ql_button_in_use(button) !== 0; }
   measuredCathode(): number { return this.m._ql_measured_cathode(); }

@@ -387,6 +387,9 @@ export class SeriesView {
     this.writeResults();
   }
 
+  // Told of the task a series file carries (task.ts opens it).
+  taskRead: ((task: StoredTask) => void) | null = null;
+
   // The task the open series was measured for, kept and written with it.
   get task(): StoredTask | undefined { return this.keeper.task; }
   set task(task: StoredTask | undefined) {
@@ -550,6 +553,7 @@ export class SeriesView {
   }
 
   private exportCsv(): void {
+    this.core.setSeriesTask(this.task);
     const csv = this.core.csv(this.comma);
     this.download(new Blob([csv], { type: "text/csv" }), "messreihe.csv");
     this.history.markSaved();
@@ -588,6 +592,9 @@ export class SeriesView {
     }
     this.held = { ...this.held, readings };  // the core holds the file's readings already
     this.change(() => this.history.replace(readings, this.core.choices()), `${file.name}: ${readings.length} Messwerte geöffnet.`);
+    // A group's file brings its task back, with the answers it kept.
+    const task = this.core.seriesTask();
+    if (task) this.taskRead?.(task);
   }
 
   private svgBlob(svg: SVGSVGElement): Blob {

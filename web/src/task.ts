@@ -7,6 +7,7 @@ import type { Core, SampleAnswer, Task, TaskWords } from "./core";
 import { html } from "./dom";
 import type { Experiment } from "./experiment";
 import { marked, resultsNodes } from "./results";
+import type { StoredTask } from "./seriesDocument";
 import type { SeriesView } from "./seriesView";
 
 const kSvg = "http://www.w3.org/2000/svg";
@@ -123,6 +124,7 @@ export class TaskView {
     for (const b of [this.openButton, this.checkButton, this.createButton]) b.setAttribute("aria-haspopup", "dialog");
     this.checkButton.disabled = true;
     this.sheetButton.disabled = true;
+    series.taskRead = (stored) => this.openRead(stored);
 
     this.codeDialog = taskDialog("task-open", w.openTitle);
     this.codeProblem = problemLine("task-code-problem", w.problemName);
@@ -193,6 +195,12 @@ export class TaskView {
     }
     this.codeDialog.open();
     this.codeField.focus();
+  }
+
+  // A series file's task: its answers go with the series, then the code opens as typed.
+  private openRead(stored: StoredTask): void {
+    this.series.task = stored;
+    if (!this.openCode(stored.code)) this.showCodeDialog(stored.code);
   }
 
   // Opens the task a code stands for; false, with the message shown and nothing changed, else.

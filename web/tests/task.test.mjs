@@ -4,7 +4,7 @@
 // the worksheets print one A4 page each.
 
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 
@@ -282,4 +282,31 @@ describe("screens", () => {
       }
     });
   }
+
+  test("a group's file carries its task and answers between the editions", async () => {
+    const { page, errors } = await freshPage();
+    const code = await codeOf(page, kTwoSamples);
+    // As the desktop writes it: a reading on Probe B, then the task with an answer for Probe A.
+    const desktopFile = "\uFEFFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n" +
+      "1;Probe B;violett;7,41;hell;0,96;0,00\r\n" +
+      `\r\nAufgabe\r\nCode;${code}\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\nProbe A;1,48;;\r\n`;
+    await page.getByRole("button", { name: "Simulation" }).click();
+    await page.getByRole("button", { name: "Messreihe" }).click();
+    await page.getByLabel("CSV-Datei öffnen").setInputFiles(
+      { name: "gruppe2.csv", mimeType: "text/csv", buffer: Buffer.from(desktopFile) });
+    await page.locator(".series-hint", { hasText: "1 Messwerte geöffnet" }).waitFor();
+    assert.equal(await cathodeRadio(page, "Probe B").count(), 1);
+    assert.equal(await cathodeRadio(page, "Probe C").isDisabled(), true);
+    await page.getByRole("button", { name: "Antwort prüfen…" }).click();
+    const dialog = page.getByRole("dialog", { name: "Antwort prüfen" });
+    assert.equal(await dialog.getByRole("textbox", { name: "Probe A, W_A in eV", exact: true }).inputValue(), "1,48");
+    await page.keyboard.press("Escape");
+
+    const download = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    const written = readFileSync(await (await download).path(), "utf8");
+    assert.ok(written.endsWith(
+      `\r\nAufgabe\r\nCode;${code}\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\nProbe A;1,48;;\r\n`), written);
+    assert.deepEqual(errors, []);
+  });
 });
