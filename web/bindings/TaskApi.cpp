@@ -285,6 +285,9 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_words(int comma) {
   word("keyAsksPlanck", lesson::kKeyAsksPlanck);
   word("keyAsksThreshold", lesson::kKeyAsksThreshold);
   json.Key("maxSamples").Number(lesson::kMaxSamples);
+  json.Key("sampleNames").BeginArray();
+  for (std::string_view name : tables::kSampleNames) json.String(name);
+  json.EndArray();
   json.Key("maxGroup").Number(lesson::kMaxGroup);
   json.Key("suggestedGroups").Number(lesson::kSuggestedGroups);
   json.EndObject();

@@ -147,6 +147,7 @@ export interface TaskWords {
   sampleHeadings: string[]; redraw: string; copyCodes: string; printKey: string; printWorksheets: string;
   notAWorkFunction: string; keyHeading: string; keyAsksPlanck: string; keyAsksThreshold: string;
   maxSamples: number; maxGroup: number; suggestedGroups: number;
+  sampleNames: string[];  // "Probe A" ..
 }
 
 // What an opened file held.

@@ -239,7 +239,7 @@ export class TaskView {
     this.answerFields = [];
     this.verdicts = [];
     task.workFunctions.forEach((_, s) => {
-      const sample = this.core.buttonName(s);
+      const sample = w.sampleNames[s];
       const row = html("tr", {}, html("th", { scope: "row", textContent: `${sample}:` }));
       const given = kept[s];
       asked.forEach((ask, f) => {

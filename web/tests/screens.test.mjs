@@ -155,7 +155,7 @@ describe("screens", () => {
         // The dialog's close event, which gives the experiment its room back, comes as a task of its own.
         await page.waitForFunction(() => document.body.dataset.series === undefined, null, { timeout: 2000 });
         await page.getByRole("button", { name: "Messreihe" }).tap();
-        await page.locator(".series-dismiss").tap();
+        await page.locator("dialog.series .series-dismiss").tap();
         assert.equal(await page.locator("dialog.series").isVisible(), false, "closed from its top");
         assert.deepEqual(errors, []);
       } finally {
