@@ -94,7 +94,7 @@ TaskDialog::TaskDialog(std::uint64_t seed, QWidget* parent) : QDialog(parent), s
     return dialog.exec() == QDialog::Accepted;
   };
   Draw();
-  resize(620, 520);
+  resize(760, 520);
 }
 
 QString TaskDialog::CodeOf(int group) const {

@@ -41,6 +41,10 @@ void DrawGrid(QPainter& painter, const lesson::WorksheetGrid& grid, const QRectF
   const QRectF plot = area.adjusted(36, 6, -6, -30);
   const int columns = static_cast<int>(std::lround((grid.highestFrequency - grid.lowestFrequency) / grid.frequencyStep));
   const int rows = static_cast<int>(std::lround((grid.highestVoltage - grid.lowestVoltage) / grid.voltageStep));
+  // The painter counts in points: a pixel size is a size in points here.
+  QFont labels(QStringLiteral("Liberation Sans"));
+  labels.setPixelSize(8);
+  painter.setFont(labels);
   const QPen minor(QColor(0xb0, 0xb0, 0xb0), 0.3);
   const QPen major(QColor(0x50, 0x50, 0x50), 0.6);
   for (int i = 0; i <= columns; ++i) {
