@@ -98,9 +98,9 @@ def value_of(element):
 class Program:
     """One run of the program, found on the bus by its process id."""
 
-    def __init__(self):
+    def __init__(self, *arguments):
         # German number format in the readouts.
-        self.process = subprocess.Popen([PROGRAM], env={**os.environ, "LC_ALL": "de_DE.UTF-8"})
+        self.process = subprocess.Popen([PROGRAM, *arguments], env={**os.environ, "LC_ALL": "de_DE.UTF-8"})
         self.app = wait_until("the program on the accessibility bus", self._find_app)
         self.window = wait_until("its window", self._find_window)
         wait_until("the intro page", lambda: self.find("push button", "Simulation"))
@@ -456,6 +456,22 @@ class OwnDataTest(ProgramTest):
         self.assertIn("6,55 ± 0,08", said)
         self.assertIn("Millikan 1916, Natrium", said)
         self.assertNotIn("¹⁴", table.getAccessibleAt(0, 1).name)
+
+
+class TaskTest(unittest.TestCase):
+    # A code for two samples: the lower two buttons stand for nothing.
+    CODE = "AS75-A5S1-E61"
+
+    def test_a_tasks_samples_are_heard_on_the_cathode_buttons(self):
+        program = Program("--aufgabe", self.CODE)
+        self.addCleanup(program.end)
+        program.start_apparatus()
+        for name, usable in [("Probe A", True), ("Probe B", True), ("Probe C", False), ("Probe D", False)]:
+            button = program.get("radio button", name)
+            self.assertEqual("sensitive" in states(button), usable, name)
+        self.assertEqual(program.checked(["Probe A", "Probe B"]), ["Probe A"])
+        for name in CATHODES:
+            self.assertIsNone(program.find("radio button", name), name)
 
 
 class ActionTest(ProgramTest):
