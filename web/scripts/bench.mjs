@@ -67,6 +67,7 @@ async function run() {
   try {
     const { page: tab } = await openPage(browser.context, pathToFileURL(page).href);
     const introAfterMs = Number(await tab.evaluate(() => document.body.dataset.introAfterMs));
+    const readyAfterMs = Number(await tab.evaluate(() => document.body.dataset.readyAfterMs));
     const { inWorker } = await tab.evaluate(() => window.quantolux.scene.report());
     await tab.getByRole("button", { name: "Simulation" }).click();
     await new Promise((r) => setTimeout(r, 1000));
@@ -80,7 +81,7 @@ async function run() {
     await tab.getByRole("slider", { name: "Simulationsgeschwindigkeit" }).fill("1");
     await tab.evaluate(() => window.quantolux.scene.control("benchFillSwarm", 1000));
     const fullSwarm = await measure(tab, browser.profile);
-    return { introAfterMs, inWorker, lampOff, startSwarm, fullSwarm };
+    return { introAfterMs, readyAfterMs, inWorker, lampOff, startSwarm, fullSwarm };
   } finally {
     await browser.close();
   }
@@ -104,6 +105,7 @@ const electrons = runs[0].fullSwarm.electrons;
 const rows = [
   ["file size", `${(statSync(page).size / 1e6).toFixed(2)} MB`],
   ["opening to intro page", `${of((r) => r.introAfterMs, 0)} ms`],
+  ["opening to the first click taken", `${of((r) => r.readyAfterMs, 0)} ms`],
   ["scene runs in", runs.every((r) => r.inWorker) ? "a worker" : "the page (in some runs at least)"],
   ["lamp off: CPU of all browser processes", `${of((r) => r.lampOff.cpuPercent, 1)} % of one core`],
   ["lamp on, start swarm: simulated frames", `${of((r) => r.startSwarm.framesPerSecond, 0)} /s`],

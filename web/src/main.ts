@@ -94,8 +94,6 @@ function acceptDroppedFiles(classView: ClassView, series: SeriesView): void {
 async function main(): Promise<void> {
   // The page's static text stands for a browser that runs no scripts; this one does.
   document.getElementById("needs-scripts")?.remove();
-  // The intro page stands first; the core and the scene pictures load behind it.
-  const loading = Promise.all([Core.load(wasmBinary), Promise.all(pictures.scenes.map(pixelsOf))]);
   const w = new Window(table, pictures);
   w.stage.tabIndex = -1;
   document.title = table.window.caption;
@@ -108,7 +106,9 @@ async function main(): Promise<void> {
   await w.element<HTMLImageElement>("Image1").decode();
   document.body.dataset.introAfterMs = String(Math.round(performance.now()));  // since navigation began
 
-  const [core, scenePixels] = await loading;
+  // The intro page stands first; the core and the scene pictures load behind it, not
+  // beside it, where they would hold up the page a pupil sees first.
+  const [core, scenePixels] = await Promise.all([Core.load(wasmBinary), Promise.all(pictures.scenes.map(pixelsOf))]);
   const scene = await Scene.start(core, wasmBinary, w.element<HTMLCanvasElement>("PaintBox1"), scenePixels);
   // A German page writes German numbers and German CSV files in any browser.
   const separator = decimalSeparatorOf(pageLanguage());
@@ -132,6 +132,7 @@ async function main(): Promise<void> {
   const page = window as unknown as { quantolux: unknown };
   page.quantolux = { core, scene, experiment, series, classView, tasks };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
+  document.body.dataset.readyAfterMs = String(Math.round(performance.now()));
   registerServiceWorker();
 }
 
