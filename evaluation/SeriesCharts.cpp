@@ -132,7 +132,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
   std::vector<QScatterSeries*> hollow;
   for (const series::CathodeResult& c : e.cathodes) {
     const QColor colour = CathodeColour(c.cathode);
-    const auto shape = kMarkers[series::ButtonOf(c.cathode)];
+    const auto shape = kMarkers[series::StyleOf(c.cathode)];
     // Filled for "hell", pale for "dunkler", hollow where the fit leaves the point out.
     std::array<QScatterSeries*, 3> kinds{};
     for (QScatterSeries*& points : kinds) {
@@ -268,7 +268,7 @@ QString StopChartKey(const series::SeriesEvaluation& e, const std::vector<series
   bool dark = false, leftOut = false;
   for (const series::CathodeResult& c : e.cathodes) {
     entries << QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3")
-                   .arg(CathodeColour(c.cathode).name(), QChar(kSymbols[series::ButtonOf(c.cathode)]),
+                   .arg(CathodeColour(c.cathode).name(), QChar(kSymbols[series::StyleOf(c.cathode)]),
                         Name(series::CathodeName(c.cathode)));
     for (const series::PlotPoint& p : c.marks) {
       dark |= !p.stop.bright;

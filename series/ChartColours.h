@@ -8,10 +8,10 @@
 
 namespace series {
 
-// Each cathode's points and line in the U–f diagram, in the buttons' order (a sample has
-// its button's colour).
+// Each cathode's points and line in the U–f diagram, in the cathodes' order; a sample takes
+// them in turn (StyleOf).
 inline constexpr std::array<std::uint32_t, kCathodeCount> kCathodeColours = {0x1f5fbf, 0xd06010, 0x209030, 0xa02090};
-inline constexpr std::uint32_t CathodeColour(Cathode cathode) { return kCathodeColours[ButtonOf(cathode)]; }
+inline constexpr std::uint32_t CathodeColour(Cathode cathode) { return kCathodeColours[StyleOf(cathode)]; }
 // The groups of own lab data, in turn.
 inline constexpr std::array<std::uint32_t, 4> kLabColours = {0xc01030, 0x008080, 0x705020, 0x303030};
 // The I–U characteristic: "hell", then "dunkler".

@@ -19,7 +19,7 @@ using instruments::kFilterCount;
 // Names and frequencies of the apparatus, from the tables both front ends read.
 using tables::FrequencyOf;  // 10^14 Hz
 using tables::kCathodeNames;
-using tables::ButtonOf;
+using tables::StyleOf;
 using tables::IsSample;
 using tables::kPhotocellCount;
 using tables::kPhotocellNames;

@@ -97,8 +97,9 @@ inline constexpr std::array<std::string_view, kPhotocellCount> kPhotocellNames =
     names[static_cast<std::size_t>(kCathodeCount + k)] = kSampleNames[static_cast<std::size_t>(k)];
   return names;
 }();
-// The place of a cathode's button, which a sample shares: its colour and marker.
-inline constexpr std::size_t ButtonOf(Cathode cathode) { return static_cast<std::size_t>(cathode) % kCathodeCount; }
+// Which of the four colours and markers a photocell is drawn with: the cathodes' own, and
+// for a sample the one of the cathode with its number.
+inline constexpr std::size_t StyleOf(Cathode cathode) { return static_cast<std::size_t>(cathode) % kCathodeCount; }
 
 inline double MaxEnergyFor(int filter, Cathode cathode) {
   return kEnergyTable[static_cast<std::size_t>(filter)][static_cast<std::size_t>(cathode)];
