@@ -25,34 +25,28 @@ TaskActions::TaskActions(QWidget& window) : QObject(&window), window_(window) {
   open_->setStatusTip(Name(lesson::kOpenTaskTip));
   for (QAction* action : {check_, worksheet_}) action->setEnabled(false);
 
-  RunCreateDialog = [this](std::uint64_t seed) {
-    TaskDialog dialog(seed, &window_);
+  // The dialogs run modally; a new task's work functions are drawn from a fresh seed.
+  connect(create_, &QAction::triggered, this, [this] {
+    TaskDialog dialog(QRandomGenerator::global()->generate64(), &window_);
     dialog.exec();
-  };
-  RunOpenDialog = [this] {
+  });
+  connect(open_, &QAction::triggered, this, [this] {
     CodeDialog dialog(&window_);
     if (dialog.exec() == QDialog::Accepted && dialog.Task()) Use(*dialog.Task());
-  };
-  RunAnswerDialog = [this] {
+  });
+  connect(check_, &QAction::triggered, this, [this] {
+    if (!task_) return;
     AnswerDialog dialog(*task_, answers_, &window_);
     connect(&dialog, &AnswerDialog::Checked, this, &TaskActions::Answer);
     dialog.exec();
-  };
-  AskPrinter = [this](QPrinter& printer, const QString& title) {
-    QPrintDialog dialog(&printer, &window_);
-    dialog.setWindowTitle(title);
-    return dialog.exec() == QDialog::Accepted;
-  };
-  connect(create_, &QAction::triggered, this, [this] { RunCreateDialog(QRandomGenerator::global()->generate64()); });
-  connect(open_, &QAction::triggered, this, [this] { RunOpenDialog(); });
-  connect(check_, &QAction::triggered, this, [this] {
-    if (task_) RunAnswerDialog();
   });
   connect(worksheet_, &QAction::triggered, this, [this] {
     if (!task_) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Arbeitsblatt"));
-    if (AskPrinter(printer, QStringLiteral("Arbeitsblatt drucken"))) PrintWorksheet(printer);
+    QPrintDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    if (dialog.exec() == QDialog::Accepted) PrintWorksheet(printer);
   });
 }
 

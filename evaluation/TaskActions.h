@@ -4,7 +4,6 @@
 // and its answers, stand here; the window records them with the series.
 
 #include <QObject>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,12 +35,6 @@ class TaskActions : public QObject {
   void Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers = {});
   // The group's answers changed (checked).
   void Answer(std::vector<lesson::SampleAnswer> answers);
-
-  // The dialogs, run modally; tests replace them. The seed draws a new task's work functions.
-  std::function<void(std::uint64_t seed)> RunCreateDialog;
-  std::function<void()> RunOpenDialog;
-  std::function<void()> RunAnswerDialog;
-  std::function<bool(QPrinter& printer, const QString& title)> AskPrinter;
 
   void PrintWorksheet(QPrinter& printer) const;
 

@@ -88,11 +88,6 @@ TaskDialog::TaskDialog(std::uint64_t seed, QWidget* parent) : QDialog(parent), s
   connect(planck_, &QCheckBox::toggled, this, &TaskDialog::Redo);
   connect(threshold_, &QCheckBox::toggled, this, &TaskDialog::Redo);
   connect(&table_, &QStandardItemModel::itemChanged, this, &TaskDialog::TakeTyped);
-  AskPrinter = [this](QPrinter& printer, const QString& title) {
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(title);
-    return dialog.exec() == QDialog::Accepted;
-  };
   Draw();
   resize(760, 520);
 }
@@ -200,7 +195,9 @@ void TaskDialog::Print(const QString& title, const std::function<void(QPrinter&)
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setDocName(title);
-  if (!AskPrinter(printer, title)) return;
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(title);
+  if (dialog.exec() != QDialog::Accepted) return;
   print(printer);
 }
 

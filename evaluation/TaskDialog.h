@@ -47,8 +47,6 @@ class TaskDialog : public QDialog {
   void PrintKey(QPrinter& printer) const;
   void PrintWorksheets(QPrinter& printer) const;
 
-  // Sets the printer up with the user; false: cancelled. Tests replace it.
-  std::function<bool(QPrinter& printer, const QString& title)> AskPrinter;
 
  private:
   void Draw();
