@@ -71,6 +71,8 @@ inline std::string CreateTaskExplanation(std::string_view lowest, std::string_vi
 inline constexpr std::string_view kKeyTableName = "Codes und Austrittsarbeiten der Gruppen";
 inline constexpr std::string_view kGroupHeading = "Gruppe";
 inline constexpr std::string_view kCodeHeading = "Code";
+// The page's column of links that open a group's task (the desktop has no address to give).
+inline constexpr std::string_view kLinkHeading = "Link";
 inline constexpr std::string_view kSampleHeadingEnd = ": W_A in eV";
 inline constexpr std::string_view kRedraw = "&Neu ziehen";
 inline constexpr std::string_view kCopyCodes = "Codes &kopieren";

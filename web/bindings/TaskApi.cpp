@@ -273,6 +273,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_words(int comma) {
   word("keyTableName", lesson::kKeyTableName);
   word("groupHeading", lesson::kGroupHeading);
   word("codeHeading", lesson::kCodeHeading);
+  word("linkHeading", lesson::kLinkHeading);
   json.Key("sampleHeadings").BeginArray();
   for (int s = 0; s < lesson::kMaxSamples; ++s) json.String(lesson::SampleName(s) + std::string(lesson::kSampleHeadingEnd));
   json.EndArray();

@@ -143,7 +143,7 @@ export interface TaskWords {
   answerTitle: string; answerExplanation: string; answerHeadings: Span[][]; answerFields: string[];
   check: string; verdictName: string;
   createTitle: string; samplesLabel: string; groupsLabel: string; ownSamples: string; asksPlanck: string;
-  asksThreshold: string; createExplanation: string; keyTableName: string; groupHeading: string; codeHeading: string;
+  asksThreshold: string; createExplanation: string; keyTableName: string; groupHeading: string; codeHeading: string; linkHeading: string;
   sampleHeadings: string[]; redraw: string; copyCodes: string; printKey: string; printWorksheets: string;
   notAWorkFunction: string; keyHeading: string; keyAsksPlanck: string; keyAsksThreshold: string;
   maxSamples: number; maxGroup: number; suggestedGroups: number;

@@ -399,7 +399,7 @@ class TaskCreator {
     });
     const w = this.w;
     const samples = this.tasks[0]?.workFunctions.length ?? 0;
-    const head = html("tr", {}, ...[w.groupHeading, w.codeHeading, "Link", ...w.sampleHeadings.slice(0, samples)]
+    const head = html("tr", {}, ...[w.groupHeading, w.codeHeading, w.linkHeading, ...w.sampleHeadings.slice(0, samples)]
       .map((textContent, column) => html("th", { scope: "col", textContent, className: column === 2 ? "task-link" : "" })));
     const rows = this.tasks.map((t, row) => {
       const link = html("a", { href: this.linkOf(t.code), textContent: this.linkOf(t.code) });
