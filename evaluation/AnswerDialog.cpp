@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "InputProblem.h"
+#include "InputDialogParts.h"
 #include "LabRowForm.h"
 #include "NumberText.h"
 #include "ResultsText.h"

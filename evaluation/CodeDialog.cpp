@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "InputProblem.h"
+#include "InputDialogParts.h"
 #include "NumberText.h"
 #include "TaskWords.h"
 
@@ -24,12 +24,7 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(Name(lesson::kCodeLabel), code_);
   problem_ = NewProblemLine();
   form->addRow(problem_);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(Name(lesson::kOpenTaskAccept));
-  buttons->button(QDialogButtonBox::Cancel)->setText(Name(lesson::kCancel));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  form->addRow(buttons);
+  form->addRow(AcceptOrCancel(*this, Name(lesson::kOpenTaskAccept)));
 }
 
 QString CodeDialog::Code() const { return code_->text().trimmed(); }

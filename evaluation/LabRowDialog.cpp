@@ -10,23 +10,17 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "InputProblem.h"
+#include "InputDialogParts.h"
 #include "LabRowForm.h"
 
 namespace evaluation {
 
-namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Text(series::kLabRowTitle));
+  setWindowTitle(Name(series::kLabRowTitle));
   auto* form = new QFormLayout(this);
   light_ = new QLineEdit;
   unit_ = new QComboBox;
-  for (std::string_view unit : series::kLightUnitNames) unit_->addItem(Text(unit));
+  for (std::string_view unit : series::kLightUnitNames) unit_->addItem(Name(unit));
   auto* lightRow = new QHBoxLayout;
   lightRow->addWidget(light_, 1);
   lightRow->addWidget(unit_);
@@ -49,9 +43,9 @@ LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(pare
   };
   for (const series::LabFieldText& field : series::kLabFields) {
     QWidget* widget = widgetOf(field.field);
-    widget->setAccessibleName(Text(field.name));
+    widget->setAccessibleName(Name(field.name));
     if (field.label.empty()) continue;
-    auto* label = new QLabel(Text(field.label));
+    auto* label = new QLabel(Name(field.label));
     label->setBuddy(widget);
     // The light's row holds its unit too: the label names the number's field.
     if (field.field == series::LabField::Light) form->addRow(label, lightRow);
@@ -59,12 +53,7 @@ LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(pare
   }
   problem_ = NewProblemLine();
   form->addRow(problem_);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(Text(series::kLabRowAccept));
-  buttons->button(QDialogButtonBox::Cancel)->setText(Text(series::kLabRowCancel));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  form->addRow(buttons);
+  form->addRow(AcceptOrCancel(*this, Name(series::kLabRowAccept)));
 }
 
 void LabRowDialog::accept() {

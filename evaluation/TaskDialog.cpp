@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "InputProblem.h"
+#include "InputDialogParts.h"
 #include "LabRowForm.h"
 #include "NumberText.h"
 #include "PrintedPage.h"

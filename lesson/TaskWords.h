@@ -26,7 +26,7 @@ inline constexpr std::string_view kCodePlaceholder = "XXXX-XXXX-XXX";
 inline constexpr std::string_view kCodeLabel = "&Code:";
 inline constexpr std::string_view kCodeName = "Code der Aufgabe";
 inline constexpr std::string_view kOpenTaskAccept = "Öffnen";
-inline constexpr std::string_view kCancel = "Abbrechen";
+inline constexpr std::string_view kCancel = series::kLabRowCancel;
 inline constexpr std::string_view kClose = "Schließen";
 // The dialogs' line that says what is wrong, named as the own rows' dialog names it.
 inline constexpr std::string_view kProblemName = series::kLabRowProblemName;

@@ -14,6 +14,7 @@
 
 #include "AnswerCheck.h"
 #include "ChartColours.h"
+#include "HandOut.h"
 #include "JsonWriter.h"
 #include "LabCsv.h"
 #include "LabRowForm.h"
@@ -29,15 +30,11 @@ std::vector<series::LabRow> labRows;  // "Eigene Messwerte"
 series::FitChoices choices;           // the points switched out of the fit or into it
 std::optional<series::TaskRecord> task;  // the group's task and answers, written with the series
 series::LabField problemField = series::LabField::Light;
-std::string text;  // the last text handed out
 std::string csvError;
 // Beyond what a number may be typed with, the decimals of a kept row are no typist's.
 constexpr int kMostTypedDecimals = 32;
 
-const char* Hand(std::string value) {
-  text = std::move(value);
-  return text.c_str();
-}
+using web::HandOut;
 
 series::Decimal DecimalOf(int comma) { return comma ? series::Decimal::Comma : series::Decimal::Point; }
 
@@ -98,16 +95,16 @@ EMSCRIPTEN_KEEPALIVE double ql_series_current(int i) { return static_cast<double
 
 // Cell `column` (0 Nr .. 6 I in µA) of row `i` as the table shows it.
 EMSCRIPTEN_KEEPALIVE const char* ql_series_cell(int i, int column, int comma) {
-  return Hand(series::CellText(readings.at(i), i, static_cast<series::Column>(column), DecimalOf(comma)));
+  return HandOut(series::CellText(readings.at(i), i, static_cast<series::Column>(column), DecimalOf(comma)));
 }
-EMSCRIPTEN_KEEPALIVE const char* ql_series_title(int column) { return Hand(std::string(series::kColumnTitles.at(column))); }
+EMSCRIPTEN_KEEPALIVE const char* ql_series_title(int column) { return HandOut(std::string(series::kColumnTitles.at(column))); }
 EMSCRIPTEN_KEEPALIVE const char* ql_number(double value, int comma) {
-  return Hand(series::FormatHundredths(value, DecimalOf(comma)));
+  return HandOut(series::FormatHundredths(value, DecimalOf(comma)));
 }
 
 // The file's bytes (byte-order mark included); their count is ql_text_size().
 EMSCRIPTEN_KEEPALIVE const char* ql_series_csv(int comma) {
-  return Hand(series::WriteCsv(readings, DecimalOf(comma), choices, task));
+  return HandOut(series::WriteCsv(readings, DecimalOf(comma), choices, task));
 }
 
 // The task the series is written with: its code (empty: none), then each sample's answer
@@ -127,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE void ql_series_add_answer(double workFunction, double planc
 // The task the last series read carries, as {code, answers: [{workFunction, planck, threshold}]}
 // in the page's units, or null.
 EMSCRIPTEN_KEEPALIVE const char* ql_series_task() {
-  if (!task) return Hand("null");
+  if (!task) return HandOut("null");
   const lesson::RecordedTask recorded = lesson::TaskOfRecord(*task);
   json::JsonWriter json;
   json.BeginObject().Key("code").String(task->code).Key("answers").BeginArray();
@@ -136,9 +133,9 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_task() {
     json.Key("threshold").Number(a.threshold).EndObject();
   }
   json.EndArray().EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
-EMSCRIPTEN_KEEPALIVE int ql_text_size() { return static_cast<int>(text.size()); }
+EMSCRIPTEN_KEEPALIVE int ql_text_size() { return static_cast<int>(web::HandedOutSize()); }
 
 // Reads a CSV file of `size` bytes of either kind. A series replaces the readings and
 // gives 1, own lab data replaces the own rows and gives 2; on a fault both stay and it
@@ -191,7 +188,7 @@ EMSCRIPTEN_KEEPALIVE int ql_series_toggle(int cathode, int filter, int bright) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ql_stop_list_title(int column) {
-  return Hand(std::string(series::kStopListTitles.at(column)));
+  return HandOut(std::string(series::kStopListTitles.at(column)));
 }
 
 // The choices as JSON: {"out": [[cathode, filter, bright], ...], "in": [...]}.
@@ -208,7 +205,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_choices() {
   keys("out", choices.excluded);
   keys("in", choices.included);
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // The evaluation as JSON: stopping voltages, each cathode's line and figures, its points
@@ -300,13 +297,13 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation(int comma) {
     json.EndObject();
   }
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // The results as the desktop's results view shows them (series/ReportJson.h).
 EMSCRIPTEN_KEEPALIVE const char* ql_series_report(int comma) {
   const char separator = comma ? ',' : '.';
-  return Hand(series::ReportJson(series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), separator)));
+  return HandOut(series::ReportJson(series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), separator)));
 }
 
 // The diagrams' colours as CSS: {"cathodes": [...] (a sample as its button), "lab": [...], "characteristic": [bright, dark],
@@ -330,7 +327,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_chart_colours() {
   list("characteristic", series::kCharacteristicColours);
   list("strip", std::array{series::kStripGroupColour, series::kStripReferenceColour, series::kStripMeanColour});
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // --- Own lab data ----------------------------------------------------------------------
@@ -358,7 +355,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_rows() {
     json.Key("currentDecimals").Number(r.currentDecimals).EndObject();
   }
   json.EndArray();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // Adds one own row as the page kept it (a negative `hasCurrent` leaves I empty); rows are
@@ -398,9 +395,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_form() {
   json.Key("problemName").String(series::kLabRowProblemName);
   json.Key("fields").BeginArray();
   for (const series::LabFieldText& f : series::kLabFields) {
-    std::string label(f.label);
-    std::erase(label, '&');
-    json.BeginObject().Key("field").Number(static_cast<int>(f.field)).Key("label").String(label);
+    json.BeginObject().Key("field").Number(static_cast<int>(f.field)).Key("label").String(web::WithoutMnemonic(f.label));
     json.Key("name").String(f.name).EndObject();
   }
   json.EndArray();
@@ -408,7 +403,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_form() {
   for (std::string_view unit : series::kLightUnitNames) json.String(unit);
   json.EndArray();
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // Adds the row typed into the form (`unit` in the order of the form's units), read by the
@@ -450,19 +445,19 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column, int comma) {
     return r.unit == unit ? series::DecimalAsTyped(r.light, r.lightDecimals, point) : std::string();
   };
   switch (column) {
-    case 0: return Hand(std::to_string(i + 1));
-    case 1: return Hand(r.group);
-    case 2: return Hand(light(series::LightUnit::Wavelength));
-    case 3: return Hand(light(series::LightUnit::Frequency));
-    case 4: return Hand(series::DecimalAsTyped(r.stopVoltage, r.voltageDecimals, point));
-    case 5: return Hand(r.current ? series::DecimalAsTyped(*r.current, r.currentDecimals, point) : std::string());
-    case 6: return Hand(r.date);
-    default: return Hand(r.note);
+    case 0: return HandOut(std::to_string(i + 1));
+    case 1: return HandOut(r.group);
+    case 2: return HandOut(light(series::LightUnit::Wavelength));
+    case 3: return HandOut(light(series::LightUnit::Frequency));
+    case 4: return HandOut(series::DecimalAsTyped(r.stopVoltage, r.voltageDecimals, point));
+    case 5: return HandOut(r.current ? series::DecimalAsTyped(*r.current, r.currentDecimals, point) : std::string());
+    case 6: return HandOut(r.date);
+    default: return HandOut(r.note);
   }
 }
 EMSCRIPTEN_KEEPALIVE const char* ql_lab_title(int column) {
-  return Hand(std::string(series::kLabColumnTitles.at(column)));
+  return HandOut(std::string(series::kLabColumnTitles.at(column)));
 }
-EMSCRIPTEN_KEEPALIVE const char* ql_lab_csv(int comma) { return Hand(series::WriteLabCsv(labRows, DecimalOf(comma))); }
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_csv(int comma) { return HandOut(series::WriteLabCsv(labRows, DecimalOf(comma))); }
 
 }  // extern "C"

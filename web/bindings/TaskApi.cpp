@@ -11,6 +11,7 @@
 
 #include "AnswerCheck.h"
 #include "Apparatus.h"
+#include "HandOut.h"
 #include "JsonWriter.h"
 #include "LabRowForm.h"
 #include "NumberFormat.h"
@@ -21,21 +22,10 @@
 
 namespace {
 
-std::string text;  // the last text handed out
-
-const char* Hand(std::string value) {
-  text = std::move(value);
-  return text.c_str();
-}
+using web::HandOut;
 
 char SeparatorOf(int comma) { return comma ? ',' : '.'; }
 
-// A label as the page shows it: without the desktop's mnemonic mark.
-std::string Label(std::string_view label) {
-  std::string shown(label);
-  std::erase(shown, '&');
-  return shown;
-}
 
 void WriteTask(json::JsonWriter& json, const lesson::Task& task) {
   json.BeginObject();
@@ -75,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_decode(const char* code) {
   decoded.task ? WriteTask(json, *decoded.task) : void(json.Null());
   json.Key("error").String(decoded.error);
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // A task as the teacher set it: {"task": {... with its code}} or {"fault": German}.
@@ -96,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_encode(int group, int count, double w0,
     json.Key("line").String(lesson::CodeLine(task.group, lesson::EncodeTask(task)));
   }
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // Work functions for `count` samples from a seed of two 32-bit halves (the page's
@@ -107,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_draw(int count, double seedHigh, double
   json.BeginArray();
   for (double w : lesson::DrawWorkFunctions(count, seed)) json.Number(w);
   json.EndArray();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // A work function typed over a drawn one, in hundredths as a code keeps it; NaN where
@@ -119,7 +109,7 @@ EMSCRIPTEN_KEEPALIVE double ql_task_typed_work_function(const char* typed) {
 
 // A work function as the teacher's table shows it.
 EMSCRIPTEN_KEEPALIVE const char* ql_task_work_function_text(double eV, int comma) {
-  return Hand(numbers::Fixed(eV, 2, SeparatorOf(comma)));
+  return HandOut(numbers::Fixed(eV, 2, SeparatorOf(comma)));
 }
 
 // A group's answer typed into the page: per sample W_A, h (before 10^-34 J·s) and f_G,
@@ -132,7 +122,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_check(const char* code, const char* typ
   json.BeginObject();
   if (!decoded.task) {
     json.Key("error").String(decoded.error).Key("field").Number(-1).EndObject();
-    return Hand(json.Take());
+    return HandOut(json.Take());
   }
   const lesson::Task& task = *decoded.task;
   std::vector<std::string> lines;
@@ -155,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_check(const char* code, const char* typ
         const std::string trimmed = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
         json.Key("error").String(lesson::NotANumber(trimmed, lesson::SampleName(static_cast<int>(s)) + ", " + std::string(kFields[f].name)));
         json.Key("field").Number(static_cast<int>(index)).EndObject();
-        return Hand(json.Take());
+        return HandOut(json.Take());
       }
       answer.*kFields[f].member = static_cast<double>(*value) * kFields[f].unit;
     }
@@ -181,19 +171,19 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_check(const char* code, const char* typ
   }
   json.EndArray();
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // A kept answer as its field shows it (`field` 0 W_A, 1 h, 2 f_G).
 EMSCRIPTEN_KEEPALIVE const char* ql_task_answer_text(double value, int field, int comma) {
-  return Hand(numbers::Fixed(value / kFields[std::clamp(field, 0, 2)].unit, 2, SeparatorOf(comma)));
+  return HandOut(numbers::Fixed(value / kFields[std::clamp(field, 0, 2)].unit, 2, SeparatorOf(comma)));
 }
 
 // The worksheet of the task a code stands for: {"task": report, "grid": {...}, "questions":
 // report}; null for a code that stands for none.
 EMSCRIPTEN_KEEPALIVE const char* ql_task_worksheet(const char* code, int comma) {
   const lesson::DecodedTask decoded = lesson::DecodeTask(code);
-  if (!decoded.task) return Hand("null");
+  if (!decoded.task) return HandOut("null");
   const char separator = SeparatorOf(comma);
   const lesson::Worksheet sheet = lesson::WorksheetFor(*decoded.task, lesson::EncodeTask(*decoded.task), separator);
   const lesson::WorksheetGrid& g = sheet.grid;
@@ -217,7 +207,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_worksheet(const char* code, int comma) 
   grid.Key("voltageAxis");
   WriteMarked(grid, g.voltageAxis);
   grid.EndObject();
-  return Hand("{\"task\":" + series::ReportJson(sheet.task) + ",\"grid\":" + grid.Take() +
+  return HandOut("{\"task\":" + series::ReportJson(sheet.task) + ",\"grid\":" + grid.Take() +
               ",\"questions\":" + series::ReportJson(sheet.questions) + "}");
 }
 
@@ -227,14 +217,14 @@ EMSCRIPTEN_KEEPALIVE const char* ql_photocells() {
   json.BeginArray();
   for (std::string_view name : tables::kPhotocellNames) json.String(name);
   json.EndArray();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 // The words of the task's commands and dialogs.
 EMSCRIPTEN_KEEPALIVE const char* ql_task_words(int comma) {
   json::JsonWriter json;
   json.BeginObject();
-  const auto word = [&json](const char* key, std::string_view value) { json.Key(key).String(Label(value)); };
+  const auto word = [&json](const char* key, std::string_view value) { json.Key(key).String(web::WithoutMnemonic(value)); };
   word("createCommand", lesson::kCreateTaskCommand);
   word("openCommand", lesson::kOpenTaskCommand);
   word("checkCommand", lesson::kCheckAnswerCommand);
@@ -292,7 +282,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_words(int comma) {
   json.Key("maxGroup").Number(lesson::kMaxGroup);
   json.Key("suggestedGroups").Number(lesson::kSuggestedGroups);
   json.EndObject();
-  return Hand(json.Take());
+  return HandOut(json.Take());
 }
 
 }  // extern "C"
