@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QPushButton>
 #include <QFile>
 #include <QLabel>
@@ -495,8 +496,11 @@ void LessonWindowTest::theSuggestedFileNameNamesTheGroup() {
     return QString();
   };
   const QString today = QDate::currentDate().toString(Qt::ISODate);
+  Record(w, {series::Cathode::Caesium, 2, true, 0.50L, 0.0L});
   w.ExportAction()->trigger();
+  h.AnswerNextQuestion(QStringLiteral("Verwerfen"));
   QVERIFY(w.OpenTask(kGroup3));
+  Record(w, {series::SampleCathode(0), 2, true, 0.50L, 0.0L});
   w.ExportAction()->trigger();
   QCOMPARE(suggested, (QStringList{QStringLiteral("Messreihe %1.csv").arg(today),
                                    QString::fromStdString(lesson::GroupFileName(3, today.toStdString()))}));

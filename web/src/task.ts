@@ -250,9 +250,9 @@ export class TaskView {
 
   private use(task: Task): void {
     this.task = task;
-    // The answers kept with the series stay when the series was measured for this task.
-    const kept = this.series.task;
-    this.series.task = { code: task.code, answers: kept?.code === task.code ? kept.answers : [] };
+    // The answers kept with the series stay when the series was measured for this task (then
+    // nothing is written: a tab that only shows its series must not change it).
+    if (this.series.task?.code !== task.code) this.series.task = { code: task.code, answers: [] };
     this.experiment.useSamples(task.workFunctions);
     this.series.photocellsChanged();
     this.checkButton.disabled = false;
