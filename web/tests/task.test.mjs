@@ -252,7 +252,7 @@ describe("the teacher's task", () => {
     await dialog.getByRole("button", { name: "Neu ziehen" }).click();
     const second = await codes();
     assert.notDeepEqual(second, drawn);
-    assert.equal(await dialog.getByRole("status").innerText(), "");
+    assert.equal(await dialog.locator(".task-copied").innerText(), "", "said of the task drawn before");
     // Printed: drawn anew at once.
     await dialog.getByRole("button", { name: "Schlüssel drucken…" }).click();
     await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
