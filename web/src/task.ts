@@ -445,6 +445,7 @@ class TaskCreator {
     // What was printed or copied was another task.
     this.printed = false;
     this.copied.textContent = "";
+    delete this.copied.dataset.byHand;
     const w = this.w;
     const samples = this.tasks[0]?.workFunctions.length ?? 0;
     const head = html("tr", {}, ...[w.groupHeading, w.codeHeading, w.linkHeading, ...w.sampleHeadings.slice(0, samples)]
@@ -496,9 +497,11 @@ class TaskCreator {
     try {
       await navigator.clipboard.writeText(text);
       this.copied.textContent = this.core.copiedCodes(this.tasks.length, true);
+      delete this.copied.dataset.byHand;
     } catch {
       // Where the page may not write to the clipboard, the codes stand selected to copy by hand.
       this.copied.textContent = text;
+      this.copied.dataset.byHand = "";
       getSelection()?.selectAllChildren(this.copied);
     }
   }
