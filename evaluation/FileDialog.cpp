@@ -30,14 +30,17 @@ void KeepFolderOf(const QString& path) {
 
 }  // namespace
 
+QString SuggestedFileName(const QString& name, const QString& filter) {
+  // "PNG-Bild (*.png);;…" suggests ".png".
+  const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter).captured(1);
+  return QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending);
+}
+
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save, const QString& name) {
   const QString folder = LastFolder();
   QString path;
   if (save) {
-    // "PNG-Bild (*.png);;…" suggests ".png".
-    const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter).captured(1);
-    const QString suggested = QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending);
-    path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(suggested), filter);
+    path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(SuggestedFileName(name, filter)), filter);
   } else {
     path = QFileDialog::getOpenFileName(parent, caption, folder, filter);
   }

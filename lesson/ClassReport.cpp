@@ -37,7 +37,8 @@ ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator) {
   if (result.meanPlanck) {
     const series::Estimate mean{*result.meanPlanck, result.meanError};
     summary.headline = series::Literal("h der Klasse: (" + WithError(mean, kPlanckUnit, decimalSeparator) + ")") + power;
-    summary.rest = series::Literal(" (Mittelwert ± Standardfehler aus " + std::to_string(result.counted) + " Gruppen)");
+    summary.rest = series::Literal(" (Mittelwert ± Standardfehler aus " + std::to_string(result.counted) +
+                                   (result.counted == 1 ? " Gruppe)" : " Gruppen)"));
     if (result.spread) {
       summary.rest += series::Literal(", Standardabweichung " +
                                       numbers::Fixed(*result.spread / kPlanckUnit, 3, decimalSeparator)) + power;
