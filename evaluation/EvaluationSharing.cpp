@@ -184,7 +184,7 @@ QString EvaluationWindow::ExportTo(const QString& path) {
 
 std::optional<series::TaskRecord> EvaluationWindow::TaskRecordNow() const {
   if (!tasks_->Task()) return std::nullopt;
-  return lesson::RecordOf(*tasks_->Task(), tasks_->Answers());
+  return lesson::RecordOf(*tasks_->Task(), tasks_->Answers(), tasks_->Attempts());
 }
 
 void EvaluationWindow::MarkSaved() {
@@ -273,7 +273,7 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
       if (read.task) {
         lesson::RecordedTask task = lesson::TaskOfRecord(*read.task);
         if (task.task) {
-          tasks_->Use(*task.task, std::move(task.answers));
+          tasks_->Use(*task.task, std::move(task.answers), std::move(task.attempts));
         } else {
           ShowError(QStringLiteral("Die Aufgabe in „%1“ lässt sich nicht lesen; die Messwerte werden geöffnet.\n%2")
                         .arg(QFileInfo(path).fileName(), Name(task.error)));

@@ -4,6 +4,7 @@
 // and its answers, stand here; the window records them with the series.
 
 #include <QObject>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,8 +21,9 @@ class TaskActions : public QObject {
   Q_OBJECT
 
  public:
-  // `window`: the dialogs' parent.
-  explicit TaskActions(QWidget& window);
+  // `window`: the dialogs' parent; `evaluate`: the group's evaluation of its readings, by
+  // which an answer is judged.
+  TaskActions(QWidget& window, std::function<series::SeriesEvaluation()> evaluate);
 
   QAction* CreateAction() const { return create_; }
   QAction* OpenAction() const { return open_; }
@@ -31,9 +33,12 @@ class TaskActions : public QObject {
 
   const std::optional<lesson::Task>& Task() const { return task_; }
   const std::vector<lesson::SampleAnswer>& Answers() const { return answers_; }
+  // Every answer checked, oldest first, each with its time.
+  const std::vector<lesson::Attempt>& Attempts() const { return attempts_; }
   // The group now works on `task`, with the answers given so far (from a file).
-  void Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers = {});
-  // The group's answers changed (checked).
+  void Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers = {},
+           std::vector<lesson::Attempt> attempts = {});
+  // The group checked its answers: kept as the last and as an attempt of its own.
   void Answer(std::vector<lesson::SampleAnswer> answers);
 
   void PrintWorksheet(QPrinter& printer) const;
@@ -46,12 +51,14 @@ class TaskActions : public QObject {
 
  private:
   QWidget& window_;
+  std::function<series::SeriesEvaluation()> evaluate_;
   QAction* create_ = nullptr;
   QAction* open_ = nullptr;
   QAction* check_ = nullptr;
   QAction* worksheet_ = nullptr;
   std::optional<lesson::Task> task_;
   std::vector<lesson::SampleAnswer> answers_;
+  std::vector<lesson::Attempt> attempts_;
 };
 
 }  // namespace evaluation

@@ -21,6 +21,7 @@
 #include "LabRowForm.h"
 #include "NumberText.h"
 #include "PrintedPage.h"
+#include "ResultsText.h"
 #include "TaskWords.h"
 #include "WorksheetPrint.h"
 
@@ -175,12 +176,8 @@ QString TaskDialog::CodesText() const {
 }
 
 void TaskDialog::PrintKey(QPrinter& printer) const {
-  QString html = QStringLiteral("<h3>%1</h3><p>").arg(Name(lesson::kKeyHeading));
-  if (planck_->isChecked()) html += Name(lesson::kKeyAsksPlanck);
-  if (threshold_->isChecked()) html += Name(lesson::kKeyAsksThreshold);
-  html += QStringLiteral("</p>") + TableHtml(table_);
   QTextDocument document;
-  document.setHtml(html);
+  document.setHtml(ReportHtml(lesson::KeyFor(tasks_, DecimalSeparator())));
   document.print(&printer);
 }
 
