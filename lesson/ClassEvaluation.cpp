@@ -82,7 +82,7 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
       if (series::IsSample(c.cathode) && sample < verdicts.size()) {
         line.answer = sample < task.answers.size() ? task.answers[sample] : SampleAnswer{};
         line.verdict = verdicts[sample];
-        line.attempts = static_cast<int>(std::ranges::count_if(task.attempts, [&](const Attempt& a) {
+        line.attempts = static_cast<int>(std::count_if(task.attempts.begin(), task.attempts.end(), [&](const Attempt& a) {
           return sample < a.answers.size() && a.answers[sample] != SampleAnswer{};
         }));
       }

@@ -59,7 +59,9 @@ Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSe
   // Whole labelled steps around the lines: from −W_A/e of the highest work function at f = 0
   // up to the stopping voltage of the lowest under the highest filter.
   WorksheetGrid& grid = sheet.grid;
-  const auto [lowest, highest] = std::ranges::minmax(task.workFunctions);
+  const auto [lowestAt, highestAt] = std::minmax_element(task.workFunctions.begin(), task.workFunctions.end());
+  const double lowest = task.workFunctions.empty() ? kLowestWorkFunction : *lowestAt;
+  const double highest = task.workFunctions.empty() ? kHighestWorkFunction : *highestAt;
   const double label = grid.voltageStep * grid.voltageLabelEvery;
   const double topFrequency = static_cast<double>(tables::FrequencyOf(tables::kFilterCount - 1));
   grid.highestFrequency = std::ceil(topFrequency / (grid.frequencyStep * grid.frequencyLabelEvery)) *
@@ -92,8 +94,8 @@ Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSe
 series::ResultsReport KeyFor(const std::vector<Task>& tasks, char decimalSeparator) {
   series::ResultsReport key;
   key.blocks.push_back(Block(BlockKind::Heading, kKeyHeading));
-  const bool planck = std::ranges::any_of(tasks, &Task::asksPlanck);
-  const bool threshold = std::ranges::any_of(tasks, &Task::asksThreshold);
+  const bool planck = std::ranges::any_of(tasks, [](const Task& t) { return t.asksPlanck; });
+  const bool threshold = std::ranges::any_of(tasks, [](const Task& t) { return t.asksThreshold; });
   std::string asks = std::string(planck ? kKeyAsksPlanck : "") + std::string(threshold ? kKeyAsksThreshold : "");
   if (!asks.empty()) key.blocks.push_back(Block(BlockKind::Paragraph, asks));
   series::ReportTable table;
