@@ -41,15 +41,8 @@ function bracketedFile(task, code) {
     }
   });
   rows = rows.map((r, i) => `${i + 1};${r}`);
-  return "﻿Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA
-" + rows.join("
-") +
-    `
-
-Aufgabe
-Code;${code}
-Probe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz
-`;
+  return "\uFEFFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n" + rows.join("\r\n") +
+    `\r\n\r\nAufgabe\r\nCode;${code}\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\n`;
 }
 
 // The code the lesson library makes for a task (through the page's core).
@@ -207,7 +200,10 @@ describe("a group's task", () => {
     assert.equal(await field("Probe B", "W_A in eV").inputValue(), "1,95");
     assert.equal(await field("Probe D", "h in 10^−34 J·s").inputValue(), "6,60");
     // Every check goes with the series into its file, each with its time.
-    const csv = await page.evaluate(() => new TextDecoder().decode(window.quantolux.core.csv(true)));
+    await page.keyboard.press("Escape");
+    const download = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    const csv = readFileSync(await (await download).path(), "utf8");
     const tried = csv.slice(csv.indexOf("\r\nVersuche\r\n"));
     assert.ok(tried.length > 12, csv);
     assert.equal(tried.split("\r\n").filter((l) => /^\d{4}-/.test(l)).length, 4 * attempts.length, tried);
@@ -329,7 +325,7 @@ describe("the teacher's key", () => {
     await dialog.getByRole("button", { name: "Schlüssel drucken…" }).click();
     await page.emulateMedia({ media: "print" });
     const key = page.locator(".print-area .task-key-print");
-    assert.match(await key.locator("thead").innerText(), /f\s*G/);
+    assert.match(await key.locator("thead").innerHTML(), /f<sub>.*G<\/sub>/);
     const rows = await key.locator("tbody tr").evaluateAll((trs) => trs.map((tr) => {
       const cells = [...tr.cells];
       const code = cells[1];
@@ -377,7 +373,7 @@ describe("screens", () => {
       await page.screenshot({ path: `${kShots}/task-verdicts-tablet.png` });
       const box = await dialog.boundingBox();
       assert.ok(box.x >= 0 && box.x + box.width <= 768, JSON.stringify(box));
-      const sideways = await dialog.evaluate((d) => [d, ...d.querySelectorAll("*")]
+      const sideways = await dialog.evaluate((d) => [d, ...d.querySelectorAll("*:not(.spoken-only)")]
         .filter((e) => e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== "visible")
         .map((e) => `${e.tagName}.${e.className} ${e.scrollWidth}>${e.clientWidth}`));
       assert.deepEqual(sideways, []);
