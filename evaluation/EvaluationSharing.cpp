@@ -155,7 +155,7 @@ bool EvaluationWindow::OpenTask(const lesson::Task& task) {
   if (!ConfirmDiscardSeries()) return false;
   auto* step = new QUndoCommand(QStringLiteral("Aufgabe öffnen"));
   new ReplaceSeries(model_, {}, {}, {}, step);
-  new ChangeTask(*tasks_, task, {}, step);
+  new ChangeTask(*tasks_, task, {}, {}, step);
   undoStack_.push(step);
   return true;
 }
@@ -202,7 +202,7 @@ QString EvaluationWindow::ExportTo(const QString& path) {
 
 std::optional<series::TaskRecord> EvaluationWindow::TaskRecordNow() const {
   if (!tasks_->Task()) return std::nullopt;
-  return lesson::RecordOf(*tasks_->Task(), tasks_->Answers());
+  return lesson::RecordOf(*tasks_->Task(), tasks_->Answers(), tasks_->Attempts());
 }
 
 void EvaluationWindow::MarkSaved() {
@@ -299,7 +299,7 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
       }
       auto* step = new QUndoCommand(QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName()));
       new ReplaceSeries(model_, std::move(read.readings), {}, std::move(read.choices), step);
-      new ChangeTask(*tasks_, task.task, std::move(task.answers), step);
+      new ChangeTask(*tasks_, task.task, std::move(task.answers), std::move(task.attempts), step);
       undoStack_.push(step);
       MarkSaved();
       return {};

@@ -154,7 +154,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
     return ok ? group : QString();
   };
   BuildActions();
-  tasks_ = new TaskActions(*this);
+  tasks_ = new TaskActions(*this, [this] { return series::Evaluate(model_.Readings(), model_.Choices()); });
   connect(tasks_, &TaskActions::TaskChosen, this, &EvaluationWindow::OpenTask);
   connect(tasks_, &TaskActions::TaskOpened, this, &EvaluationWindow::RedrawCharacteristic);
   connect(tasks_, &TaskActions::TaskClosed, this, &EvaluationWindow::RedrawCharacteristic);

@@ -54,22 +54,26 @@ class ReplaceSeries : public QUndoCommand {
 class ChangeTask : public QUndoCommand {
  public:
   ChangeTask(TaskActions& tasks, std::optional<lesson::Task> task, std::vector<lesson::SampleAnswer> answers,
-             QUndoCommand* parent)
+             std::vector<lesson::Attempt> attempts, QUndoCommand* parent)
       : QUndoCommand(parent),
         tasks_(tasks),
         taskBefore_(tasks.Task()),
         answersBefore_(tasks.Answers()),
+        attemptsBefore_(tasks.Attempts()),
         taskAfter_(std::move(task)),
-        answersAfter_(std::move(answers)) {}
-  void redo() override { tasks_.Set(taskAfter_, answersAfter_); }
-  void undo() override { tasks_.Set(taskBefore_, answersBefore_); }
+        answersAfter_(std::move(answers)),
+        attemptsAfter_(std::move(attempts)) {}
+  void redo() override { tasks_.Set(taskAfter_, answersAfter_, attemptsAfter_); }
+  void undo() override { tasks_.Set(taskBefore_, answersBefore_, attemptsBefore_); }
 
  private:
   TaskActions& tasks_;
   std::optional<lesson::Task> taskBefore_;
   std::vector<lesson::SampleAnswer> answersBefore_;
+  std::vector<lesson::Attempt> attemptsBefore_;
   std::optional<lesson::Task> taskAfter_;
   std::vector<lesson::SampleAnswer> answersAfter_;
+  std::vector<lesson::Attempt> attemptsAfter_;
 };
 
 // A point of the U–f diagram out of the fit, or into it.

@@ -16,7 +16,8 @@
 
 namespace evaluation {
 
-TaskActions::TaskActions(QWidget& window) : QObject(&window), window_(window) {
+TaskActions::TaskActions(QWidget& window, std::function<series::SeriesEvaluation()> evaluate)
+    : QObject(&window), window_(window), evaluate_(std::move(evaluate)) {
   create_ = new QAction(Name(lesson::kCreateTaskCommand), this);
   open_ = new QAction(Name(lesson::kOpenTaskCommand), this);
   check_ = new QAction(Name(lesson::kCheckAnswerCommand), this);
@@ -37,7 +38,7 @@ TaskActions::TaskActions(QWidget& window) : QObject(&window), window_(window) {
   });
   connect(check_, &QAction::triggered, this, [this] {
     if (!task_) return;
-    AnswerDialog dialog(*task_, answers_, &window_);
+    AnswerDialog dialog(*task_, answers_, evaluate_, &window_);
     connect(&dialog, &AnswerDialog::Checked, this, &TaskActions::Answer);
     dialog.exec();
   });
@@ -57,24 +58,28 @@ void TaskActions::AddTo(QMenu& menu) const {
   menu.addActions({open_, check_, worksheet_});
 }
 
-void TaskActions::Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers) {
+void TaskActions::Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers,
+                      std::vector<lesson::Attempt> attempts) {
   task_ = task;
   answers_ = std::move(answers);
+  attempts_ = std::move(attempts);
   for (QAction* action : {check_, worksheet_}) action->setEnabled(true);
   emit TaskOpened(task);
 }
 
-void TaskActions::Set(const std::optional<lesson::Task>& task, std::vector<lesson::SampleAnswer> answers) {
-  if (task) return Use(*task, std::move(answers));
+void TaskActions::Set(const std::optional<lesson::Task>& task, std::vector<lesson::SampleAnswer> answers,
+                      std::vector<lesson::Attempt> attempts) {
+  if (task) return Use(*task, std::move(answers), std::move(attempts));
   const bool had = task_.has_value();
   task_.reset();
   answers_.clear();
+  attempts_.clear();
   for (QAction* action : {check_, worksheet_}) action->setEnabled(false);
   if (had) emit TaskClosed();
 }
 
 void TaskActions::Answer(std::vector<lesson::SampleAnswer> answers) {
-  if (answers == answers_) return;
+  attempts_.push_back({lesson::NowText(), answers});
   answers_ = std::move(answers);
   emit AnswersChanged();
 }

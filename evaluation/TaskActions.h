@@ -4,6 +4,7 @@
 // and its answers, stand here; the window records them with the series.
 
 #include <QObject>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,8 +23,9 @@ class TaskActions : public QObject {
   Q_OBJECT
 
  public:
-  // `window`: the dialogs' parent.
-  explicit TaskActions(QWidget& window);
+  // `window`: the dialogs' parent; `evaluate`: the group's evaluation of its readings, by
+  // which an answer is judged.
+  TaskActions(QWidget& window, std::function<series::SeriesEvaluation()> evaluate);
 
   QAction* CreateAction() const { return create_; }
   QAction* OpenAction() const { return open_; }
@@ -35,11 +37,15 @@ class TaskActions : public QObject {
 
   const std::optional<lesson::Task>& Task() const { return task_; }
   const std::vector<lesson::SampleAnswer>& Answers() const { return answers_; }
+  // Every answer checked, oldest first, each with its time.
+  const std::vector<lesson::Attempt>& Attempts() const { return attempts_; }
   // The group now works on `task`, with the answers given so far (from a file).
-  void Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers = {});
+  void Use(const lesson::Task& task, std::vector<lesson::SampleAnswer> answers = {},
+           std::vector<lesson::Attempt> attempts = {});
   // The same, or no task at all: the series in view was measured for none.
-  void Set(const std::optional<lesson::Task>& task, std::vector<lesson::SampleAnswer> answers = {});
-  // The group's answers changed (checked).
+  void Set(const std::optional<lesson::Task>& task, std::vector<lesson::SampleAnswer> answers = {},
+           std::vector<lesson::Attempt> attempts = {});
+  // The group checked its answers: kept as the last and as an attempt of its own.
   void Answer(std::vector<lesson::SampleAnswer> answers);
 
   void PrintWorksheet(QPrinter& printer) const;
@@ -56,6 +62,7 @@ class TaskActions : public QObject {
 
  private:
   QWidget& window_;
+  std::function<series::SeriesEvaluation()> evaluate_;
   QAction* create_ = nullptr;
   QAction* open_ = nullptr;
   QAction* check_ = nullptr;
@@ -64,6 +71,7 @@ class TaskActions : public QObject {
   TaskDialog* teacher_ = nullptr;
   std::optional<lesson::Task> task_;
   std::vector<lesson::SampleAnswer> answers_;
+  std::vector<lesson::Attempt> attempts_;
 };
 
 }  // namespace evaluation

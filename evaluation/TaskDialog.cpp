@@ -22,6 +22,7 @@
 #include "LabRowForm.h"
 #include "NumberText.h"
 #include "PrintedPage.h"
+#include "ResultsText.h"
 #include "TaskWords.h"
 #include "WorksheetPrint.h"
 
@@ -202,12 +203,8 @@ QString TaskDialog::CodesText() const {
 }
 
 void TaskDialog::PrintKey(QPrinter& printer) {
-  QString html = QStringLiteral("<h3>%1</h3><p>").arg(Name(lesson::kKeyHeading));
-  if (planck_->isChecked()) html += Name(lesson::kKeyAsksPlanck);
-  if (threshold_->isChecked()) html += Name(lesson::kKeyAsksThreshold);
-  html += QStringLiteral("</p>") + TableHtml(table_);
   QTextDocument document;
-  document.setHtml(html);
+  document.setHtml(ReportHtml(lesson::KeyFor(tasks_, DecimalSeparator())));
   document.print(&printer);
   printed_ = true;
 }

@@ -18,17 +18,6 @@ namespace {
 constexpr double kFarSpreads = 3.0;
 constexpr std::size_t kFewestOthers = 3;
 
-std::optional<series::Estimate> GroupPlanck(const series::SeriesEvaluation& e) {
-  if (e.common && !e.commonFigures.empty()) return e.commonFigures.front().planckJs;
-  std::optional<series::Estimate> only;
-  for (const series::CathodeResult& c : e.cathodes) {
-    if (!c.figures) continue;
-    if (only) return std::nullopt;  // several lines, but no common slope
-    only = c.figures->planckJs;
-  }
-  return only;
-}
-
 double Mean(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size()); }
 
 double Spread(const std::vector<double>& v) {
@@ -85,7 +74,7 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
     std::vector<SampleVerdict> verdicts;
     if (read.task) {
       task = TaskOfRecord(*read.task);
-      if (task.task) verdicts = CheckAnswers(*task.task, task.answers);
+      if (task.task) verdicts = CheckAnswers(*task.task, task.answers, e);
       else g.flag = "Die Aufgabe der Datei lässt sich nicht lesen: " + task.error;
     }
     // A group's file names its group by the task's number, which stays when the file is renamed.
@@ -96,6 +85,9 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
       if (series::IsSample(c.cathode) && sample < verdicts.size()) {
         line.answer = sample < task.answers.size() ? task.answers[sample] : SampleAnswer{};
         line.verdict = verdicts[sample];
+        line.attempts = static_cast<int>(std::count_if(task.attempts.begin(), task.attempts.end(), [&](const Attempt& a) {
+          return sample < a.answers.size() && a.answers[sample] != SampleAnswer{};
+        }));
       }
       g.lines.push_back(std::move(line));
     }

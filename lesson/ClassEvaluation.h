@@ -28,6 +28,7 @@ struct GroupLine {
   // A task's sample: what the group answered and how that was judged.
   std::optional<SampleAnswer> answer;
   std::optional<SampleVerdict> verdict;
+  int attempts = 0;  // the answers checked for the sample, each kept with its time
 };
 
 struct GroupResult {

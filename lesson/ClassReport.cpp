@@ -25,7 +25,8 @@ std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator
           l.line && l.line->rSquared ? numbers::Fixed(*l.line->rSquared, 4, decimalSeparator) : std::string("–");
       rows.push_back({g.group, l.name, std::to_string(l.points), WithError(h, kPlanckUnit, decimalSeparator),
                       WithError(w, 1, decimalSeparator), r2,
-                      l.answer ? AnswerWords(*l.answer, *l.verdict, decimalSeparator) : std::string(), g.flag});
+                      l.answer ? AnswerWords(*l.answer, *l.verdict, decimalSeparator) : std::string(),
+                      l.answer ? std::to_string(l.attempts) : std::string(), g.flag});
     }
   }
   return rows;

@@ -37,7 +37,7 @@ struct ClassColumn {
   std::string_view shown;
   std::string_view spoken;
 };
-inline constexpr std::size_t kClassColumnCount = 8;
+inline constexpr std::size_t kClassColumnCount = 9;
 inline constexpr std::array<ClassColumn, kClassColumnCount> kClassColumns = {{
     {"Gruppe", "Gruppe"},
     {"Kathode", "Kathode"},
@@ -46,10 +46,11 @@ inline constexpr std::array<ClassColumn, kClassColumnCount> kClassColumns = {{
     {"W_A in eV", "W_A in eV"},
     {"R²", "R²"},
     {"Antwort", "Antwort"},
+    {"Versuche", "Versuche"},
     {"Hinweis", "Hinweis"},
 }};
 // Columns whose cells are figures (set right).
-inline constexpr std::array<bool, kClassColumnCount> kClassNumberColumns = {false, false, true, true, true, true, false, false};
+inline constexpr std::array<bool, kClassColumnCount> kClassNumberColumns = {false, false, true, true, true, true, false, true, false};
 
 using ClassRow = std::array<std::string, kClassColumnCount>;
 

@@ -48,6 +48,15 @@ inline constexpr double kPlanckFieldUnit = 1e-34;
 inline constexpr std::string_view kCheckAnswer = "&Prüfen";
 inline constexpr std::string_view kVerdictName = "Ergebnis der Prüfung";
 inline constexpr std::string_view kNoAnswer = "Keine Antwort eingetragen.";
+// A verdict's sentences, marked as the results mark them; none tells how far a figure lies off.
+inline constexpr std::string_view kRight = "richtig.";
+inline constexpr std::string_view kWrong = "falsch.";
+inline constexpr std::string_view kDiffersFromOwn = "Weicht von eurer Auswertung ab: die Rechnung prüfen.";
+inline constexpr std::string_view kOwnOff = "Eure Auswertung trifft nicht: die Bremsspannungen nochmals prüfen.";
+inline constexpr std::string_view kNeedsReadings =
+    "Noch nicht prüfbar: erst für mindestens zwei Filter die Bremsspannung in Schritten von 0,01\u00A0V eingrenzen.";
+// The class's table: a sample without a line.
+inline constexpr std::string_view kNotChecked = "nicht geprüft (keine Gerade)";
 
 // „1,8x“ ist keine Zahl (Probe A, W_A in eV).
 inline std::string NotANumber(std::string_view typed, std::string_view field) {
@@ -82,6 +91,8 @@ inline constexpr std::string_view kNotAWorkFunction = "Eine Austrittsarbeit ist 
 inline constexpr std::string_view kKeyHeading = "Schlüssel zur Aufgabe – nur für die Lehrkraft";
 inline constexpr std::string_view kKeyAsksPlanck = "Gefragt ist auch h. ";
 inline constexpr std::string_view kKeyAsksThreshold = "Gefragt sind auch die Grenzfrequenzen. ";
+// The key's columns, marked: a row per group and sample.
+inline constexpr std::string_view kKeyHeadings[] = {"Gruppe", "Code", "Probe", "W_{A} in eV", "f_{G} in 10^{14}\u00A0Hz"};
 // A line of the codes copied for the groups: "Gruppe 3: K7QM-2XPA-9RT", and where the page
 // has an address, the link that opens the group's task after it.
 inline std::string CodeLine(int group, std::string_view code, std::string_view link = {}) {

@@ -1,7 +1,11 @@
 #include "Worksheet.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Apparatus.h"
 #include "NumberFormat.h"
+#include "TaskWords.h"
 
 namespace lesson {
 
@@ -52,6 +56,19 @@ Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSe
   }
   blocks.push_back({BlockKind::Table, {}, std::move(table)});
 
+  // Whole labelled steps around the lines: from −W_A/e of the highest work function at f = 0
+  // up to the stopping voltage of the lowest under the highest filter.
+  WorksheetGrid& grid = sheet.grid;
+  const auto [lowestAt, highestAt] = std::minmax_element(task.workFunctions.begin(), task.workFunctions.end());
+  const double lowest = task.workFunctions.empty() ? kLowestWorkFunction : *lowestAt;
+  const double highest = task.workFunctions.empty() ? kHighestWorkFunction : *highestAt;
+  const double label = grid.voltageStep * grid.voltageLabelEvery;
+  const double topFrequency = static_cast<double>(tables::FrequencyOf(tables::kFilterCount - 1));
+  grid.highestFrequency = std::ceil(topFrequency / (grid.frequencyStep * grid.frequencyLabelEvery)) *
+                          grid.frequencyStep * grid.frequencyLabelEvery;
+  grid.lowestVoltage = -std::ceil(highest / label - 1e-9) * label;
+  grid.highestVoltage =
+      std::max(label, std::ceil((tables::kPlanckEvSeconds * topFrequency * tables::kFrequencyUnitHz - lowest) / label) * label);
   sheet.grid.frequencyAxis = "f in 10^{14}\u00A0Hz";
   sheet.grid.voltageAxis = "U_{G} in\u00A0V";
 
@@ -59,18 +76,46 @@ Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSe
   questions.push_back(Block(BlockKind::Heading, "Fragen"));
   std::vector<std::string> asked = {
       "1. Tragt für jede Probe U_{G} über f ein und legt eine Ausgleichsgerade durch die Punkte.",
-      "2. Bestimmt aus dem Achsenabschnitt die Austrittsarbeit W_{A} jeder Probe in eV.",
+      "2. Verlängert jede Gerade bis f\u00A0=\u00A00: Dort schneidet sie die U-Achse bei −W_{A}/e. Bestimmt daraus die "
+      "Austrittsarbeit W_{A} jeder Probe in eV.",
   };
   if (task.asksPlanck)
     asked.push_back(std::to_string(asked.size() + 1) +
                     ". Bestimmt aus der Steigung das Plancksche Wirkungsquantum h in J·s.");
   if (task.asksThreshold)
-    asked.push_back(std::to_string(asked.size() + 1) + ". Bestimmt die Grenzfrequenz f_{G} jeder Probe.");
+    asked.push_back(std::to_string(asked.size() + 1) + ". Bestimmt die Grenzfrequenz f_{G} jeder Probe: Dort schneidet ihre Gerade die f-Achse.");
   asked.push_back(std::to_string(asked.size() + 1) +
                   ". Gebt eure Antwort ein („Antwort prüfen…“) und speichert die Messreihe. "
                   "Liegt eine Antwort daneben: Woran kann es liegen?");
   for (const std::string& question : asked) questions.push_back(Block(BlockKind::Paragraph, question));
   return sheet;
+}
+
+series::ResultsReport KeyFor(const std::vector<Task>& tasks, char decimalSeparator) {
+  series::ResultsReport key;
+  key.blocks.push_back(Block(BlockKind::Heading, kKeyHeading));
+  const bool planck = std::ranges::any_of(tasks, [](const Task& t) { return t.asksPlanck; });
+  const bool threshold = std::ranges::any_of(tasks, [](const Task& t) { return t.asksThreshold; });
+  std::string asks = std::string(planck ? kKeyAsksPlanck : "") + std::string(threshold ? kKeyAsksThreshold : "");
+  if (!asks.empty()) key.blocks.push_back(Block(BlockKind::Paragraph, asks));
+  series::ReportTable table;
+  for (std::string_view heading : kKeyHeadings) table.headings.push_back({Marked(heading), CellKind::Name});
+  const auto number = [&](double value) -> ReportCell {
+    return {Marked(numbers::Fixed(value, 2, decimalSeparator)), CellKind::Number};
+  };
+  for (const Task& task : tasks) {
+    for (std::size_t s = 0; s < task.workFunctions.size(); ++s) {
+      const double w = task.workFunctions[s];
+      const bool first = s == 0;
+      table.rows.push_back({{Marked(first ? std::to_string(task.group) : ""), CellKind::Number},
+                            Name(first ? EncodeTask(task) : ""),
+                            Name(SampleName(static_cast<int>(s))),
+                            number(w),
+                            number(w / (tables::kPlanckEvSeconds * tables::kFrequencyUnitHz))});
+    }
+  }
+  key.blocks.push_back({BlockKind::Table, {}, std::move(table)});
+  return key;
 }
 
 }  // namespace lesson

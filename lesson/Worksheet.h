@@ -10,16 +10,17 @@
 
 namespace lesson {
 
-// The empty diagram: f along, U_G up, with a line every minor step.
+// The empty diagram: f along from 0, U_G up, with a line every minor step. It reaches both
+// axis intercepts of every sample's line: f_G on the f axis and −W_A/e on the U axis (f = 0).
 struct WorksheetGrid {
-  double lowestFrequency = 4.0;   // 10^14 Hz
+  double lowestFrequency = 0.0;   // 10^14 Hz
   double highestFrequency = 8.0;
   double frequencyStep = 0.1;     // minor lines; every tenth one is labelled
-  double lowestVoltage = 0.0;     // V
-  double highestVoltage = 2.0;
-  double voltageStep = 0.05;      // minor lines; every fourth one is labelled
+  double lowestVoltage = -2.5;    // V: below −W_A/e of the task's highest work function
+  double highestVoltage = 2.0;    // above the highest stopping voltage of its lowest
+  double voltageStep = 0.1;       // minor lines; every fifth one is labelled
   int frequencyLabelEvery = 10;
-  int voltageLabelEvery = 4;
+  int voltageLabelEvery = 5;
   std::string frequencyAxis;      // marked: "f in 10^{14} Hz"
   std::string voltageAxis;        // marked: "U_{G} in V"
 };
@@ -32,5 +33,9 @@ struct Worksheet {
 
 // `code` as handed out ("K7QM-2XPA-9RT"); numbers with `decimalSeparator`.
 Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSeparator);
+
+// The teacher's key to the tasks of a class: what is asked, then a row per group and sample
+// with its W_A and the f_G it gives; a code is never broken.
+series::ResultsReport KeyFor(const std::vector<Task>& tasks, char decimalSeparator);
 
 }  // namespace lesson

@@ -122,6 +122,17 @@ std::optional<std::string> ParseSwitchedPoint(const std::vector<std::string>& ce
   return std::nullopt;
 }
 
+// One sample's three answers from `cells` (W_A, h, f_G, empty where not given).
+std::optional<std::string> ParseAnswerCells(std::span<const std::string> cells, char decimalPoint,
+                                            std::array<std::optional<Real>, 3>& answer) {
+  for (std::size_t k = 0; k < answer.size(); ++k) {
+    if (cells[k].empty()) continue;
+    answer[k] = ParseDecimal(cells[k], decimalPoint);
+    if (!answer[k]) return QuotedExcerpt(cells[k]) + " ist keine Zahl.";
+  }
+  return std::nullopt;
+}
+
 // The task's block: the code, the columns' titles, then a row per sample in order.
 std::string ParseTask(const CsvBlock& block, char decimalPoint, TaskRecord& task) {
   const std::vector<CsvRecord>& rows = block.rows;
@@ -137,19 +148,41 @@ std::string ParseTask(const CsvBlock& block, char decimalPoint, TaskRecord& task
       return AtLine(rows[i].line, "Erwartet: " + std::string(kSampleNames[std::min(sample, kSampleNames.size() - 1)]) +
                                       " und drei Felder der Antwort.");
     std::array<std::optional<Real>, 3> answer;
-    for (std::size_t k = 0; k < answer.size(); ++k) {
-      if (cells[k + 1].empty()) continue;
-      answer[k] = ParseDecimal(cells[k + 1], decimalPoint);
-      if (!answer[k]) return AtLine(rows[i].line, QuotedExcerpt(cells[k + 1]) + " ist keine Zahl.");
-    }
+    if (auto fault = ParseAnswerCells(std::span(cells).subspan(1), decimalPoint, answer))
+      return AtLine(rows[i].line, *fault);
     task.answers.push_back(answer);
+  }
+  return {};
+}
+
+// The attempts' block: the columns' titles, then a row per sample of each attempt, the
+// samples of one attempt in order under the same time.
+std::string ParseAttempts(const CsvBlock& block, char decimalPoint, TaskRecord& task) {
+  const std::vector<CsvRecord>& rows = block.rows;
+  if (rows.empty() || rows[0].cells.size() != kTaskColumns.size() + 1 || rows[0].cells[0] != kAttemptTimeColumn ||
+      !std::ranges::equal(std::span(rows[0].cells).subspan(1), kTaskColumns))
+    return AtLine(block.line + 1, "Erwartet: die Spalten Zeit, Probe, W_A, h und f_G der Versuche.");
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const std::vector<std::string>& cells = rows[i].cells;
+    const auto sample = cells.size() == kTaskColumns.size() + 1
+                            ? std::ranges::find(kSampleNames, cells[1]) - kSampleNames.begin()
+                            : std::ptrdiff_t{-1};
+    const bool continues = !task.attempts.empty() && task.attempts.back().time == cells[0] &&
+                           static_cast<std::size_t>(sample) == task.attempts.back().answers.size();
+    if (sample < 0 || sample >= std::ssize(kSampleNames) || cells[0].empty() || (!continues && sample != 0))
+      return AtLine(rows[i].line, "Erwartet: die Zeit des Versuchs, die Probe und drei Felder der Antwort.");
+    if (!continues) task.attempts.push_back({cells[0], {}});
+    std::array<std::optional<Real>, 3> answer;
+    if (auto fault = ParseAnswerCells(std::span(cells).subspan(2), decimalPoint, answer))
+      return AtLine(rows[i].line, *fault);
+    task.attempts.back().answers.push_back(answer);
   }
   return {};
 }
 
 // The blocks after the readings.
 std::string ReadBlocks(CsvRecords& records, CsvRecord first, char decimalPoint, CsvRead& result) {
-  constexpr std::string_view kTitles[] = {kSwitchedPointsTitle, kTaskTitle};
+  constexpr std::string_view kTitles[] = {kSwitchedPointsTitle, kTaskTitle, kAttemptsTitle};
   const CsvBlocksRead read = ReadCsvBlocks(records, std::move(first), kTitles);
   if (!read.error.empty()) return read.error;
   FitChoices choices;
@@ -162,7 +195,12 @@ std::string ReadBlocks(CsvRecords& records, CsvRecord first, char decimalPoint, 
   if (const CsvBlock* block = FindCsvBlock(read.blocks, kTaskTitle)) {
     TaskRecord task;
     if (std::string fault = ParseTask(*block, decimalPoint, task); !fault.empty()) return fault;
+    if (const CsvBlock* attempts = FindCsvBlock(read.blocks, kAttemptsTitle)) {
+      if (std::string fault = ParseAttempts(*attempts, decimalPoint, task); !fault.empty()) return fault;
+    }
     result.task = std::move(task);
+  } else if (const CsvBlock* attempts = FindCsvBlock(read.blocks, kAttemptsTitle)) {
+    return AtLine(attempts->line, "Versuche ohne den Abschnitt „Aufgabe“.");
   }
   return {};
 }
@@ -257,6 +295,18 @@ std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, cons
         row.push_back(value ? ShortestDecimal(*value, DecimalPointOf(decimal)) : std::string());
     }
     text += WriteCsvBlock(kTaskTitle, rows, SeparatorOf(decimal));
+    if (!task->attempts.empty()) {
+      std::vector<std::vector<std::string>> tried = {{std::string(kAttemptTimeColumn)}};
+      tried[0].insert(tried[0].end(), kTaskColumns.begin(), kTaskColumns.end());
+      for (const TaskAttempt& attempt : task->attempts) {
+        for (std::size_t sample = 0; sample < attempt.answers.size() && sample < kSampleNames.size(); ++sample) {
+          std::vector<std::string>& row = tried.emplace_back(std::vector<std::string>{attempt.time, std::string(kSampleNames[sample])});
+          for (const std::optional<Real>& value : attempt.answers[sample])
+            row.push_back(value ? ShortestDecimal(*value, DecimalPointOf(decimal)) : std::string());
+        }
+      }
+      text += WriteCsvBlock(kAttemptsTitle, tried, SeparatorOf(decimal));
+    }
   }
   return text;
 }

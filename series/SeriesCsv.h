@@ -53,9 +53,20 @@ inline constexpr std::string_view kTaskTitle = "Aufgabe";
 inline constexpr std::string_view kTaskCodeWord = "Code";
 inline constexpr std::array<std::string_view, 4> kTaskColumns = {"Probe", "W_A in eV", "h in 10^-34 J·s",
                                                                  "f_G in 10^14 Hz"};
+using TaskAnswers = std::vector<std::array<std::optional<Real>, 3>>;  // by sample: W_A, h, f_G
+// Every answer the group had checked, with the time it was checked ("2026-12-18 09:41:07"),
+// kept in a block of its own after the task's, so that files without it read as before.
+inline constexpr std::string_view kAttemptsTitle = "Versuche";
+inline constexpr std::string_view kAttemptTimeColumn = "Zeit";
+struct TaskAttempt {
+  std::string time;
+  TaskAnswers answers;
+  bool operator==(const TaskAttempt&) const = default;
+};
 struct TaskRecord {
   std::string code;
-  std::vector<std::array<std::optional<Real>, 3>> answers;  // by sample: W_A, h, f_G
+  TaskAnswers answers;  // the last checked
+  std::vector<TaskAttempt> attempts;  // oldest first
   bool operator==(const TaskRecord&) const = default;
 };
 

@@ -18,8 +18,14 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "AnswerDialog.h"
+#include "Apparatus.h"
 #include "ClassWindow.h"
+#include "NumberText.h"
+#include "TaskWords.h"
 #include "CodeDialog.h"
 #include "FileDialog.h"
 #include "GroupSeries.h"
@@ -64,6 +70,34 @@ QByteArray GroupRows(double slope) {
   return csv;
 }
 
+// A pupil's pair of readings per sample and filter that frees electrons: current 0,01 V below
+// the stopping voltage, none at it; `offBy` (V) added to the readings of sample `off`.
+std::vector<series::Reading> BracketedReadings(const lesson::Task& task, int off = -1, double offBy = 0) {
+  std::vector<series::Reading> readings;
+  for (int s = 0; s < static_cast<int>(task.workFunctions.size()); ++s) {
+    for (int f = 0; f < tables::kFilterCount; ++f) {
+      const double energy = tables::EnergyFor(f, task.workFunctions[s]);
+      const series::Cathode cathode = series::SampleCathode(s);
+      if (energy <= 0.001) {
+        readings.push_back({cathode, f, true, 0.01L, 0.0L});
+        continue;
+      }
+      const long double stop = std::ceil(energy * 100) / 100 + (s == off ? offBy : 0);
+      readings.push_back({cathode, f, true, stop - 0.01L, 0.05L});
+      readings.push_back({cathode, f, true, stop, 0.0L});
+    }
+  }
+  return readings;
+}
+
+// The parts of a verdict's rich text that stand in `colour`.
+QStringList LinesIn(const QString& html, const char* colour) {
+  QStringList lines;
+  for (const QString& part : html.split(QStringLiteral("<div"), Qt::SkipEmptyParts))
+    if (part.contains(QLatin1String(colour))) lines << part;
+  return lines;
+}
+
 }  // namespace
 
 class LessonWindowTest : public QObject {
@@ -80,6 +114,10 @@ class LessonWindowTest : public QObject {
   void aGroupsFileBringsItsTaskBack();
   void aTaskWithFewerSamplesDisablesTheOtherButtons();
   void answerThatIsNoNumberIsRefused();
+  void answerDialogShowsEveryVerdictOnTheScreen();
+  void enterChecksAndKeepsTheDialog();
+  void eachVerdictLineHasItsOwnColour();
+  void everyCheckIsKeptWithItsTime();
   void classWindowTakesDroppedFilesAndPrintsOnePage();
   void openingAnotherTaskStartsAFreshSeries_data();
   void openingAnotherTaskStartsAFreshSeries();
@@ -217,16 +255,14 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
   // The series names the samples; each gives its hidden work function back.
   QVERIFY(std::ranges::all_of(h.Readings(), [](const series::Reading& r) { return series::IsSample(r.cathode); }));
   std::vector<lesson::SampleAnswer> answers;
-  for (int s = 0; s < 4; ++s) {
-    const double measured = MeasuredWorkFunction(w.Evaluation(), s);
-    QVERIFY2(std::fabs(measured - task.workFunctions[s]) <= lesson::AllowanceFor(task.workFunctions[s]).workFunction,
-             qPrintable(QStringLiteral("%1: %2").arg(s).arg(measured)));
-    answers.push_back({measured, 6.6e-34, std::nullopt});
-  }
+  for (int s = 0; s < 4; ++s) answers.push_back({MeasuredWorkFunction(w.Evaluation(), s), 6.6e-34, std::nullopt});
+  const std::vector<lesson::SampleVerdict> measured = lesson::CheckAnswers(*decoded.task, answers, w.Evaluation());
+  for (int s = 0; s < 4; ++s)
+    QVERIFY2(measured[s].workFunction.right, qPrintable(QStringLiteral("%1: %2").arg(s).arg(*answers[s].workFunction)));
   QVERIFY(w.Results()->toPlainText().contains(QStringLiteral("Probe D")));
 
   // The answer as the group types it, rounded to what the results show.
-  evaluation::AnswerDialog dialog(*decoded.task, {}, &w);
+  evaluation::AnswerDialog dialog(*decoded.task, {}, [&w] { return w.Evaluation(); }, &w);
   QSignalSpy checked(&dialog, &evaluation::AnswerDialog::Checked);
   QObject::connect(&dialog, &evaluation::AnswerDialog::Checked, &w.Tasks(), &evaluation::TaskActions::Answer);
   for (int s = 0; s < 4; ++s) {
@@ -240,8 +276,8 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
   QCOMPARE(checked.count(), 1);
   for (int s = 0; s < 4; ++s) {
     const QString verdict = dialog.SampleFields()[s].verdict->text();
-    QVERIFY2(verdict.contains(s == 1 ? QStringLiteral("W_A: 0,24\u00A0eV daneben") : QStringLiteral("richtig")) &&
-                 verdict.contains(QStringLiteral("h: ")),
+    QVERIFY2(verdict.contains(s == 1 ? evaluation::Name(lesson::kDiffersFromOwn) : QStringLiteral("richtig")) &&
+                 verdict.contains(QStringLiteral("h: ")) && !verdict.contains(QStringLiteral("daneben")),
              qPrintable(verdict));
     QCOMPARE(verdict.contains(QStringLiteral("falsch")), s == 1);
   }
@@ -271,6 +307,9 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
   for (int row = 0; row < teacher.Table().rowCount(); ++row) judged << teacher.Table().item(row, 6)->text();
   QCOMPARE(teacher.Table().headerData(6, Qt::Horizontal).toString(), QStringLiteral("Antwort"));
   QCOMPARE(judged.size(), 4);
+  // One check before the file was saved.
+  QCOMPARE(teacher.Table().headerData(7, Qt::Horizontal).toString(), QStringLiteral("Versuche"));
+  for (int row = 0; row < teacher.Table().rowCount(); ++row) QCOMPARE(teacher.Table().item(row, 7)->text(), QStringLiteral("1"));
   for (int s = 0; s < 4; ++s) {
     QVERIFY2(judged[s].startsWith(QStringLiteral("W_A ")) && judged[s].contains(QStringLiteral("; h 6,60 richtig")),
              qPrintable(judged[s]));
@@ -326,7 +365,8 @@ void LessonWindowTest::aTaskWithFewerSamplesDisablesTheOtherButtons() {
 
 void LessonWindowTest::answerThatIsNoNumberIsRefused() {
   const lesson::Task task{1, {1.80, 2.30}, false, true};
-  evaluation::AnswerDialog dialog(task, {{1.79, std::nullopt, std::nullopt}});
+  const std::vector<series::Reading> readings = BracketedReadings(task);
+  evaluation::AnswerDialog dialog(task, {{1.79, std::nullopt, std::nullopt}}, [&] { return series::Evaluate(readings); });
   QSignalSpy checked(&dialog, &evaluation::AnswerDialog::Checked);
   QCOMPARE(dialog.SampleFields()[0].workFunction->text(), QStringLiteral("1,79"));
   dialog.SampleFields()[1].threshold->setText(QStringLiteral("5,5 Hz"));
@@ -338,8 +378,111 @@ void LessonWindowTest::answerThatIsNoNumberIsRefused() {
   // An empty field is an answer not given, and says so.
   dialog.SampleFields()[1].threshold->clear();
   QVERIFY(dialog.Check());
-  QCOMPARE(dialog.SampleFields()[1].verdict->text(), QStringLiteral("Keine Antwort eingetragen."));
+  QVERIFY2(dialog.SampleFields()[1].verdict->text().contains(QStringLiteral("Keine Antwort eingetragen.")),
+           qPrintable(dialog.SampleFields()[1].verdict->text()));
   QVERIFY(dialog.SampleFields()[0].verdict->text().contains(QStringLiteral("richtig")));
+}
+
+// Four samples, h and f_G asked, every answer wrong and one sample's readings off: the longest
+// verdicts there are. At 1366 × 768 each shows whole, inside the screen, scrolled up and down only.
+void LessonWindowTest::answerDialogShowsEveryVerdictOnTheScreen() {
+  const lesson::Task task{1, {1.40, 1.85, 2.10, 2.40}, true, true};
+  const std::vector<series::Reading> readings = BracketedReadings(task, 2, 0.3);
+  evaluation::AnswerDialog dialog(task, {}, [&] { return series::Evaluate(readings); });
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  for (const auto& f : dialog.SampleFields()) {
+    f.workFunction->setText(QStringLiteral("0,5"));
+    f.planck->setText(QStringLiteral("9"));
+    f.threshold->setText(QStringLiteral("1"));
+  }
+  QVERIFY(dialog.Check());
+  QCoreApplication::processEvents();
+  const QRect screen = dialog.screen()->availableGeometry();
+  QVERIFY2(screen.contains(dialog.frameGeometry()),
+           qPrintable(QStringLiteral("%1 %2").arg(dialog.frameGeometry().height()).arg(screen.height())));
+  QVERIFY(!dialog.Verdicts()->horizontalScrollBar()->isVisible());
+  for (const auto& f : dialog.SampleFields()) {
+    QVERIFY2(LinesIn(f.verdict->text(), evaluation::kWrongColour).size() == 3, qPrintable(f.verdict->text()));
+    // Every line of it laid out: the label as tall as its text needs at its width.
+    QVERIFY2(f.verdict->height() >= f.verdict->heightForWidth(f.verdict->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(f.verdict->height()).arg(f.verdict->heightForWidth(f.verdict->width()))));
+    QVERIFY(f.verdict->width() <= dialog.Verdicts()->viewport()->width());
+  }
+  // Few verdicts: the dialog fits them without a scroll bar.
+  evaluation::AnswerDialog small(lesson::Task{1, {1.85}, false, false}, {{1.0, std::nullopt, std::nullopt}},
+                                 [&] { return series::Evaluate(BracketedReadings({1, {1.85}, false, false})); });
+  small.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&small));
+  QVERIFY(small.Check());
+  QCoreApplication::processEvents();
+  QVERIFY(!small.Verdicts()->verticalScrollBar()->isVisible());
+}
+
+void LessonWindowTest::enterChecksAndKeepsTheDialog() {
+  const lesson::Task task{1, {1.85, 2.20}, false, false};
+  const std::vector<series::Reading> readings = BracketedReadings(task);
+  evaluation::AnswerDialog dialog(task, {}, [&] { return series::Evaluate(readings); });
+  QSignalSpy checked(&dialog, &evaluation::AnswerDialog::Checked);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QLineEdit* field = dialog.SampleFields()[1].workFunction;
+  field->setFocus();
+  QTest::keyClicks(field, QStringLiteral("2,2"));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(field, key);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+  }
+  QCOMPARE(checked.count(), 2);
+  QCOMPARE(field->text(), QStringLiteral("2,2"));
+  QVERIFY2(dialog.SampleFields()[1].verdict->text().contains(QStringLiteral("richtig")),
+           qPrintable(dialog.SampleFields()[1].verdict->text()));
+}
+
+// A mixed verdict: W_A right in the right colour, h wrong in the wrong one, marks rendered.
+void LessonWindowTest::eachVerdictLineHasItsOwnColour() {
+  const lesson::Task task{1, {1.85}, true, true};
+  const std::vector<series::Reading> readings = BracketedReadings(task);
+  const series::SeriesEvaluation e = series::Evaluate(readings);
+  evaluation::AnswerDialog dialog(task, {}, [&] { return e; });
+  dialog.SampleFields()[0].workFunction->setText(
+      QLocale(QLocale::German).toString(MeasuredWorkFunction(e, 0), 'f', 2));
+  dialog.SampleFields()[0].planck->setText(QStringLiteral("5,0"));
+  QVERIFY(dialog.Check());
+  const QString html = dialog.SampleFields()[0].verdict->text();
+  const QStringList right = LinesIn(html, evaluation::kRightColour);
+  const QStringList wrong = LinesIn(html, evaluation::kWrongColour);
+  QCOMPARE(right.size(), 1);
+  QCOMPARE(wrong.size(), 1);
+  QVERIFY2(right[0].contains(QStringLiteral("W<sub>A</sub>")) && right[0].contains(QStringLiteral("richtig")), qPrintable(html));
+  QVERIFY2(wrong[0].contains(QStringLiteral("h: falsch")), qPrintable(html));
+  QVERIFY(!html.contains(QStringLiteral("W_A")));
+  QVERIFY2(dialog.SampleFields()[0].verdict->accessibleDescription().contains(QStringLiteral("W_A")),
+           qPrintable(dialog.SampleFields()[0].verdict->accessibleDescription()));
+}
+
+// Each check is kept with its time, written with the series, and brought back with its file.
+void LessonWindowTest::everyCheckIsKeptWithItsTime() {
+  const lesson::Task task{3, {1.70, 2.05}, false, false};
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  w.Tasks().Use(task);
+  for (const double typed : {1.50, 1.70, 1.70}) {
+    w.Tasks().Answer({{typed, std::nullopt, std::nullopt}, {}});
+  }
+  QCOMPARE(w.Tasks().Attempts().size(), std::size_t{3});
+  const QRegularExpression time(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+  for (const lesson::Attempt& a : w.Tasks().Attempts())
+    QVERIFY2(time.match(QString::fromStdString(a.time)).hasMatch(), a.time.c_str());
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("gruppe3.csv"));
+  QVERIFY(w.ExportTo(csv).isEmpty());
+  SeriesWindowHarness again;
+  again.AnswerNextQuestion(QStringLiteral("OK"));
+  QVERIFY(again.Series().OpenFrom(csv).isEmpty());
+  QCOMPARE(again.Series().Tasks().Attempts(), w.Tasks().Attempts());
+  QCOMPARE(*again.Series().Tasks().Attempts()[0].answers[0].workFunction, 1.50);
 }
 
 void LessonWindowTest::classWindowTakesDroppedFilesAndPrintsOnePage() {

@@ -16,6 +16,8 @@
 #include "GroupSeries.h"
 #include "SeriesCsv.h"
 #include "Task.h"
+#include "TaskWords.h"
+#include "Worksheet.h"
 
 namespace {
 
@@ -114,38 +116,207 @@ std::vector<series::Reading> MeasuredSeries(experiment::Experiment& model, core:
   return readings;
 }
 
-TEST(AnswerCheck, AMeasuredSampleIsRightAndAWrongAnswerIsNot) {
-  const Task task{3, {1.30, 1.87, 2.02, 2.45}, true, true};
+// The series of every sample of `task`, measured as a pupil measures.
+std::vector<series::Reading> MeasuredTask(const Task& task) {
   core::SimulationState state;
   core::SeededRandom random{5};
   experiment::Experiment model{state, random, ','};
   model.UseSamples(lesson::DecodeTask(lesson::EncodeTask(task)).task->workFunctions);
   model.SwitchLamp(true);
-  std::vector<lesson::SampleAnswer> measured, wrong;
-  for (int sample = 0; sample < 4; ++sample) {
-    const series::SeriesEvaluation e = series::Evaluate(MeasuredSeries(model, state, sample));
-    ASSERT_EQ(e.cathodes.size(), 1u);
-    ASSERT_TRUE(e.cathodes[0].figures) << sample;
-    const series::PlanckFigures& f = *e.cathodes[0].figures;
-    measured.push_back({static_cast<double>(f.workFunction.value), static_cast<double>(f.planckJs.value),
-                        static_cast<double>(f.threshold->value)});
-    wrong.push_back({static_cast<double>(f.workFunction.value) + 0.2, 5.0e-34, static_cast<double>(f.threshold->value) - 0.6});
+  std::vector<series::Reading> all;
+  for (int sample = 0; sample < static_cast<int>(task.workFunctions.size()); ++sample) {
+    const std::vector<series::Reading> one = MeasuredSeries(model, state, sample);
+    all.insert(all.end(), one.begin(), one.end());
   }
-  const std::vector<lesson::SampleVerdict> right = lesson::CheckAnswers(task, measured);
-  const std::vector<lesson::SampleVerdict> off = lesson::CheckAnswers(task, wrong);
+  return all;
+}
+
+// What the group's own evaluation gives per sample, typed as a pupil types it (two decimals).
+std::vector<lesson::SampleAnswer> OwnAnswers(const Task& task, const series::SeriesEvaluation& e) {
+  const auto typed = [](long double v, double unit = 1) { return std::round(static_cast<double>(v) / unit * 100) / 100 * unit; };
+  const std::optional<series::Estimate> h = lesson::GroupPlanck(e);
+  std::vector<lesson::SampleAnswer> answers;
+  for (std::size_t s = 0; s < task.workFunctions.size(); ++s) {
+    for (const series::CathodeResult& c : e.cathodes) {
+      if (c.cathode != tables::SampleCathode(static_cast<int>(s)) || !c.figures) continue;
+      answers.push_back({typed(c.figures->workFunction.value), typed(h->value, 1e-34),
+                         typed(c.figures->threshold->value)});
+    }
+  }
+  return answers;
+}
+
+bool Says(const lesson::Verdict& v, std::string_view words) { return v.words.find(words) != std::string::npos; }
+
+TEST(AnswerCheck, TheGroupsOwnEvaluationIsRightAndAWrongAnswerIsNot) {
+  const Task task{3, {1.30, 1.87, 2.02, 2.45}, true, true};
+  const series::SeriesEvaluation e = series::Evaluate(MeasuredTask(task));
+  const std::vector<lesson::SampleAnswer> own = OwnAnswers(task, e);
+  ASSERT_EQ(own.size(), 4u);
+  std::vector<lesson::SampleAnswer> wrong;
+  for (const lesson::SampleAnswer& a : own) wrong.push_back({*a.workFunction + 0.2, 5.0e-34, *a.threshold - 0.6});
+  const std::vector<lesson::SampleVerdict> right = lesson::CheckAnswers(task, own, e);
+  const std::vector<lesson::SampleVerdict> off = lesson::CheckAnswers(task, wrong, e);
   for (int sample = 0; sample < 4; ++sample) {
+    EXPECT_TRUE(right[sample].measured);
     for (const auto& [v, name] : {std::pair{right[sample].workFunction, "W_A"}, std::pair{right[sample].planck, "h"},
                                   std::pair{right[sample].threshold, "f_G"}}) {
-      EXPECT_TRUE(v.given && v.right) << lesson::SampleName(sample) << " " << name << ": " << v.words;
+      EXPECT_TRUE(v.given && v.right && !v.differsFromOwn && !v.ownOff) << lesson::SampleName(sample) << " " << name << ": " << v.words;
     }
     for (const auto& v : {off[sample].workFunction, off[sample].planck, off[sample].threshold}) {
       EXPECT_FALSE(v.right) << v.words;
-      EXPECT_NE(v.words.find("falsch"), std::string::npos) << v.words;
+      EXPECT_TRUE(Says(v, lesson::kWrong)) << v.words;
+      // Readings right, calculation wrong: the calculation is to check, not the readings.
+      EXPECT_TRUE(v.differsFromOwn && Says(v, lesson::kDiffersFromOwn)) << v.words;
+      EXPECT_FALSE(v.ownOff || Says(v, lesson::kOwnOff)) << v.words;
     }
   }
   // A figure the task does not ask for is not judged.
   const Task onlyWork{1, {1.87}, false, false};
-  EXPECT_FALSE(lesson::CheckAnswers(onlyWork, {measured[1]})[0].planck.given);
+  const series::SeriesEvaluation one = series::Evaluate(MeasuredTask(onlyWork));
+  EXPECT_FALSE(lesson::CheckAnswers(onlyWork, {own[1]}, one)[0].planck.given);
+}
+
+// No verdict tells a distance or a bound: whatever is typed, and however far off, the words
+// carry no figure, so that guesses give nothing of the hidden value away.
+TEST(AnswerCheck, NoVerdictRevealsTheHiddenValue) {
+  const Task task{1, {1.78, 2.36, 1.42}, true, true};
+  const std::vector<series::Reading> measured = MeasuredTask(task);
+  struct Case {
+    const char* name;
+    std::vector<series::Reading> readings;
+  };
+  for (const Case& c : {Case{"no readings", {}}, Case{"measured", measured}}) {
+    const series::SeriesEvaluation e = series::Evaluate(c.readings);
+    for (double guess : {0.0, 1.0, 1.78, 2.0, 3.5}) {
+      const std::vector<lesson::SampleAnswer> typed(3, {guess, guess * 1e-34, guess});
+      for (const lesson::SampleVerdict& v : lesson::CheckAnswers(task, typed, e)) {
+        for (const std::string& words : {v.words, v.workFunction.words, v.planck.words, v.threshold.words}) {
+          std::string withoutStep = words;
+          if (const auto at = withoutStep.find("0,01"); at != std::string::npos) withoutStep.erase(at, 4);
+          EXPECT_EQ(withoutStep.find_first_of("0123456789"), std::string::npos) << c.name << ": " << words;
+          EXPECT_EQ(words.find("daneben"), std::string::npos) << words;
+        }
+      }
+    }
+  }
+  // Before a sample has a line nothing is judged, and the words say that readings come first.
+  const series::SeriesEvaluation none = series::Evaluate({});
+  for (const lesson::SampleVerdict& v : lesson::CheckAnswers(task, std::vector<lesson::SampleAnswer>(3, {0.0, 0.0, 0.0}), none)) {
+    EXPECT_FALSE(v.measured);
+    EXPECT_FALSE(v.workFunction.given || v.planck.given || v.threshold.given);
+    EXPECT_NE(v.words.find(lesson::kNeedsReadings), std::string::npos) << v.words;
+  }
+}
+
+// Where the readings are off, the verdict points at the readings; where only the typed figure
+// is, at the calculation; and h is judged once for the group, the same for every sample.
+TEST(AnswerCheck, PointsAtReadingsOrCalculationAndJudgesOneHForTheGroup) {
+  const Task task{2, {1.52, 1.95, 2.20}, true, true};
+  std::vector<series::Reading> readings = MeasuredTask(task);
+  // Probe B read 0,20 V too high throughout: its line lies off.
+  for (series::Reading& r : readings)
+    if (r.cathode == tables::SampleCathode(1) && r.voltage > 0) r.voltage += static_cast<series::Real>(0.20L);
+  const series::SeriesEvaluation e = series::Evaluate(readings);
+  const std::vector<lesson::SampleAnswer> own = OwnAnswers(task, e);
+  ASSERT_EQ(own.size(), 3u);
+  const std::vector<lesson::SampleVerdict> v = lesson::CheckAnswers(task, own, e);
+  EXPECT_TRUE(v[0].workFunction.right && !v[0].workFunction.ownOff) << v[0].workFunction.words;
+  EXPECT_FALSE(v[1].workFunction.right) << v[1].workFunction.words;
+  EXPECT_TRUE(Says(v[1].workFunction, lesson::kOwnOff)) << v[1].workFunction.words;
+  EXPECT_FALSE(Says(v[1].workFunction, lesson::kDiffersFromOwn)) << v[1].workFunction.words;
+
+  // The same h typed for every sample gets the same verdict, whichever h it is.
+  const series::SeriesEvaluation good = series::Evaluate(MeasuredTask(task));
+  for (double typed = 6.30; typed <= 6.95; typed += 0.01) {
+    const std::vector<lesson::SampleAnswer> answers(3, {std::nullopt, typed * 1e-34, std::nullopt});
+    const std::vector<lesson::SampleVerdict> hv = lesson::CheckAnswers(task, answers, good);
+    for (const lesson::SampleVerdict& one : hv) {
+      EXPECT_EQ(one.planck.right, hv[0].planck.right) << typed;
+      EXPECT_EQ(one.planck.words.substr(one.planck.words.find(':')), hv[0].planck.words.substr(hv[0].planck.words.find(':')))
+          << typed;
+    }
+  }
+}
+
+// The allowance follows the group's readings: the filters its line has points at.
+struct ThresholdCase {
+  const char* name;
+  double workFunction;
+  double typed;  // f_G, 10^14 Hz
+  bool right;
+};
+class ThresholdVerdict : public testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(ThresholdVerdict, FollowsTheGroupsReadings) {
+  const ThresholdCase& c = GetParam();
+  const Task task{4, {c.workFunction}, false, true};
+  const series::SeriesEvaluation e = series::Evaluate(MeasuredTask(task));
+  const lesson::SampleVerdict v = lesson::CheckAnswers(task, {{std::nullopt, std::nullopt, c.typed}}, e)[0];
+  ASSERT_TRUE(v.measured);
+  EXPECT_EQ(v.threshold.right, c.right) << v.threshold.words;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnswerCheck, ThresholdVerdict,
+    testing::Values(
+        // gelb (5,19) frees no electrons; the group's own fit gives f_G ≈ 5,44.
+        ThresholdCase{"BelowAFilterWithoutCurrent", 2.25, 5.12, false},
+        ThresholdCase{"JustBelowTheOwnFit", 2.25, 5.30, false},
+        ThresholdCase{"TheOwnFit", 2.25, 5.44, true},
+        ThresholdCase{"AboveAFilterWithCurrent", 2.25, 5.55, false},
+        // Every filter frees electrons: the line reaches f_G from far, and a little more is allowed.
+        ThresholdCase{"FarBelowTheFilters", 1.35, 3.26, true},
+        ThresholdCase{"FarBelowTheFiltersWrong", 1.35, 3.60, false}),
+    [](const testing::TestParamInfo<ThresholdCase>& info) { return std::string(info.param.name); });
+
+// Every checked answer is kept with its time in the group's file; a file written before
+// attempts were kept reads as before.
+TEST(AnswerCheck, EveryAttemptIsKeptInTheFile) {
+  const Task task{5, {1.52, 2.10}, true, false};
+  const std::vector<lesson::Attempt> attempts = {
+      {"2026-12-18 09:41:07", {{1.60, std::nullopt, std::nullopt}, {std::nullopt, std::nullopt, std::nullopt}}},
+      {"2026-12-18 09:43:55", {{1.52, 6.4e-34, std::nullopt}, {2.11, 6.4e-34, std::nullopt}}},
+      {"2026-12-18 09:43:55", {{1.53, 6.6e-34, std::nullopt}, {2.10, 6.6e-34, std::nullopt}}},
+  };
+  const std::vector<series::Reading> readings = MeasuredTask(task);
+  for (series::Decimal decimal : {series::Decimal::Comma, series::Decimal::Point}) {
+    const std::string csv = series::WriteCsv(readings, decimal, {}, lesson::RecordOf(task, attempts.back().answers, attempts));
+    const series::CsvRead read = series::ReadCsv(csv);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    ASSERT_TRUE(read.task);
+    const lesson::RecordedTask back = lesson::TaskOfRecord(*read.task);
+    ASSERT_EQ(back.attempts.size(), attempts.size()) << csv;
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+      EXPECT_EQ(back.attempts[i].time, attempts[i].time);
+      ASSERT_EQ(back.attempts[i].answers.size(), 2u);
+      for (std::size_t s = 0; s < 2; ++s) {
+        const lesson::SampleAnswer& a = back.attempts[i].answers[s];
+        const lesson::SampleAnswer& b = attempts[i].answers[s];
+        EXPECT_EQ(a.workFunction.has_value(), b.workFunction.has_value());
+        if (a.workFunction) EXPECT_NEAR(*a.workFunction, *b.workFunction, 1e-12);
+        EXPECT_EQ(a.planck.has_value(), b.planck.has_value());
+        if (a.planck) EXPECT_NEAR(*a.planck, *b.planck, 1e-46);
+      }
+    }
+  }
+  // As written before: the task's block alone.
+  const std::string before = "\xEF\xBB\xBFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n"
+                             "1;Probe A;blau;6,88;hell;0,50;1,23\r\n\r\nAufgabe\r\nCode;" + lesson::EncodeTask(task) +
+                             "\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\nProbe A;1,6;;\r\n";
+  const series::CsvRead old = series::ReadCsv(before);
+  ASSERT_TRUE(old.Ok()) << old.error;
+  ASSERT_TRUE(old.task);
+  EXPECT_TRUE(old.task->attempts.empty());
+  EXPECT_EQ(lesson::TaskOfRecord(*old.task).answers.size(), 1u);
+  // Damaged attempts are refused with their line.
+  for (const char* rows : {"Zeit;Probe;W_A in eV\r\n", "Zeit;Probe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\n;Probe A;1;;\r\n",
+                           "Zeit;Probe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\n2026-12-18 09:00:00;Probe B;1;;\r\n",
+                           "Zeit;Probe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\n2026-12-18 09:00:00;Probe A;x;;\r\n"}) {
+    const series::CsvRead damaged = series::ReadCsv(before + "\r\nVersuche\r\n" + rows);
+    EXPECT_FALSE(damaged.Ok()) << rows;
+    EXPECT_NE(damaged.error.find("Zeile"), std::string::npos) << damaged.error;
+  }
 }
 
 // Own rows on an exact line U = s·f − W: the group's h is s·e / 10^14 J·s.
@@ -218,7 +389,7 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
     EXPECT_EQ(rows[0][2], "5");
     EXPECT_EQ(rows[0][3].rfind(unitsOnly, 0), 0u) << rows[0][3];
     EXPECT_EQ(rows[4][6], "") << "no task, no answer";
-    EXPECT_EQ(rows[4][7], result.groups[4].flag);
+    EXPECT_EQ(rows[4][8], result.groups[4].flag);
 
     const lesson::ClassSummary summary = lesson::SummaryOf(result, c.decimal);
     const std::string headline = series::SpokenText(summary.headline);
@@ -304,6 +475,79 @@ TEST(ClassReport, CountsOneGroupInTheSingular) {
   const lesson::ClassResult one = lesson::EvaluateClass({{"Gruppe 1.csv", GroupFile(0.4136, 1.8)}});
   const std::string rest = series::SpokenText(lesson::SummaryOf(one, ',').rest);
   EXPECT_NE(rest.find("aus 1 Gruppe)"), std::string::npos) << rest;
+}
+
+// The worksheet's empty grid reaches both axis intercepts of every sample's line, for any
+// drawn task: f_G on the f axis, −W_A/e on the U axis at f = 0, and the highest stopping voltage.
+TEST(Worksheet, TheGridReachesBothInterceptsOfEverySample) {
+  const double voltsPerUnit = tables::kPlanckEvSeconds * tables::kFrequencyUnitHz;
+  std::vector<Task> tasks = {{1, {1.30, 2.45}, false, true}, {2, {2.45}, false, false}, {3, {1.30}, false, false}};
+  for (unsigned long long seed = 1; seed <= 40; ++seed) tasks.push_back({1, lesson::DrawWorkFunctions(4, seed), false, false});
+  for (const Task& task : tasks) {
+    const lesson::WorksheetGrid grid = lesson::WorksheetFor(task, lesson::EncodeTask(task), ',').grid;
+    EXPECT_LE(grid.lowestFrequency, 0.0);
+    for (double w : task.workFunctions) {
+      const double threshold = w / voltsPerUnit;
+      const double highestStop = static_cast<double>(tables::FrequencyOf(tables::kFilterCount - 1)) * voltsPerUnit - w;
+      EXPECT_GE(threshold, grid.lowestFrequency) << w;
+      EXPECT_LE(threshold, grid.highestFrequency) << w;
+      EXPECT_LE(grid.lowestVoltage, -w) << w;
+      EXPECT_GE(grid.highestVoltage, highestStop) << w;
+      EXPECT_GE(grid.highestVoltage, 0.0);
+    }
+    // Whole labelled steps: the labels fall on the ends.
+    const double rows = (grid.highestVoltage - grid.lowestVoltage) / grid.voltageStep;
+    EXPECT_NEAR(std::fmod(std::round(rows), grid.voltageLabelEvery), 0, 1e-9);
+  }
+}
+
+// The teacher's key: each sample's W_A and the f_G it gives, the codes kept whole.
+TEST(Worksheet, TheKeyGivesWorkFunctionAndThresholdOfEverySample) {
+  const std::vector<Task> tasks = {{1, {1.30, 1.87, 2.02, 2.45}, true, true}, {2, {2.25, 1.52, 1.95, 2.40}, true, true}};
+  const series::ResultsReport key = lesson::KeyFor(tasks, ',');
+  const series::ReportBlock* table = nullptr;
+  for (const series::ReportBlock& b : key.blocks)
+    if (b.kind == series::BlockKind::Table) table = &b;
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->table.rows.size(), 8u);
+  const auto text = [](const series::ReportCell& c) { return series::SpokenText(c.text); };
+  struct Row {
+    std::size_t at;
+    const char* code;  // empty: below the group's first row
+    const char* sample;
+    const char* work;
+    const char* threshold;
+  };
+  const std::string first = lesson::EncodeTask(tasks[0]), second = lesson::EncodeTask(tasks[1]);
+  for (const Row& r : {Row{0, first.c_str(), "Probe A", "1,30", "3,14"}, Row{3, "", "Probe D", "2,45", "5,92"},
+                       Row{4, second.c_str(), "Probe A", "2,25", "5,44"}}) {
+    const std::vector<series::ReportCell>& row = table->table.rows[r.at];
+    EXPECT_EQ(text(row[1]), r.code);
+    EXPECT_EQ(row[1].kind, series::CellKind::Name) << "a code is never broken";
+    EXPECT_EQ(text(row[2]), r.sample);
+    EXPECT_EQ(text(row[3]), r.work);
+    EXPECT_EQ(text(row[4]), r.threshold);
+  }
+}
+
+// The class's table shows how many answers each group had checked per sample.
+TEST(ClassReport, CountsTheAttemptsOfEachSample) {
+  const Task task{6, {1.52, 2.10}, false, false};
+  const std::vector<lesson::Attempt> attempts = {
+      {"2026-12-18 09:41:07", {{1.60, std::nullopt, std::nullopt}, {}}},
+      {"2026-12-18 09:43:55", {{1.52, std::nullopt, std::nullopt}, {2.11, std::nullopt, std::nullopt}}},
+  };
+  const std::string csv = series::WriteCsv(MeasuredTask(task), series::Decimal::Comma, {},
+                                           lesson::RecordOf(task, attempts.back().answers, attempts));
+  const lesson::ClassResult result = lesson::EvaluateClass({{"Gruppe 6.csv", csv}});
+  ASSERT_EQ(result.groups.size(), 1u);
+  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, ',');
+  ASSERT_EQ(rows.size(), 2u);
+  std::size_t column = 0;
+  while (column < lesson::kClassColumnCount && lesson::kClassColumns[column].shown != "Versuche") ++column;
+  ASSERT_LT(column, lesson::kClassColumnCount);
+  EXPECT_EQ(rows[0][column], "2");
+  EXPECT_EQ(rows[1][column], "1");
 }
 
 }  // namespace

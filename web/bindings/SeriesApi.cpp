@@ -22,6 +22,7 @@
 #include "ReportJson.h"
 #include "ResultsReport.h"
 #include "SeriesCsv.h"
+#include "SeriesNow.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void WriteFigures(json::JsonWriter& json, const series::PlanckFigures& f) {
 }
 
 }  // namespace
+
+series::SeriesEvaluation web::SeriesEvaluationNow() { return series::Evaluate(readings, choices); }
 
 extern "C" {
 
@@ -119,18 +122,41 @@ EMSCRIPTEN_KEEPALIVE void ql_series_add_answer(double workFunction, double planc
   lesson::RecordedTask recorded = lesson::TaskOfRecord(*task);
   if (!recorded.task) return;
   recorded.answers.push_back({given(workFunction), given(planck), given(threshold)});
-  task = lesson::RecordOf(*recorded.task, recorded.answers);
+  task = lesson::RecordOf(*recorded.task, recorded.answers, recorded.attempts);
 }
-// The task the last series read carries, as {code, answers: [{workFunction, planck, threshold}]}
-// in the page's units, or null.
+// An attempt checked at `time`, then each sample's answer in it in turn, as the last.
+EMSCRIPTEN_KEEPALIVE void ql_series_add_attempt(const char* time) {
+  if (task) task->attempts.push_back({time, {}});
+}
+EMSCRIPTEN_KEEPALIVE void ql_series_add_attempt_answer(double workFunction, double planck, double threshold) {
+  const auto given = [](double v) { return std::isnan(v) ? std::nullopt : std::optional<double>(v); };
+  if (!task || task->attempts.empty()) return;
+  lesson::RecordedTask recorded = lesson::TaskOfRecord(*task);
+  if (!recorded.task) return;
+  recorded.attempts.back().answers.push_back({given(workFunction), given(planck), given(threshold)});
+  task = lesson::RecordOf(*recorded.task, recorded.answers, recorded.attempts);
+}
+// The task the last series read carries, as {code, answers: [{workFunction, planck, threshold}],
+// attempts: [{time, answers}]} in the page's units, or null.
 EMSCRIPTEN_KEEPALIVE const char* ql_series_task() {
   if (!task) return HandOut("null");
   const lesson::RecordedTask recorded = lesson::TaskOfRecord(*task);
   json::JsonWriter json;
-  json.BeginObject().Key("code").String(task->code).Key("answers").BeginArray();
-  for (const lesson::SampleAnswer& a : recorded.answers) {
-    json.BeginObject().Key("workFunction").Number(a.workFunction).Key("planck").Number(a.planck);
-    json.Key("threshold").Number(a.threshold).EndObject();
+  const auto answers = [&json](const std::vector<lesson::SampleAnswer>& list) {
+    json.BeginArray();
+    for (const lesson::SampleAnswer& a : list) {
+      json.BeginObject().Key("workFunction").Number(a.workFunction).Key("planck").Number(a.planck);
+      json.Key("threshold").Number(a.threshold).EndObject();
+    }
+    json.EndArray();
+  };
+  json.BeginObject().Key("code").String(task->code).Key("answers");
+  answers(recorded.answers);
+  json.Key("attempts").BeginArray();
+  for (const lesson::Attempt& attempt : recorded.attempts) {
+    json.BeginObject().Key("time").String(attempt.time).Key("answers");
+    answers(attempt.answers);
+    json.EndObject();
   }
   json.EndArray().EndObject();
   return HandOut(json.Take());

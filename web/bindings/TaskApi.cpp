@@ -17,6 +17,7 @@
 #include "LabRowForm.h"
 #include "NumberFormat.h"
 #include "ReportJson.h"
+#include "SeriesNow.h"
 #include "Task.h"
 #include "TaskWords.h"
 #include "Worksheet.h"
@@ -137,7 +138,8 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_work_function_text(double eV, int comma
 // A group's answer typed into the page: per sample W_A, h (before 10^-34 J·s) and f_G,
 // one a line, empty where not given or not asked. Gives {"error": German, "field": index}
 // for a text that is no number (nothing judged), else {"answers": [{workFunction, planck,
-// threshold}], "verdicts": [[sentence…]]} with the desktop's sentences.
+// threshold}], "time": the check's, "verdicts": [[{words: marked spans, right: true, false or
+// null}…]]} with the desktop's sentences, judged by the readings the core holds.
 EMSCRIPTEN_KEEPALIVE const char* ql_task_check(const char* code, const char* typed) {
   const lesson::DecodedTask decoded = lesson::DecodeTask(code);
   json::JsonWriter json;
@@ -179,16 +181,25 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_check(const char* code, const char* typ
     json.Key("threshold").Number(a.threshold).EndObject();
   }
   json.EndArray();
+  json.Key("time").String(lesson::NowText());
   json.Key("verdicts").BeginArray();
-  for (const lesson::SampleVerdict& v : lesson::CheckAnswers(task, answers)) {
+  for (const lesson::SampleVerdict& v : lesson::CheckAnswers(task, answers, web::SeriesEvaluationNow())) {
     json.BeginArray();
+    const auto line = [&json](std::string_view words, std::optional<bool> right) {
+      json.BeginObject().Key("words");
+      WriteMarked(json, words);
+      json.Key("right");
+      right ? void(json.Bool(*right)) : void(json.Null());
+      json.EndObject();
+    };
     bool any = false;
+    if (!v.measured) line(v.words, std::nullopt);
     for (const lesson::Verdict* one : {&v.workFunction, &v.planck, &v.threshold}) {
       if (!one->given) continue;
-      json.BeginObject().Key("words").String(one->words).Key("right").Bool(one->right).EndObject();
+      line(one->words, one->right);
       any = true;
     }
-    if (!any) json.BeginObject().Key("words").String(lesson::kNoAnswer).Key("right").Null().EndObject();
+    if (v.measured && !any) line(lesson::kNoAnswer, std::nullopt);
     json.EndArray();
   }
   json.EndArray();
@@ -231,6 +242,20 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_worksheet(const char* code, int comma) 
   grid.EndObject();
   return HandOut("{\"task\":" + series::ReportJson(sheet.task) + ",\"grid\":" + grid.Take() +
               ",\"questions\":" + series::ReportJson(sheet.questions) + "}");
+}
+
+// The teacher's key to the tasks of the codes given one a line: a report; codes that stand
+// for no task are left out.
+EMSCRIPTEN_KEEPALIVE const char* ql_task_key(const char* codes, int comma) {
+  std::vector<lesson::Task> tasks;
+  for (std::string_view rest = codes; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    if (lesson::DecodedTask decoded = lesson::DecodeTask(rest.substr(0, end)); decoded.task)
+      tasks.push_back(std::move(*decoded.task));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return HandOut(series::ReportJson(lesson::KeyFor(tasks, SeparatorOf(comma))));
 }
 
 // The photocells a reading can name: the cathodes, then a task's samples.

@@ -118,10 +118,16 @@ export interface Task {
 }
 // What a group gives for a sample (W_A in eV, h in J·s, f_G in 10^14 Hz), null: not given.
 export interface SampleAnswer { workFunction: number | null; planck: number | null; threshold: number | null }
+// An answer checked at a time (local, "2026-12-18 09:41:07"), as the group's file keeps it.
+export interface Attempt { time: string; answers: SampleAnswer[] }
+// A group's task as its series keeps it: the code, the last checked answer and every attempt.
+export interface TaskRecord { code: string; answers: SampleAnswer[]; attempts?: Attempt[] }
+// A line of a verdict, in raised and lowered parts; right null: not judged.
+export interface VerdictLine { words: Span[]; right: boolean | null }
 // A group's typed answer judged: the desktop's sentences, or why a field holds no number.
 export type AnswerCheck =
   | { error: string; field: number }
-  | { answers: SampleAnswer[]; verdicts: { words: string; right: boolean | null }[][] };
+  | { answers: SampleAnswer[]; time: string; verdicts: VerdictLine[][] };
 
 // The worksheet of a task: the report's blocks above and below the empty U–f grid.
 export interface Worksheet {
@@ -211,12 +217,17 @@ export class Core {
   // What a cathode button reads, and the photocell a reading now names.
   buttonName(button: number): string { return this.text(this.m._ql_button_name(button)); }
   // The task a series is written with (none: undefined), and the task the last series read carries.
-  setSeriesTask(task: { code: string; answers: readonly SampleAnswer[] } | undefined): void {
+  setSeriesTask(task: TaskRecord | undefined): void {
     this.withText([task?.code ?? ""], ([code]) => this.m._ql_series_set_task(code));
     for (const a of task?.answers ?? []) this.m._ql_series_add_answer(a.workFunction ?? NaN, a.planck ?? NaN, a.threshold ?? NaN);
+    for (const attempt of task?.attempts ?? []) {
+      this.withText([attempt.time], ([time]) => this.m._ql_series_add_attempt(time));
+      for (const a of attempt.answers)
+        this.m._ql_series_add_attempt_answer(a.workFunction ?? NaN, a.planck ?? NaN, a.threshold ?? NaN);
+    }
   }
-  seriesTask(): { code: string; answers: SampleAnswer[] } | null {
-    return JSON.parse(this.text(this.m._ql_series_task())) as { code: string; answers: SampleAnswer[] } | null;
+  seriesTask(): TaskRecord | null {
+    return JSON.parse(this.text(this.m._ql_series_task())) as TaskRecord | null;
   }
   // Whether a cathode button stands for a sample under the task (always without one).
   buttonInUse(button: number): boolean { return this.m._ql_button_in_use(button) !== 0; }
@@ -437,6 +448,10 @@ export class Core {
   // A kept answer as its field shows it (`field` 0 W_A, 1 h, 2 f_G).
   answerText(value: number, field: number, comma: boolean): string {
     return this.text(this.m._ql_task_answer_text(value, field, comma ? 1 : 0));
+  }
+  // The teacher's key to the tasks of `codes`.
+  key(codes: readonly string[], comma: boolean): ResultsReport {
+    return JSON.parse(this.withText([codes.join("\n")], ([c]) => this.text(this.m._ql_task_key(c, comma ? 1 : 0)))) as ResultsReport;
   }
   worksheet(code: string, comma: boolean): Worksheet | null {
     return JSON.parse(this.withText([code], ([c]) => this.text(this.m._ql_task_worksheet(c, comma ? 1 : 0)))) as Worksheet | null;

@@ -4,12 +4,14 @@
 // reading rewrites one chunk, not the series. Reading a series back checks every row:
 // what is readable is kept, what is not is reported with the stored entry as it was.
 
-import type { FitChoices, PointKey, SampleAnswer, SeriesReading } from "./core";
+import type { Attempt, FitChoices, PointKey, SampleAnswer, SeriesReading } from "./core";
 
-// The task the series was measured for, as its code, and the group's last checked answer.
+// The task the series was measured for, as its code, the group's last checked answer and
+// every answer it checked, with its time (entries stored before then have none).
 export interface StoredTask {
   code: string;
   answers: SampleAnswer[];
+  attempts?: Attempt[];
 }
 
 export interface SeriesDocument {
@@ -30,9 +32,12 @@ export function taskOf(header: unknown): StoredTask | undefined {
   const stored = (header as SeriesDocument | null)?.task;
   if (typeof stored?.code !== "string") return undefined;
   const figure = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : null);
-  const answers = (Array.isArray(stored.answers) ? stored.answers : []).map((a: Partial<SampleAnswer> | null) =>
+  const answersOf = (list: unknown) => (Array.isArray(list) ? list : []).map((a: Partial<SampleAnswer> | null) =>
     ({ workFunction: figure(a?.workFunction), planck: figure(a?.planck), threshold: figure(a?.threshold) }));
-  return { code: stored.code, answers };
+  const attempts = (Array.isArray(stored.attempts) ? stored.attempts : [])
+    .filter((a: Partial<Attempt> | null) => typeof a?.time === "string")
+    .map((a: Attempt) => ({ time: a.time, answers: answersOf(a.answers) }));
+  return { code: stored.code, answers: answersOf(stored.answers), attempts };
 }
 
 // The switched points a stored document names; keys of another shape are dropped, as

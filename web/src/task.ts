@@ -128,7 +128,7 @@ export class TaskView {
     series.switched = (stored) => this.follow(stored);
     // A new series measures the task open on the page.
     series.emptied = () => {
-      if (this.task) this.series.task = { code: this.task.code, answers: [] };
+      if (this.task) this.series.task = { code: this.task.code, answers: [], attempts: [] };
     };
 
     this.codeDialog = taskDialog("task-open", w.openTitle);
@@ -252,7 +252,7 @@ export class TaskView {
     this.task = task;
     // The answers kept with the series stay when the series was measured for this task (then
     // nothing is written: a tab that only shows its series must not change it).
-    if (this.series.task?.code !== task.code) this.series.task = { code: task.code, answers: [] };
+    if (this.series.task?.code !== task.code) this.series.task = { code: task.code, answers: [], attempts: [] };
     this.experiment.useSamples(task.workFunctions);
     this.series.photocellsChanged();
     this.checkButton.disabled = false;
@@ -308,11 +308,17 @@ export class TaskView {
     }
     markWrong(this.answerFields, null, this.answerProblem.id);
     this.answerProblem.textContent = "";
-    result.verdicts.forEach((sentences, s) => {
-      this.verdicts[s].textContent = sentences.map((v) => v.words).join("\n");
-      this.verdicts[s].dataset.right = sentences.every((v) => v.right !== false) ? "true" : "false";
+    // A line per verdict, each in its own verdict's colour.
+    result.verdicts.forEach((lines, s) => {
+      this.verdicts[s].replaceChildren(...lines.map((line) => {
+        const element = marked(html("span", { className: "task-verdict-line" }), line.words);
+        if (line.right !== null) element.dataset.right = String(line.right);
+        return element;
+      }));
     });
-    this.series.task = { code: task.code, answers: result.answers satisfies SampleAnswer[] };
+    const kept = this.series.task?.code === task.code ? this.series.task.attempts ?? [] : [];
+    this.series.task = { code: task.code, answers: result.answers satisfies SampleAnswer[],
+      attempts: [...kept, { time: result.time, answers: result.answers }] };
   }
 
   // One sheet a code, as the desktop prints them: one A4 page each.
@@ -506,16 +512,9 @@ class TaskCreator {
     }
   }
 
-  // The teacher's key: what is asked, then the table of groups, codes and values.
+  // The teacher's key, as the C++ words it: what is asked, then W_A and f_G of every group's samples.
   private key(): HTMLElement {
-    const w = this.w;
-    const asks = (this.planck.checked ? w.keyAsksPlanck : "") + (this.threshold.checked ? w.keyAsksThreshold : "");
-    const samples = this.tasks[0]?.workFunctions.length ?? 0;
-    const head = html("tr", {}, ...[w.groupHeading, w.codeHeading, ...w.sampleHeadings.slice(0, samples)]
-      .map((textContent) => html("th", { scope: "col", textContent })));
-    const rows = this.tasks.map((t) => html("tr", {}, ...[String(t.group), t.code,
-      ...t.workFunctions.map((v) => this.core.workFunctionText(v, this.comma))].map((textContent) => html("td", { textContent }))));
-    return html("section", { className: "task-key-print series-results" }, html("h4", { textContent: w.keyHeading }),
-      html("p", { textContent: asks }), html("table", {}, html("thead", {}, head), html("tbody", {}, ...rows)));
+    return html("section", { className: "task-key-print series-results" },
+      ...resultsNodes(this.core.key(this.tasks.map((t) => t.code), this.comma)));
   }
 }

@@ -114,7 +114,7 @@ describe("the class's evaluation", () => {
     assert.match(summary[1], /^Auffällig: Gruppe 12 – h liegt [\d,]+ Standardabweichungen vom Mittel/);
     assert.match(summary[2], /^Nicht gelesen: kaputt: ./);
     assert.equal(summary.length, 3, "no other group stands out");
-    assert.equal(rows[11][7], summary[1].replace("Auffällig: Gruppe 12 – ", ""), "the flag stands in its row too");
+    assert.equal(rows[11].at(-1), summary[1].replace("Auffällig: Gruppe 12 – ", ""), "the flag stands in its row too");
     assert.equal(points, 12);
     assert.ok(stripWords.startsWith(`Gruppe 1: ${(h[0] / 1e-34).toFixed(2).replace(".", ",")}; Gruppe 2: `), stripWords);
     assert.deepEqual(errors, []);

@@ -22,6 +22,29 @@ const kSampleButtons = ["Probe A", "Probe B", "Probe C", "Probe D"];
 const kFourSamples = { group: 4, workFunctions: [1.36, 1.71, 2.05, 2.44], asksPlanck: true, asksThreshold: false };
 const kTwoSamples = { group: 2, workFunctions: [1.5, 2.1], asksPlanck: false, asksThreshold: false };
 
+// A group's file as the desktop writes it: per sample and filter the pair of readings that
+// brackets the stopping voltage (h·f − W_A, worked out here), or no current where the light frees none.
+function bracketedFile(task, code) {
+  const filters = [["gelb", 5.19], ["grün", 5.49], ["türkis", 6.08], ["blau", 6.88], ["violett", 7.41]];
+  const number = (v) => v.toFixed(2).replace(".", ",");
+  let rows = [];
+  task.workFunctions.forEach((w, s) => {
+    for (const [name, f] of filters) {
+      const energy = 4.135667696e-15 * f * 1e14 - w;
+      const cell = (u, i) => `Probe ${"ABCD"[s]};${name};${number(f)};hell;${number(u)};${number(i)}`;
+      if (energy <= 0.001) {
+        rows.push(cell(0.01, 0));
+        continue;
+      }
+      const stop = Math.ceil(energy * 100) / 100;
+      rows.push(cell(stop - 0.01, 0.05), cell(stop, 0));
+    }
+  });
+  rows = rows.map((r, i) => `${i + 1};${r}`);
+  return "\uFEFFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n" + rows.join("\r\n") +
+    `\r\n\r\nAufgabe\r\nCode;${code}\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\n`;
+}
+
 // The code the lesson library makes for a task (through the page's core).
 const codeOf = (page, task) => page.evaluate((t) => window.quantolux.core.encodeTask(t).task.code, task);
 const cathodeRadio = (page, name) => page.getByRole("radio", { name, exact: true });
@@ -96,7 +119,7 @@ describe("a group's task", () => {
     });
   }
 
-  test("the answer: a far-off work function is called wrong, the others right, in the library's words; kept over a reload", async () => {
+  test("the answer: nothing judged before readings, then right or wrong by the group's readings, never a distance; every check kept", async () => {
     const { page, errors } = await freshPage();
     const code = await codeOf(page, kFourSamples);
     await page.goto(`${pageUrl()}#aufgabe=${code}`);
@@ -106,9 +129,23 @@ describe("a group's task", () => {
     await opener.click();
     const dialog = page.getByRole("dialog", { name: "Antwort prüfen" });
     const field = (sample, what) => dialog.getByRole("textbox", { name: `${sample}, ${what}`, exact: true });
-    const verdict = (sample) => dialog.getByRole("status", { name: `${sample}, Ergebnis der Prüfung` }).or(
-      dialog.locator(`output[aria-label="${sample}, Ergebnis der Prüfung"]`));
+    const verdict = (sample) => dialog.locator(`output[aria-label="${sample}, Ergebnis der Prüfung"]`);
     assert.equal(await dialog.getByRole("textbox", { name: /f_G/ }).count(), 0);  // not asked
+    // No reading yet: a guess of 0 for every sample gives nothing away.
+    for (const sample of kSampleButtons) await field(sample, "W_A in eV").fill("0");
+    await dialog.getByRole("button", { name: "Prüfen" }).click();
+    for (const sample of kSampleButtons) {
+      const words = await verdict(sample).innerText();
+      assert.match(words, /Noch nicht prüfbar/, words);
+      assert.doesNotMatch(words.replace("0,01", ""), /\d|daneben/, words);
+    }
+    await page.keyboard.press("Escape");
+
+    // The group's readings, brought in with its file.
+    await page.getByLabel("CSV-Datei öffnen").setInputFiles(
+      { name: "gruppe4.csv", mimeType: "text/csv", buffer: Buffer.from(bracketedFile(kFourSamples, code)) });
+    await page.locator(".series-hint", { hasText: "Messwerte geöffnet" }).waitFor();
+    await opener.click();
     for (const [s, sample] of kSampleButtons.entries()) {
       await field(sample, "W_A in eV").fill(String(kFourSamples.workFunctions[s]).replace(".", ","));
       await field(sample, "h in 10^−34 J·s").fill("6,6");
@@ -119,20 +156,38 @@ describe("a group's task", () => {
     await dialog.getByRole("button", { name: "Prüfen" }).click();
     assert.equal(await dialog.getByRole("alert").innerText(), "„6,6 Js“ ist keine Zahl (Probe C, h in 10^−34 J·s).");
     assert.equal(await field("Probe C", "h in 10^−34 J·s").getAttribute("aria-invalid"), "true");
-    assert.equal(await verdict("Probe A").first().innerText(), "");
-    assert.equal(await page.evaluate(() => window.quantolux.series.task.answers.length), 0);
+    const checkedBefore = await page.evaluate(() => window.quantolux.series.task.attempts.length);
 
     await field("Probe C", "h in 10^−34 J·s").fill("6,6");
-    await dialog.getByRole("button", { name: "Prüfen" }).click();
+    // Enter checks, as the button does.
+    await field("Probe C", "h in 10^−34 J·s").press("Enter");
+    assert.equal(await dialog.isVisible(), true);
+    const kRight = "rgb(0, 96, 0)";
+    const kWrong = "rgb(176, 0, 0)";
     for (const sample of kSampleButtons) {
-      const words = await verdict(sample).first().innerText();
+      // A line per verdict, each in its own colour, W_A and h with their marks set as such.
+      const lines = await verdict(sample).locator(".task-verdict-line").evaluateAll((spans) => spans.map((l) =>
+        ({ text: l.innerText, html: l.innerHTML, colour: getComputedStyle(l).color })));
+      assert.equal(lines.length, 2, JSON.stringify(lines));
+      const [work, planck] = lines;
+      assert.match(work.html, /W<sub>.*A<\/sub>/);
+      assert.doesNotMatch(work.html, /W_A/);
+      assert.match(planck.text, /h: richtig\./);
+      assert.equal(planck.colour, kRight);
       if (sample === "Probe B") {
-        assert.match(words, /^Probe B, W_A: 0,24\u00a0eV daneben, erlaubt sind ±.*: falsch\. Die Bremsspannungen nochmals prüfen\.$/m);
+        assert.match(work.text, /: falsch\. Weicht von eurer Auswertung ab: die Rechnung prüfen\.$/);
+        assert.doesNotMatch(work.text, /Bremsspannungen/);
+        assert.equal(work.colour, kWrong);
       } else {
-        assert.match(words, new RegExp(`^${sample}, W_A: 0,00\u00a0eV daneben, erlaubt sind ±.*: richtig\\.$`, "m"));
+        assert.match(work.text, /: richtig\./);
+        assert.equal(work.colour, kRight);
       }
-      assert.match(words, new RegExp(`^${sample}, h: `, "m"));
+      for (const l of lines) assert.doesNotMatch(l.text, /\d|daneben/);
     }
+    const attempts = await page.evaluate(() => window.quantolux.series.task.attempts);
+    assert.equal(attempts.length, checkedBefore + 1);
+    assert.match(attempts.at(-1).time, /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/);
+    assert.equal(attempts.at(-1).answers[1].workFunction, 1.95);
     await page.keyboard.press("Escape");
     assert.equal(await page.evaluate(() => document.activeElement?.textContent), "Antwort prüfen…");
     await page.evaluate(() => window.quantolux.series.whenStored());
@@ -144,6 +199,14 @@ describe("a group's task", () => {
     await page.getByRole("button", { name: "Antwort prüfen…" }).click();
     assert.equal(await field("Probe B", "W_A in eV").inputValue(), "1,95");
     assert.equal(await field("Probe D", "h in 10^−34 J·s").inputValue(), "6,60");
+    // Every check goes with the series into its file, each with its time.
+    await page.keyboard.press("Escape");
+    const download = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    const csv = readFileSync(await (await download).path(), "utf8");
+    const tried = csv.slice(csv.indexOf("\r\nVersuche\r\n"));
+    assert.ok(tried.length > 12, csv);
+    assert.equal(tried.split("\r\n").filter((l) => /^\d{4}-/.test(l)).length, 4 * attempts.length, tried);
     assert.deepEqual(errors, []);
   });
 });
@@ -300,7 +363,80 @@ describe("the teacher's task", () => {
   });
 });
 
+describe("the teacher's key", () => {
+  test("gives each sample's W_A and f_G, and keeps every code on one line, four samples too", async () => {
+    const { page, errors } = await freshPage();
+    await page.evaluate(() => { window.print = () => {}; });
+    await openSeries(page);
+    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
+    const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
+    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).fill("3");
+    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).dispatchEvent("change");
+    await dialog.getByRole("checkbox", { name: "Auch die Grenzfrequenzen erfragen" }).check();
+    const codes = await dialog.locator(".task-key .task-code").allInnerTexts();
+    await dialog.getByRole("button", { name: "Schlüssel drucken…" }).click();
+    await page.emulateMedia({ media: "print" });
+    const key = page.locator(".print-area .task-key-print");
+    assert.match(await key.locator("thead").innerHTML(), /f<sub>.*G<\/sub>/);
+    const rows = await key.locator("tbody tr").evaluateAll((trs) => trs.map((tr) => {
+      const cells = [...tr.cells];
+      const code = cells[1];
+      const line = parseFloat(getComputedStyle(code).lineHeight) || parseFloat(getComputedStyle(code).fontSize) * 1.4;
+      return { text: cells.map((c) => c.innerText), codeLines: code.getBoundingClientRect().height / line };
+    }));
+    assert.equal(rows.length, 3 * 4);
+    for (const [i, r] of rows.entries()) {
+      const [, code, sample, work, threshold] = r.text;
+      if (i % 4 === 0) {
+        assert.equal(code, codes[i / 4]);
+        assert.ok(r.codeLines < 1.8, `${code}: ${r.codeLines} lines`);
+      }
+      assert.equal(sample, `Probe ${"ABCD"[i % 4]}`);
+      // f_G = W_A / h, worked out here.
+      const w = Number(work.replace(",", "."));
+      assert.equal(threshold, (w / 0.4135667696).toFixed(2).replace(".", ","), r.text.join(" | "));
+    }
+    await page.emulateMedia({ media: "screen" });
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    assert.deepEqual(errors, []);
+  });
+});
+
 describe("screens", () => {
+  test("the answer dialog with every verdict fits an upright iPad without scrolling sideways", async () => {
+    const tablet = await launch({ viewport: { width: 768, height: 1024 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    try {
+      const { page, errors } = await openPage(tablet.context);
+      await page.evaluate(forgetStoredSeries);
+      await page.reload();
+      await page.waitForSelector("body[data-ready=true]");
+      const task = { group: 5, workFunctions: [1.36, 1.71, 2.05, 2.44], asksPlanck: true, asksThreshold: true };
+      const code = await codeOf(page, task);
+      await page.getByRole("button", { name: "Simulation" }).click();
+      await page.getByRole("button", { name: "Messreihe" }).click();
+      await page.getByLabel("CSV-Datei öffnen").setInputFiles(
+        { name: "gruppe5.csv", mimeType: "text/csv", buffer: Buffer.from(bracketedFile(task, code)) });
+      await page.locator(".series-hint", { hasText: "Messwerte geöffnet" }).waitFor();
+      await page.getByRole("button", { name: "Antwort prüfen…" }).click();
+      const dialog = page.getByRole("dialog", { name: "Antwort prüfen" });
+      for (const field of await dialog.getByRole("textbox").all()) await field.fill("1");
+      await dialog.getByRole("button", { name: "Prüfen" }).click();
+      mkdirSync(kShots, { recursive: true });
+      await page.screenshot({ path: `${kShots}/task-verdicts-tablet.png` });
+      const box = await dialog.boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= 768, JSON.stringify(box));
+      const sideways = await dialog.evaluate((d) => [d, ...d.querySelectorAll("*:not(.spoken-only)")]
+        .filter((e) => e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== "visible")
+        .map((e) => `${e.tagName}.${e.className} ${e.scrollWidth}>${e.clientWidth}`));
+      assert.deepEqual(sideways, []);
+      assert.equal(await dialog.locator(".task-verdict-line[data-right=false]").count(), 12);
+      assert.deepEqual(errors, []);
+    } finally {
+      await tablet.close();
+    }
+  });
+
+
   for (const c of [
     { name: "desktop", viewport: { width: 1366, height: 768 }, isMobile: false },
     { name: "phone", viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
