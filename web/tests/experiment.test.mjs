@@ -319,7 +319,9 @@ describe("the controls' order and range", () => {
         .map((r) => ({ name: r.getAttribute("aria-label"), box: r.getBoundingClientRect() }))
         .sort((a, b) => a.box.top - b.box.top || a.box.left - b.box.left)
         .map((r) => r.name));
-      await page.getByRole("radio", { name: onScreen[0], exact: true }).check();
+      const first = page.getByRole("radio", { name: onScreen[0], exact: true });
+      await first.check();
+      await first.focus();
       const reached = [];
       for (let i = 0; i < onScreen.length; ++i) {
         reached.push(await page.evaluate(() => document.activeElement.getAttribute("aria-label")));

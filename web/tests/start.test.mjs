@@ -6,33 +6,51 @@ import { describe, test } from "node:test";
 
 import { launch, pageUrl } from "./browser.mjs";
 
+// Run in the page before its scripts: the core's WebAssembly is held back until the test
+// lets it go, as on a slow tablet, so that the click surely comes first.
+function holdTheCore() {
+  const instantiate = WebAssembly.instantiate;
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  window.releaseCore = release;
+  WebAssembly.instantiate = async (...args) => {
+    await held;
+    return instantiate.apply(WebAssembly, args);
+  };
+}
+
 describe("the first page", () => {
   for (const run of [1, 2, 3]) {
-    test(`a click on "Simulation" as soon as it shows is carried out (fresh browser ${run})`, async () => {
+    test(`a click on "Simulation" before the core is ready is carried out once it is (fresh browser ${run})`, async () => {
       const browser = await launch();
       try {
         const page = await browser.context.newPage();
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
-        // A slow tablet: the core takes a while to be ready after the first page shows.
-        const cdp = await browser.context.newCDPSession(page);
-        await cdp.send("Emulation.setCPUThrottlingRate", { rate: 6 });
+        await page.addInitScript(holdTheCore);
         await page.goto(pageUrl(), { waitUntil: "commit" });
         await page.waitForSelector("body[data-intro-after-ms]");
-        const early = await page.evaluate(() => document.body.dataset.ready !== "true");
-        await page.getByRole("button", { name: "Simulation" }).click();
+        // A click where the button stands, at once, as a pupil's.
+        const button = await page.evaluate(() => {
+          const box = document.querySelector("[data-name=Button1]").getBoundingClientRect();
+          return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+        });
+        await page.mouse.click(button.x, button.y);
         // Until the core can carry it out, the button says that the page still loads.
-        const waiting = await page.evaluate(() => ({
+        assert.deepEqual(await page.evaluate(() => ({
+          ready: document.body.dataset.ready ?? null,
           introShown: !document.querySelector("[data-name=Panel5]").hidden,
           busy: document.querySelector("[data-name=Button1]").getAttribute("aria-busy"),
-        }));
-        if (waiting.introShown) assert.equal(waiting.busy, "true");
-        await page.waitForSelector("[data-name=Panel5]", { state: "hidden", timeout: 20000 });
-        await page.getByRole("button", { name: "Einschalten" }).waitFor();
+        })), { ready: null, introShown: true, busy: "true" });
+
+        await page.evaluate(() => window.releaseCore());
+        await page.waitForSelector("body[data-ready=true]");
+        assert.equal(await page.locator("[data-name=Panel5]").isHidden(), true, "the experiment appears");
         assert.equal(await page.evaluate(() => document.activeElement.textContent), "Einschalten");
         assert.equal(await page.locator("[data-name=Button1]").getAttribute("aria-busy"), null);
-        await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
-        assert.ok(early, "the click came before the core was ready");
+        // The experiment answers as after any start.
+        await page.getByRole("button", { name: "Einschalten" }).click();
+        await page.getByRole("button", { name: "Ausschalten" }).waitFor();
         assert.deepEqual(errors, []);
       } finally {
         await browser.close();
