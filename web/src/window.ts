@@ -19,8 +19,8 @@ const kWindowed = new Set(["Panel", "Button", "RadioButton", "Memo", "Edit", "Up
 
 // Layout px a control answers a finger on, at least: a finger's size at the smallest scale a
 // tablet shows. A smaller control gets a larger, invisible hit area around it (a strip
-// under each slider, a transparent pseudo-element on the rest), which
-// moves no pixel of the window. The readouts are read, not touched.
+// under each slider, padding on a radio button's transparent label, a transparent
+// pseudo-element on the rest), which moves no pixel of the window. The readouts are read, not touched.
 export const kHitSize = Math.ceil(kFingerSize / kTouchScale);
 const kTouched = new Set<Kind>(["Button", "RadioButton", "UpDown", "TrackBar", "ScrollBar"]);
 
@@ -291,11 +291,12 @@ export class Window {
     }
   }
 
-  // The control grows by what it lacks, evenly up and down, so that a finger on the middle of
-  // what is drawn has the same room either way: the radio buttons stand 32 px apart, and
-  // their areas meet halfway. The arrow pair grows outwards by what each of its halves lacks. Growth up and down stops short of a drawing there (the wiper's
-  // paint box, which has a layer of its own: a hit area over it would move the control into
-  // a layer too, drawn anew); the other side takes the rest.
+  // The control grows by what it lacks, evenly up and down, so that a finger on the middle
+  // of what is drawn has the same room either way: the radio buttons stand 32 px apart, and
+  // their areas meet halfway. The arrow pair grows outwards by what each of its halves
+  // lacks. Growth up and down stops short of a drawing there (the wiper's paint box, which
+  // has a layer of its own: a hit area over it would move the control into a layer too,
+  // drawn anew); the other side takes the rest.
   private widenHitArea(element: HTMLElement, row: Element): void {
     const lack = (size: number) => Math.max(0, Math.ceil(kHitSize - size));
     const bottom = row.top + row.height;
