@@ -12,7 +12,7 @@ LiveReading MainWindowView::Current() const {
   r.filter = f.Model.Filter();
   r.cathode = f.Model.MeasuredCathode();
   r.bright = f.Model.Bright();
-  r.voltage = series::ReadingVoltage(f.State.CounterVoltage, f.Model.CounterPosition());
+  r.voltage = series::ReadingVoltage(f.Model.CounterPosition());
   r.current = series::AsShown(f.State.MeterCurrent);
   return live;
 }

@@ -68,8 +68,7 @@ int WiperX(int sliderPosition);
 
 // --- Readout texts ----------------------------------------------------------------------
 
-// The lowest slider position, 0.01 V, reads as zero: on the voltage readout and in a
-// recorded reading.
+// The lowest slider position, 0.01 V, reads as zero on the voltage readout.
 inline bool ReadsAsZero(int sliderPosition) { return sliderPosition == 1; }
 
 // Memo1's text: the counter voltage and " V"; slider position 1 shows zero with two decimals.

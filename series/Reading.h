@@ -30,8 +30,8 @@ using tables::kFilterNames;
 inline constexpr std::string_view kBrightName = tables::kBright.name;
 inline constexpr std::string_view kDarkName = tables::kDark.name;
 
-// The slider's range as the readout shows it, V, and the meter's range, µA.
-inline constexpr Real kLowestVoltage = 0.0_r;
+// The voltages the slider sets, V (positions 1 .. 200), and the meter's range, µA.
+inline constexpr Real kLowestVoltage = 0.01_r;
 inline constexpr Real kHighestVoltage = 2.0_r;
 inline constexpr Real kHighestCurrent = instruments::kFullCurrent;
 
@@ -55,9 +55,9 @@ inline long long Hundredths(Real value) { return std::llrint(value * 100.0_r); }
 inline Real FromHundredths(long long hundredths) { return hundredths / 100.0_r; }
 inline Real AsShown(Real value) { return FromHundredths(Hundredths(value)); }
 
-// The voltage of a reading taken now (V): as the readout shows it.
-inline Real ReadingVoltage(Real counterVoltage, int sliderPosition) {
-  return instruments::ReadsAsZero(sliderPosition) ? 0.0_r : AsShown(counterVoltage);
-}
+// The voltage of a reading taken now (V): the one the electrons feel, a hundredth of the
+// slider's position. The readout shows the lowest position, 0,01 V, as zero; a reading
+// there is kept as 0,01 V all the same, so that the step below 0,02 V brackets it.
+inline Real ReadingVoltage(int sliderPosition) { return FromHundredths(sliderPosition); }
 
 }  // namespace series

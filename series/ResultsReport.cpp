@@ -81,7 +81,7 @@ void StopsTable(Builder& b, const SeriesEvaluation& e) {
   for (int k = 0; k < kPhotocellCount; ++k) {
     if (present[static_cast<std::size_t>(k)]) table.headings.push_back(NameCell(CathodeName(static_cast<Cathode>(k))));
   }
-  bool excluded = false, upperBound = false, notReached = false;
+  bool excluded = false, upperBound = false, notReached = false, justAboveLowest = false;
   for (int f = 0; f < kFilterCount; ++f) {
     for (bool bright : {true, false}) {
       const auto here = [&](const StopVoltage& s) { return s.filter == f && s.bright == bright; };
@@ -101,6 +101,8 @@ void StopsTable(Builder& b, const SeriesEvaluation& e) {
         const bool counted = Counts(*stop, e.choices);
         excluded |= stop->kind == StopKind::Bracketed && !counted;
         upperBound |= stop->kind == StopKind::UpperBound && !counted;
+        justAboveLowest |= stop->kind == StopKind::UpperBound && !counted &&
+                           Hundredths(stop->voltage) == Hundredths(kLowestVoltage) + 1;
         notReached |= stop->kind == StopKind::NotReached;
         row.push_back(Number(StopVoltageText(b, *stop, e.choices)));
       }
@@ -109,9 +111,13 @@ void StopsTable(Builder& b, const SeriesEvaluation& e) {
   }
   b.Table(std::move(table));
   if (excluded) b.Paragraph("( … ): aus der Auswertung genommen.");
+  // The step below is one press of the lower arrow; below 0,02 V that is the lowest
+  // position, which the readout shows as 0,00 V.
   if (upperBound)
-    b.Paragraph("≤\u00A0…\u00A0*: nur eine obere Grenze, nicht in der Auswertung. Bremsspannung genauer "
-                "eingrenzen (0,01\u00A0V darunter mit Strom messen) oder den Punkt im Diagramm einbeziehen.");
+    b.Paragraph(std::string("≤\u00A0…\u00A0*: nur eine obere Grenze, nicht in der Auswertung. Bremsspannung genauer "
+                            "eingrenzen (mit dem linken Pfeil eine Stufe, 0,01\u00A0V, tiefer mit Strom messen) oder den "
+                            "Punkt im Diagramm einbeziehen.") +
+                (justAboveLowest ? " Die unterste Stufe zeigt 0,00\u00A0V an und misst mit 0,01\u00A0V." : ""));
   if (notReached) b.Paragraph(">\u00A0…: Gegenspannung erhöhen, bis 0,00\u00A0µA angezeigt wird.");
 }
 

@@ -77,7 +77,7 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
            ".";
   const std::optional<Real> voltage = ParseDecimal(cells[kVoltageColumn], decimalPoint);
   if (!voltage) return notNumber(kVoltageColumn);
-  if (*voltage < kLowestVoltage || *voltage > kHighestVoltage)
+  if (*voltage < 0 || *voltage > kHighestVoltage)
     return "die Spannung " + quoted(kVoltageColumn) + " V liegt außerhalb von 0 bis 2 V.";
   const std::optional<Real> current = ParseDecimal(cells[kCurrentColumn], decimalPoint);
   if (!current) return notNumber(kCurrentColumn);
@@ -87,7 +87,9 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   r.cathode = key.cathode;
   r.filter = key.filter;
   r.bright = key.bright;
-  r.voltage = AsShown(*voltage);
+  // Files of earlier versions kept a reading at the lowest position, 0,01 V, as the readout
+  // shows it: 0,00 V.
+  r.voltage = std::max(AsShown(*voltage), kLowestVoltage);
   r.current = AsShown(*current);
   return std::nullopt;
 }

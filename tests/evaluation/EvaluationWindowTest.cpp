@@ -377,7 +377,7 @@ void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
   const QString summary = w.StopChartView()->accessibleDescription();
   QVERIFY2(summary.contains(QStringLiteral("Wolfram-Cäsium: Punkte (5,19 | 0,75)")), qPrintable(summary));
   QVERIFY2(summary.contains(QStringLiteral("Ausgleichsgerade")), qPrintable(summary));
-  QVERIFY2(w.CharacteristicView()->accessibleDescription().contains(QStringLiteral("Kalium, violett. hell: (0,00 | 6,94)")),
+  QVERIFY2(w.CharacteristicView()->accessibleDescription().contains(QStringLiteral("Kalium, violett. hell: (0,01 | 6,94)")),
            qPrintable(w.CharacteristicView()->accessibleDescription()));
 
   QTemporaryDir dir;
@@ -412,7 +412,7 @@ void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
   w.CopyAction()->trigger();
   const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
   QCOMPARE(copied.size(), w.Model().rowCount() + 1);
-  QVERIFY(copied[1].startsWith(QStringLiteral("1\tWolfram-Cäsium\tgelb\t5,19\thell\t0,00\t")));
+  QVERIFY(copied[1].startsWith(QStringLiteral("1\tWolfram-Cäsium\tgelb\t5,19\thell\t0,01\t")));
 
   // Reopened after clearing, the series and its results are as before.
   const std::vector<Reading> before = h.Readings();

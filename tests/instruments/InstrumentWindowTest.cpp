@@ -10,6 +10,7 @@
 #include "InstrumentMath.h"
 #include "PhotoelectricPhysics.h"
 #include "Pictures.h"
+#include "Reading.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ class InstrumentWindowTest : public QObject {
   void sliderSetsReadoutsNeedleAndWiper();
   void arrowsAtEitherEndChangeNothing_data();
   void arrowsAtEitherEndChangeNothing();
+  void everyHundredthIsReachedByArrowsAndSlider();
   void focusGoesToTheArrowsAfterASliderChange_data();
   void focusGoesToTheArrowsAfterASliderChange();
   void speedChangeWhilePausedWaitsForWeiter();
@@ -218,6 +220,42 @@ void InstrumentWindowTest::arrowsAtEitherEndChangeNothing() {
   QTest::mouseClick(Arrow(h->UpDown1, !up), Qt::LeftButton);  // the other way it moves
   QCOMPARE(h->TrackBar1->Position(), up ? end - 1 : end + 1);
   QCOMPARE(changes, 1);
+}
+
+// Every position of the slider, 0,01 V to 2,00 V, is reached one by one: up by the raising
+// arrow, down by the slider's Page Down. At each the electrons feel that voltage and a
+// reading records it; the readout shows the lowest as 0,00 V.
+void InstrumentWindowTest::everyHundredthIsReachedByArrowsAndSlider() {
+  FormHarness h;
+  h->Button1->click();
+  h->TrackBar1->SetPosition(1);
+  struct Step {
+    int slider, arrows, model;
+    long double volts, recorded;
+    QString shown;
+    bool operator==(const Step&) const = default;
+  };
+  const auto now = [&] {
+    return Step{h->TrackBar1->Position(), h->UpDown1->Position(), h->Model.CounterPosition(), h->State.CounterVoltage,
+                series::ReadingVoltage(h->Model.CounterPosition()), h->Memo1->Text()};
+  };
+  const auto expected = [](int p) {
+    return Step{p, p, p, p / 100.0L, series::FromHundredths(p),
+                p == 1 ? QStringLiteral("0,00 V") : QString::number(p / 100.0, 'f', 2).replace('.', ',') + " V"};
+  };
+  std::vector<int> positions{1};
+  for (int p = 2; p <= 200; ++p) positions.push_back(p);
+  for (int p = 199; p >= 1; --p) positions.push_back(p);
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (i > 0 && i < 200) QTest::mouseClick(Arrow(h->UpDown1, true), Qt::LeftButton);
+    if (i >= 200) {
+      h->TrackBar1->SetFocus();
+      QTest::keyClick(h->TrackBar1, Qt::Key_PageDown);
+    }
+    const Step step = now();
+    QVERIFY2(step == expected(positions[i]),
+             qPrintable(QStringLiteral("step %1 to position %2: slider %3, %4").arg(i).arg(positions[i]).arg(step.slider).arg(step.shown)));
+  }
 }
 
 void InstrumentWindowTest::focusGoesToTheArrowsAfterASliderChange_data() {

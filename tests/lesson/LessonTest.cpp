@@ -102,7 +102,7 @@ std::vector<series::Reading> MeasuredSeries(experiment::Experiment& model, core:
     for (int position = 1; position <= 200; ++position) {
       model.SetCounterPosition(position);
       series::Reading r{model.MeasuredCathode(), filter, true,
-                        series::ReadingVoltage(state.CounterVoltage, position),
+                        series::ReadingVoltage(position),
                         series::AsShown(state.MeterCurrent)};
       if (r.current == 0) {
         if (position > 1) readings.push_back(readings.back());

@@ -144,6 +144,25 @@ TEST(ResultsReport, DoubtsGiveWarningsInsteadOfTheConclusion) {
   EXPECT_EQ(Texts(series::ReportOf({}, {}, ','), BlockKind::Paragraph), std::vector<std::string>{"Noch keine Messwerte."});
 }
 
+// An upper bound asks for a reading one step lower, a step the controls make: the arrow's
+// step of 0,01 V, and below 0,02 V the lowest position, whose readout shows 0,00 V.
+TEST(ResultsReport, AdviceForAnUpperBoundNamesAStepTheControlsMake) {
+  using series::Cathode;
+  struct Case {
+    double bound;
+    bool lowest;
+  };
+  for (const Case c : {Case{0.75, false}, Case{0.02, true}}) {
+    const std::vector<series::Reading> readings = {{Cathode::Kalium, 0, true, series::Real(c.bound), 0}};
+    const std::vector<std::string> paragraphs = Texts(series::ReportOf(series::Evaluate(readings), {}, ','), BlockKind::Paragraph);
+    const auto advice = std::ranges::find_if(paragraphs, [](const std::string& p) { return p.find("obere Grenze") != std::string::npos; });
+    ASSERT_NE(advice, paragraphs.end()) << c.bound;
+    EXPECT_NE(advice->find("eine Stufe, 0,01\u00A0V, tiefer mit Strom messen"), std::string::npos) << *advice;
+    EXPECT_EQ(advice->find("Die unterste Stufe zeigt 0,00\u00A0V an und misst mit 0,01\u00A0V.") != std::string::npos, c.lowest)
+        << *advice;
+  }
+}
+
 // Two points fix a line exactly: the report says that they allow no error estimate, for
 // a cathode as for a group of own data; a third point gives an error and no such warning.
 TEST(ResultsReport, TwoPointsAllowNoErrorEstimate) {

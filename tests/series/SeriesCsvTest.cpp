@@ -15,7 +15,7 @@ const std::vector<Reading> kSeries = {
     {Cathode::WolfCaes, 0, true, 0.74L, 0.06L},
     {Cathode::Caesium, 1, false, 0.34L, 0.0L},
     {Cathode::Natrium, 4, true, 2.0L, 7.0L},
-    {Cathode::Kalium, 2, false, 0.0L, 6.91L},
+    {Cathode::Kalium, 2, false, 0.01L, 6.91L},
 };
 
 TEST(SeriesCsv, GermanFileUsesSemicolonsAndDecimalCommas) {
@@ -36,7 +36,20 @@ TEST(SeriesCsv, EnglishFileUsesCommasAndPoints) {
 TEST(SeriesCsv, ClipboardTableIsTabSeparated) {
   EXPECT_EQ(series::WriteTabSeparated({kSeries[3]}, Decimal::Comma),
             "Nr\tKathode\tFilter\tf in 10^14 Hz\tHelligkeit\tU in V\tI in µA\n"
-            "1\tKalium\ttürkis\t6,08\tdunkler\t0,00\t6,91\n");
+            "1\tKalium\ttürkis\t6,08\tdunkler\t0,01\t6,91\n");
+}
+
+// Earlier versions wrote a reading at the lowest slider position as its readout shows it,
+// 0,00 V; it is read as the 0,01 V it was taken at, and written so from then on.
+TEST(SeriesCsv, ReadingAtTheLowestPositionIsOneHundredthOfAVolt) {
+  const series::CsvRead old = series::ReadCsv(
+      "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n1;Kalium;türkis;6,08;hell;0,00;6,91\r\n");
+  ASSERT_TRUE(old.Ok()) << old.error;
+  ASSERT_EQ(old.readings.size(), 1u);
+  EXPECT_EQ(series::Hundredths(old.readings[0].voltage), 1);
+  const Reading lowest{Cathode::Kalium, 2, true, series::ReadingVoltage(1), 6.91L};
+  EXPECT_EQ(old.readings[0], lowest);
+  EXPECT_NE(series::WriteCsv({lowest}, Decimal::Comma).find(";hell;0,01;6,91"), std::string::npos);
 }
 
 class RoundTripTest : public ::testing::TestWithParam<Decimal> {};

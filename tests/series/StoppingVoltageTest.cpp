@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"NoZeroReadingIsNotReached", {At(0.20, 5.0), At(0.60, 1.4)}, {{W, 0, true, StopKind::NotReached, 0.60}}},
         StopCase{"ZeroAtTheLowestVoltageIsNoPhotocurrent", {At(0.00, 0), At(0.50, 0)},
                  {{W, 0, true, StopKind::NoPhotocurrent, 0.00}}},
+        StopCase{"ZeroAtTheLowestPositionIsNoPhotocurrent", {At(0.01, 0), At(0.50, 0)},
+                 {{W, 0, true, StopKind::NoPhotocurrent, 0.01}}},
         StopCase{"TheSameRowTwiceCountsOnce", {At(0.74, 0.06), At(0.74, 0.06), At(0.75, 0), At(0.75, 0)},
                  {{W, 0, true, StopKind::Bracketed, 0.75}}},
         StopCase{"CurrentBelowTheLastDigitReadsZero", {At(1.65, 0.004), At(1.64, 0.04)},
@@ -74,6 +76,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {K, 4, true, StopKind::Bracketed, 0.81}}},
         StopCase{"NoReadingsNoEntries", {}, {}}),
     [](const auto& info) { return info.param.name; });
+
+// The slider's positions 1 .. 200 are readings 0,01 V apart, the lowest kept as 0,01 V
+// although the readout shows it as 0,00 V: below every upper bound a reading with current
+// can be taken one step lower, and it brackets the bound.
+TEST(StopVoltage, EveryUpperBoundCanBeBracketedOneStepLower) {
+  for (int position = 1; position <= 200; ++position) {
+    SCOPED_TRACE(position);
+    EXPECT_EQ(series::Hundredths(series::ReadingVoltage(position)), position);
+    const std::vector<StopVoltage> alone = series::FindStopVoltages({At(series::ReadingVoltage(position), 0)});
+    ASSERT_EQ(alone.size(), 1u);
+    if (position == 1) {
+      EXPECT_EQ(alone[0].kind, StopKind::NoPhotocurrent);
+      continue;
+    }
+    EXPECT_EQ(alone[0].kind, StopKind::UpperBound);
+    const std::vector<StopVoltage> bracketed =
+        series::FindStopVoltages({At(series::ReadingVoltage(position - 1), 0.02L), At(series::ReadingVoltage(position), 0)});
+    ASSERT_EQ(bracketed.size(), 1u);
+    EXPECT_EQ(bracketed[0].kind, StopKind::Bracketed);
+    EXPECT_EQ(series::Hundredths(bracketed[0].voltage), position);
+  }
+}
 
 // Which points the fit uses: bracketed ones unless switched out, upper bounds only when
 // switched in, and a toggle that brings each back to where it started.

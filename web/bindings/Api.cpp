@@ -283,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE double ql_meter_current() { return State().MeterCurrent; }
 EMSCRIPTEN_KEEPALIVE double ql_meter_current_shown() { return static_cast<double>(series::AsShown(State().MeterCurrent)); }
 // The voltage of a reading taken now, as the desktop records it (V).
 EMSCRIPTEN_KEEPALIVE double ql_reading_voltage() {
-  return static_cast<double>(series::ReadingVoltage(State().CounterVoltage, Model().CounterPosition()));
+  return static_cast<double>(series::ReadingVoltage(Model().CounterPosition()));
 }
 
 // What the instruments show, as the desktop's window shows it.

@@ -91,6 +91,23 @@ function acceptDroppedFiles(classView: ClassView, series: SeriesView): void {
   });
 }
 
+// The first page stands before the core is ready, and a pupil clicks "Simulation" as soon
+// as it shows: such a click is kept (the button shows that the page still loads) and
+// carried out once the experiment can answer it. The returned call does that.
+function keepEarlyClick(button: HTMLElement): () => void {
+  let clicked = false;
+  const keep = () => {
+    clicked = true;
+    button.setAttribute("aria-busy", "true");
+  };
+  button.addEventListener("click", keep);
+  return () => {
+    button.removeEventListener("click", keep);
+    button.removeAttribute("aria-busy");
+    if (clicked && !button.closest("[hidden]")) button.click();
+  };
+}
+
 async function main(): Promise<void> {
   // The page's static text stands for a browser that runs no scripts; this one does.
   document.getElementById("needs-scripts")?.remove();
@@ -103,6 +120,7 @@ async function main(): Promise<void> {
   document.body.append(screen, fullScreenButton());
   fit(screen, w);
   w.coverWithIntro(true);
+  const keptClick = keepEarlyClick(w.input("Button1"));
   await w.element<HTMLImageElement>("Image1").decode();
   document.body.dataset.introAfterMs = String(Math.round(performance.now()));  // since navigation began
 
@@ -114,6 +132,7 @@ async function main(): Promise<void> {
   const separator = decimalSeparatorOf(pageLanguage());
   const experiment = new Experiment(core, scene, w, separator);
   experiment.start(Date.now());
+  keptClick();
   const keeper = new SeriesKeeper({ cathodes: core.photocells().length, filters: table.filters.length });
   const series = new SeriesView(core, experiment, table, separator, keeper, await keeper.start());
   series.onToggle = () => fit(screen, w, series);

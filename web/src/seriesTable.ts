@@ -54,6 +54,8 @@ export class SeriesTable {
     if (scrollToEnd) {
       this.scroller.scrollTop = this.scroller.scrollHeight;
       this.draw();
+      // In a sheet the table itself may stand partly below what the sheet shows.
+      this.body.lastElementChild?.scrollIntoView({ block: "nearest" });
     }
   }
 

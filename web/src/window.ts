@@ -19,8 +19,8 @@ const kWindowed = new Set(["Panel", "Button", "RadioButton", "Memo", "Edit", "Up
 
 // Layout px a control answers a finger on, at least: a finger's size at the smallest scale a
 // tablet shows. A smaller control gets a larger, invisible hit area around it (a strip
-// under each slider, a transparent pseudo-element on the rest), which
-// moves no pixel of the window. The readouts are read, not touched.
+// under each slider, padding on a radio button's transparent label, a transparent
+// pseudo-element on the rest), which moves no pixel of the window. The readouts are read, not touched.
 export const kHitSize = Math.ceil(kFingerSize / kTouchScale);
 const kTouched = new Set<Kind>(["Button", "RadioButton", "UpDown", "TrackBar", "ScrollBar"]);
 
@@ -36,6 +36,9 @@ export function fontCss(font: Font): string {
   const family = kFaces[font.face] ?? "QuantoluxSans";
   return `${font.bold ? "bold " : ""}${font.height}px ${family}, sans-serif`;
 }
+
+// Top to bottom, then left to right, as the window shows its elements.
+const onScreen = (a: Element, b: Element) => a.top - b.top || a.left - b.left;
 
 export class Window {
   readonly stage: HTMLDivElement;
@@ -140,12 +143,23 @@ export class Window {
     // Document order: in each container first what takes no focus, in painting order (so
     // that a screen reader reads a page's words before its button), then the tab stops by
     // number, a panel standing for its own stops in theirs.
+    // A radio group's buttons then stand in their places on the screen, top to bottom, left to
+    // right, which is where a browser's arrow keys take the choice next; the group is one tab
+    // stop wherever its buttons stand.
     const order = (row: Element) => (row.tab < 0 ? -1 : row.tab);
     const placed = elements
       .map((row, index) => ({ row, element: created[index], index }))
       .sort((a, b) => order(a.row) - order(b.row) || a.index - b.index);
+    const radioSlots = new Map<string, number[]>();
+    placed.forEach(({ row }, slot) => {
+      if (row.kind === "RadioButton") radioSlots.set(row.container, [...(radioSlots.get(row.container) ?? []), slot]);
+    });
+    for (const slots of radioSlots.values()) {
+      const radios = slots.map((slot) => placed[slot]).sort((a, b) => onScreen(a.row, b.row));
+      slots.forEach((slot, rank) => { placed[slot] = radios[rank]; });
+    }
     for (const { row, element } of placed) containers.get(row.container)!.appendChild(element);
-    this.stackRadiosDownwards(created);
+    this.stackRadiosUpwards(created);
     // Beside their slider, before it in painting order.
     for (const [range, strip] of this.strips) range.before(strip);
     this.groupRadios();
@@ -277,12 +291,12 @@ export class Window {
     }
   }
 
-  // The control grows by what it lacks, in whole layout pixels (a hit area is taken to
-  // whole pixels), so that controls a hit area apart (the radio buttons stand 32 px apart)
-  // do not share a point; the odd pixel goes up. The arrow pair grows outwards by what each
-  // of its halves lacks. Growth up and down stops short of a drawing there (the wiper's
-  // paint box, which has a layer of its own: a hit area over it would move the control into
-  // a layer too, drawn anew); the other side takes the rest.
+  // The control grows by what it lacks, evenly up and down, so that a finger on the middle
+  // of what is drawn has the same room either way: the radio buttons stand 32 px apart, and
+  // their areas meet halfway. The arrow pair grows outwards by what each of its halves
+  // lacks. Growth up and down stops short of a drawing there (the wiper's paint box, which
+  // has a layer of its own: a hit area over it would move the control into a layer too,
+  // drawn anew); the other side takes the rest.
   private widenHitArea(element: HTMLElement, row: Element): void {
     const lack = (size: number) => Math.max(0, Math.ceil(kHitSize - size));
     const bottom = row.top + row.height;
@@ -293,13 +307,26 @@ export class Window {
     const roomBelow = Math.min(Infinity, ...beside.filter((o) => o.top >= row.top).map((o) => o.top - bottom - 1));
     const roomAbove = Math.min(Infinity, ...beside.filter((o) => o.top < row.top).map((o) => row.top - (o.top + o.height) - 1));
     const total = lack(row.height);
-    const down = Math.max(0, Math.min(Math.floor(total / 2), roomBelow));
+    const down = Math.max(0, Math.min(total / 2, roomBelow));
     const up = Math.max(0, Math.min(total - down, roomAbove));
     const downAll = total - up;
     element.classList.add("hit");
     element.style.setProperty("--hit-top", `${up}px`);
     element.style.setProperty("--hit-bottom", `${downAll}px`);
-    element.style.setProperty("--hit-x", `${row.kind === "UpDown" ? lack(row.width / 2) : Math.ceil(lack(row.width) / 2)}px`);
+    const across = row.kind === "UpDown" ? lack(row.width / 2) : Math.ceil(lack(row.width) / 2);
+    element.style.setProperty("--hit-x", `${across}px`);
+    if (row.kind === "RadioButton") {
+      // A radio button's caption is a transparent label: its own box grows by padding, and
+      // circle and caption stay where they are drawn.
+      Object.assign(element.style, {
+        left: `${row.left - across}px`,
+        top: `${row.top - up}px`,
+        width: `${row.width + 2 * across}px`,
+        height: `${row.height + total}px`,
+        padding: `${up}px ${across}px ${downAll}px`,
+      });
+      return;
+    }
     if (row.kind !== "TrackBar" && row.kind !== "ScrollBar") return;
     // A range input has no pseudo-elements: strips of its own lie above and below it.
     for (const [top, height] of [[row.top - up, up], [bottom, downAll]]) {
@@ -320,13 +347,13 @@ export class Window {
     }
   }
 
-  // Chromium's hit test takes a point up to a pixel above an element's edge as inside it:
-  // where two radio buttons' hit areas meet, the lower one takes that pixel if it paints
-  // above. Painted top to bottom, each takes it from the one above and gives its own to the
-  // one below, keeping a whole area; one painted below both neighbours (the photocell's
-  // table lists one so) would lose it. The radio buttons of a container never overlap where
-  // they are drawn, so they swap their places in the paint order to stand top to bottom.
-  private stackRadiosDownwards(created: HTMLElement[]): void {
+  // Chromium's hit test takes a point up to a CSS pixel above an element's edge as inside it:
+  // where two radio buttons' hit areas meet, the lower one would take that pixel from the
+  // upper one if it painted above, and on a tablet's scale no pixel is to spare. Painted
+  // bottom to top, each upper one keeps its own area to its edge, and the lower one's extra
+  // pixel lies under it. The radio buttons of a container never overlap where they are
+  // drawn, so they swap their places in the paint order to stand so.
+  private stackRadiosUpwards(created: HTMLElement[]): void {
     const byContainer = new Map<string, number[]>();
     this.table.elements.forEach((row, index) => {
       if (row.kind === "RadioButton") byContainer.set(row.container, [...(byContainer.get(row.container) ?? []), index]);
@@ -334,8 +361,8 @@ export class Window {
     for (const indices of byContainer.values()) {
       const places = indices.map((index) => created[index].style.zIndex);
       const rows = this.table.elements;
-      const downwards = [...indices].sort((a, b) => rows[a].top - rows[b].top || rows[a].left - rows[b].left);
-      downwards.forEach((index, rank) => { created[index].style.zIndex = places[rank]; });
+      const upwards = [...indices].sort((a, b) => onScreen(rows[b], rows[a]));
+      upwards.forEach((index, rank) => { created[index].style.zIndex = places[rank]; });
     }
   }
 

@@ -312,3 +312,88 @@ describe("keyboard and screen reader", () => {
     assert.equal(await said(), `0,10 V, Photostrom ${await meter(page).inputValue()} µA`);
   });
 });
+
+describe("the controls' order and range", () => {
+  // The arrow keys in a radio group go where the eye goes: down the panel, then left to
+  // right; with a task's samples on the photocell's buttons, Probe A to Probe D.
+  test("arrow keys walk each radio group in its order on the screen", async () => {
+    const { page, errors } = await startExperiment();
+    await page.getByRole("button", { name: "Einschalten" }).click();
+    const walk = async (panel) => {
+      // The group's buttons as they stand on the screen, and as the arrow key reaches them.
+      const onScreen = await page.locator(`[data-name=${panel}] input[type=radio]`).evaluateAll((radios) => radios
+        .map((r) => ({ name: r.getAttribute("aria-label"), box: r.getBoundingClientRect() }))
+        .sort((a, b) => a.box.top - b.box.top || a.box.left - b.box.left)
+        .map((r) => r.name));
+      const first = page.getByRole("radio", { name: onScreen[0], exact: true });
+      await first.check();
+      await first.focus();
+      const reached = [];
+      for (let i = 0; i < onScreen.length; ++i) {
+        reached.push(await page.evaluate(() => document.activeElement.getAttribute("aria-label")));
+        await page.keyboard.press("ArrowDown");
+      }
+      reached.push(await page.evaluate(() => document.activeElement.getAttribute("aria-label")));
+      return { onScreen, reached };
+    };
+    const cases = [
+      { panel: "Panel2", first: "gelb, 5,19·10^14 Hz" },
+      { panel: "Panel3", first: "hell" },
+      { panel: "Panel4", first: "Wolfram-Cäsium", shown: ["Wolfram-Cäsium", "Kalium", "Cäsium", "Natrium"] },
+    ];
+    for (const c of cases) {
+      const { onScreen, reached } = await walk(c.panel);
+      assert.equal(onScreen[0], c.first, c.panel);
+      if (c.shown) assert.deepEqual(onScreen, c.shown);
+      // Round the group once, back to the first.
+      assert.deepEqual(reached, [...onScreen, onScreen[0]], c.panel);
+    }
+    const code = await page.evaluate(() => window.quantolux.core.encodeTask(
+      { group: 1, workFunctions: [1.36, 1.71, 2.05, 2.44], asksPlanck: false, asksThreshold: false }).task.code);
+    assert.equal(await page.evaluate((c) => window.quantolux.tasks.openCode(c), code), true);
+    const samples = await walk("Panel4");
+    assert.deepEqual(samples.reached, ["Probe A", "Probe B", "Probe C", "Probe D", "Probe A"]);
+    assert.deepEqual(errors, []);
+  });
+
+  // Every position of the slider, 0,01 V to 2,00 V, is reached by the arrow pair upwards and
+  // by the slider's keys downwards, and a reading there is taken at that voltage; the lowest
+  // reads 0,00 V on the readout and is recorded as the 0,01 V it measures with.
+  test("every hundredth of a volt is reachable and recorded as what it is", async () => {
+    const { page, errors } = await startExperiment();
+    await page.getByRole("button", { name: "Einschalten" }).click();
+    const at = () => page.evaluate(() => ({
+      position: Number(document.querySelector("[data-name=TrackBar1]").value),
+      reading: window.quantolux.core.readingVoltage(),
+      shown: document.querySelector("[data-name=Memo1]").value,
+    }));
+    const expected = (position) => ({
+      position,
+      reading: position / 100,
+      shown: position === 1 ? "0,00 V" : `${(position / 100).toFixed(2).replace(".", ",")} V`,
+    });
+    await slider(page).fill("1");
+    const pair = page.getByRole("spinbutton", { name: "Bremsspannung in Schritten" });
+    const visited = [await at()];
+    await pair.focus();
+    for (let position = 2; position <= 200; ++position) {
+      await page.keyboard.press("ArrowUp");
+      visited.push(await at());
+    }
+    await slider(page).focus();
+    for (let position = 199; position >= 1; --position) {
+      await page.keyboard.press("PageDown");
+      visited.push(await at());
+      await slider(page).focus();
+    }
+    const wanted = [...Array.from({ length: 200 }, (_, i) => expected(i + 1)), ...Array.from({ length: 199 }, (_, i) => expected(199 - i))];
+    assert.deepEqual(visited, wanted);
+
+    await page.getByRole("button", { name: "Messreihe" }).click();
+    await page.getByRole("button", { name: "Messwert übernehmen" }).click();
+    const row = await page.locator(".series-table tbody tr").last().locator("td").allInnerTexts();
+    assert.equal(row[6], "0,01", `the reading at the lowest position: ${row.join(" | ")}`);
+    assert.equal(await voltage(page).inputValue(), "0,00 V");
+    assert.deepEqual(errors, []);
+  });
+});

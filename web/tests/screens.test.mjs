@@ -25,6 +25,8 @@ const kTouched = [
   "UpDown1", "TrackBar1", "ScrollBar2", "Button6", "Button3", "Button2", "SeriesButton",
 ];
 const kReadouts = ["Memo1", "Edit1"];
+// The radio groups, each button a finger's width from its neighbours at a tablet's scale.
+const kRadioGroups = [["b1", "b2", "b3", "b4", "b5"], ["hell", "dunkel"], ["WolfCaes", "Kalium", "Caesium", "Natrium"]];
 
 const shots = dirname(fileURLToPath(pageUrl()));
 const voltage = (page) => page.getByRole("textbox", { name: "Bremsspannung" }).inputValue();
@@ -81,6 +83,69 @@ async function assertInViewAndReached(page, names, view, where) {
   assert.equal(await controlAt(page, full.x + full.width / 2, full.y + full.height / 2), "Vollbild", `Vollbild reachable ${where}`);
 }
 
+// How far up and down from the middle of a radio button's drawn circle a press still
+// reaches it (CSS px).
+function radioReach(page, name) {
+  return page.evaluate(([wanted, step]) => {
+    const circle = document.querySelector(`[data-name="${wanted}"] input`).getBoundingClientRect();
+    const x = circle.x + circle.width / 2;
+    const y = circle.y + circle.height / 2;
+    const reached = (dy) => document.elementFromPoint(x, y + dy)?.closest("[data-name]")?.dataset.name === wanted;
+    const run = (sign) => {
+      let d = 0;
+      while (reached(sign * (d + step))) d += step;
+      return d;
+    };
+    return { up: run(-1), down: run(1), circle: { x, y } };
+  }, [name, 0.125]);
+}
+
+// A tap of a finger 24 px across, its middle at (x, y).
+async function fingerTap(page, x, y) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, radiusX: kFinger / 2, radiusY: kFinger / 2 }] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+// A finger of 24 px takes every control: on its middle it reaches it across and along, and
+// a radio button from 12 px above or below its circle, where a tap 11 px off chooses it.
+async function assertFingerSized(page, names, where) {
+  for (const name of names) {
+    const reach = await reachOf(page, name);
+    const least = { along: name === "UpDown1" ? 2 * kFinger : kFinger, across: kFinger };
+    assert.ok(reach.along >= least.along && reach.across >= least.across, `${name} reached over ${JSON.stringify(reach)} ${where}`);
+  }
+  for (const group of kRadioGroups) {
+    for (const [index, name] of group.entries()) {
+      const reach = await radioReach(page, name);
+      assert.ok(reach.up >= kFinger / 2 && reach.down >= kFinger / 2, `${name} reached over ${JSON.stringify(reach)} ${where}`);
+      const other = group[index === 0 ? 1 : 0];
+      for (const dy of [-11, 11]) {
+        const middle = await radioReach(page, other);
+        await fingerTap(page, middle.circle.x, middle.circle.y);
+        await fingerTap(page, reach.circle.x, reach.circle.y + dy);
+        assert.ok(await page.locator(`[data-name="${name}"] input`).isChecked(), `a tap ${dy} px off ${name} chooses it ${where}`);
+      }
+    }
+  }
+}
+
+// The last row of the series stands whole in what the panel shows, not covered.
+async function assertLastRowInView(page, where) {
+  const seen = await page.evaluate(() => {
+    const rows = document.querySelectorAll(".series-table tbody tr:not(.series-spacer)");
+    const row = rows[rows.length - 1].getBoundingClientRect();
+    const visible = [document.querySelector(".series-scroll"), document.querySelector("dialog.series")]
+      .map((e) => e.getBoundingClientRect())
+      .every((box) => row.top >= box.top - 0.5 && row.bottom <= box.bottom + 0.5);
+    const hit = document.elementFromPoint(row.x + row.width / 2, row.y + row.height / 2)?.closest("tr");
+    return { visible, number: hit?.cells[1]?.textContent };
+  });
+  assert.ok(seen.visible, `the last row in view ${where}: ${JSON.stringify(seen)}`);
+  assert.equal(seen.number, "12", `the last row not covered ${where}`);
+}
+
 async function openOn(screen) {
   const browser = await launch({ ...screen, hasTouch: true });
   const { page, errors } = await openPage(browser.context);
@@ -105,15 +170,9 @@ describe("screens", () => {
         await page.getByRole("button", { name: "Einschalten" }).tap();
         await page.getByRole("button", { name: "Ausschalten" }).waitFor();
         await assertInViewAndReached(page, [...kTouched, ...kReadouts], screen.viewport, "alone");
-        if (screen.finger) {
-          // The arrow pair is two targets side by side, told apart by its middle. Upright, the
-          // radio buttons' hit areas stand 24,2 px apart, each a whole finger.
-          for (const name of kTouched) {
-            const reach = await reachOf(page, name);
-            const least = { along: name === "UpDown1" ? 2 * kFinger : kFinger, across: kFinger };
-            assert.ok(reach.along >= least.along && reach.across >= least.across, `${name} reached over ${JSON.stringify(reach)}`);
-          }
-        }
+        // The arrow pair is two targets side by side, told apart by its middle. Upright, the
+        // radio buttons' hit areas stand 24,2 px apart, each a whole finger.
+        if (screen.finger) await assertFingerSized(page, kTouched, "alone");
         // A double tap on the drawing zooms nothing.
         const drawing = await boxOf(page, "Image3");
         for (let i = 0; i < 2; ++i) await page.touchscreen.tap(drawing.x + drawing.width / 2, drawing.y + 20);
@@ -125,12 +184,19 @@ describe("screens", () => {
         await page.getByRole("button", { name: "Messreihe" }).tap();
         assert.equal(await page.evaluate(() => document.body.dataset.series), screen.series);
         await assertInViewAndReached(page, [...kTouched.filter((n) => n !== "SeriesButton"), ...kReadouts], screen.viewport, "with the series open");
+        if (screen.finger) await assertFingerSized(page, kTouched.filter((n) => n !== "SeriesButton"), "with the series open");
         await page.getByRole("button", { name: "Messwert übernehmen" }).tap();
         await page.locator(".series-table tr").nth(1).waitFor();
         if (screen.finger) {
           const box = await page.getByRole("checkbox", { name: "Zeile 1 auswählen" }).boundingBox();
           assert.ok(box.width >= kFinger && box.height >= kFinger, `a row's box ${JSON.stringify(box)}`);
         }
+        // Each new reading comes into view where it is recorded, in a low sheet too.
+        for (let n = 2; n <= 12; ++n) {
+          await page.getByRole("button", { name: "Messwert übernehmen" }).tap();
+          await page.getByText(`Messwert ${n} übernommen.`).waitFor();
+        }
+        await assertLastRowInView(page, "after twelve readings");
         await page.screenshot({ path: join(shots, `screen-${screen.viewport.width}x${screen.viewport.height}-series.png`) });
 
         // The own row's dialog: every field and button whole in view and a finger's size, on
@@ -198,4 +264,29 @@ describe("screens", () => {
       await browser.close();
     }
   });
+});
+
+// The teacher's table of groups, codes, links and values stands whole in its dialog on an
+// upright tablet, nothing to scroll sideways.
+test("the task table fits its dialog on an upright iPad", async () => {
+  const { browser, page, errors } = await openOn(kScreens[0]);
+  try {
+    await page.getByRole("button", { name: "Simulation" }).tap();
+    await page.getByRole("button", { name: "Messreihe" }).tap();
+    await page.getByRole("button", { name: "Aufgabe erstellen…" }).tap();
+    const dialog = page.locator("dialog.task-create");
+    await dialog.locator(".task-key tbody tr").first().waitFor();
+    const fit = await dialog.evaluate((d) => {
+      const scroll = d.querySelector(".task-scroll");
+      const table = d.querySelector(".task-key").getBoundingClientRect();
+      const box = d.getBoundingClientRect();
+      return { scrollWidth: scroll.scrollWidth, clientWidth: scroll.clientWidth, table: [table.left, table.right], dialog: [box.left, box.right] };
+    });
+    assert.ok(fit.scrollWidth <= fit.clientWidth, JSON.stringify(fit));
+    assert.ok(fit.table[0] >= fit.dialog[0] && fit.table[1] <= fit.dialog[1] && fit.dialog[1] <= kScreens[0].viewport.width, JSON.stringify(fit));
+    await page.screenshot({ path: join(shots, "screen-768x1024-task.png") });
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
 });

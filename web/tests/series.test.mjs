@@ -219,7 +219,7 @@ describe("the measurement series", () => {
         shown.push(await page.locator(".series-table tr").allTextContents());
       }
       assert.deepEqual(shown[1], shown[0]);
-      assert.deepEqual(await page.locator(".series-table td:nth-child(7)").allTextContents(), ["0,74", "0,30", "0,00", "2,00"]);
+      assert.deepEqual(await page.locator(".series-table td:nth-child(7)").allTextContents(), ["0,74", "0,30", "0,01", "2,00"]);
       assert.deepEqual(errors, []);
     } finally {
       await english.close();
