@@ -1,6 +1,7 @@
 // Opening 30 groups' files of 200 readings each and showing the class (bar: 1 s): reading,
 // evaluating every group, filling the table and drawing the strip, in the real class window
-// on the offscreen platform.
+// on the offscreen platform. And switching one of the 30 groups out of the class's figures
+// or back in (bar: 50 ms): the step, the figures, the table, the summary and the strip anew.
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +34,7 @@ std::vector<series::Reading> GroupSeries(int group) {
   return readings;
 }
 
-void OpenThirtyGroups(benchmark::State& state) {
-  QTemporaryDir dir;
+QStringList WriteGroups(const QTemporaryDir& dir, benchmark::State& state) {
   QStringList paths;
   for (int g = 0; g < kGroups; ++g) {
     paths << dir.filePath(QStringLiteral("Gruppe %1.csv").arg(g + 1));
@@ -42,6 +42,12 @@ void OpenThirtyGroups(benchmark::State& state) {
     if (!file.open(QIODevice::WriteOnly)) state.SkipWithError("no temporary file");
     file.write(QByteArray::fromStdString(series::WriteCsv(GroupSeries(g), series::Decimal::Comma)));
   }
+  return paths;
+}
+
+void OpenThirtyGroups(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QStringList paths = WriteGroups(dir, state);
   evaluation::ClassWindow window;
   window.show();
   for (auto _ : state) {
@@ -52,5 +58,22 @@ void OpenThirtyGroups(benchmark::State& state) {
   state.counters["rows"] = window.Table().rowCount();
 }
 BENCHMARK(OpenThirtyGroups)->Unit(benchmark::kMillisecond);
+
+void SwitchAGroupOfThirty(benchmark::State& state) {
+  QTemporaryDir dir;
+  evaluation::ClassWindow window;
+  window.show();
+  window.OpenFiles(WriteGroups(dir, state));
+  window.repaint();
+  bool out = false;
+  for (auto _ : state) {
+    out = !out;
+    window.LeaveOut(kGroups / 2, out);
+    window.repaint();
+  }
+  state.counters["groups"] = static_cast<double>(window.Result().groups.size());
+  state.counters["counted"] = window.Result().counted;
+}
+BENCHMARK(SwitchAGroupOfThirty)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,16 +31,19 @@ void KeepFolderOf(const QString& path) {
 }  // namespace
 
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save, const QString& name) {
-  const QString folder = LastFolder();
-  QString path;
   if (save) {
     // "PNG-Bild (*.png);;…" suggests ".png".
     const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter).captured(1);
-    const QString suggested = QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending);
-    path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(suggested), filter);
-  } else {
-    path = QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return AskForSaveName(parent, caption, filter,
+                          QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending));
   }
+  const QString path = QFileDialog::getOpenFileName(parent, caption, LastFolder(), filter);
+  KeepFolderOf(path);
+  return path;
+}
+
+QString AskForSaveName(QWidget* parent, const QString& caption, const QString& filter, const QString& fileName) {
+  const QString path = QFileDialog::getSaveFileName(parent, caption, QDir(LastFolder()).filePath(fileName), filter);
   KeepFolderOf(path);
   return path;
 }

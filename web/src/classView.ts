@@ -2,7 +2,8 @@
 // evaluated by the lesson library as on the desktop, and shown with its words: a row per
 // line of each group, the class's h with its spread, the strip of every group's h beside
 // the accepted value, groups that stand out and files not read; the class table as CSV,
-// and printed on one page.
+// and printed on one page. A check box per group takes it out of the class's figures and
+// back: the core works the figures out anew.
 
 import type { ChartColours, ClassReport, Core, GroupFile } from "./core";
 import { download, html, keyEntry } from "./dom";
@@ -21,6 +22,9 @@ const kRowHeight = 14;
 // Tick steps on the h axis (10^-34 J·s); the smallest that gives at most kMostTicks.
 const kTickSteps = [0.1, 0.2, 0.5, 1, 2, 5, 10];
 const kMostTicks = 8;
+
+// Text for the strip's markup.
+const escaped = (text: string) => text.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;");
 
 async function readGroupFile(file: File, limit: number): Promise<GroupFile> {
   // A file the desktop would not read is named without being loaded.
@@ -87,7 +91,7 @@ export class ClassView {
     openButton.addEventListener("click", () => file.click());
     this.exportButton.textContent = words.export;
     this.exportButton.addEventListener("click", () =>
-      download(new Blob([this.core.classCsv()], { type: "text/csv" }), "klassenauswertung.csv"));
+      download(new Blob([this.core.classCsv()], { type: "text/csv" }), this.core.classCsvName(new Date())));
     const print = html("button", { type: "button", textContent: words.print });
     print.addEventListener("click", () => window.print());
     const close = html("button", { type: "button", textContent: "Schließen" });
@@ -129,12 +133,24 @@ export class ClassView {
       if (c.spoken !== c.shown) th.setAttribute("aria-label", c.spoken);
       headRow.append(th);
     }
+    // A group's check box keeps the focus across the table drawn anew.
+    const focused = this.table.contains(document.activeElement) ? (document.activeElement as HTMLElement).dataset.group : undefined;
     const body = html("tbody");
     for (const row of r.rows) {
-      body.append(html("tr", {}, ...row.map((text, i) => html("td", { className: r.columns[i].number ? "class-number" : "", textContent: text }))));
+      const cells = row.cells.map((text, i) => html("td", { className: r.columns[i].number ? "class-number" : "", textContent: text }));
+      if (row.first) {
+        const cell = cells[r.countedColumn];
+        const box = html("input", { type: "checkbox", checked: !row.leftOut });
+        box.dataset.group = String(row.group);
+        box.setAttribute("aria-label", `${r.columns[r.countedColumn].spoken}: ${row.name}`);
+        box.addEventListener("change", () => this.count(row.group, box.checked));
+        cell.replaceChildren(box, html("span", { className: "class-counted-word", textContent: row.cells[r.countedColumn] }));
+      }
+      body.append(html("tr", { className: row.leftOut ? "class-left-out" : "" }, ...cells));
     }
     this.table.tBodies[0]?.remove();
     this.table.append(body);
+    if (focused !== undefined) body.querySelector<HTMLInputElement>(`input[data-group="${focused}"]`)?.focus();
 
     if (!this.opened) {
       this.summary.replaceChildren(html("p", { textContent: r.words.noFiles }));
@@ -147,7 +163,14 @@ export class ClassView {
     this.drawStrip();
   }
 
-  // Every group's h on one axis, a row per group, with the accepted value and the mean.
+  // The group out of the class's figures or back in, as its check box says.
+  private count(group: number, counted: boolean): void {
+    this.report = this.core.countGroup(group, counted, this.comma);
+    this.show();
+  }
+
+  // Every group's h on one axis, a row per group, with the accepted value and the mean; a
+  // group left out hollow, each dot named (in print).
   private drawStrip(): void {
     const s = this.report.strip;
     const [groupColour, referenceColour, meanColour] = this.colours.strip;
@@ -179,13 +202,21 @@ export class ClassView {
     parts.push(vertical(s.reference, referenceColour, true));
     if (s.mean !== null) parts.push(vertical(s.mean, meanColour, false));
     const radius = Math.min(4.5, rowHeight / 2);
-    for (const p of s.points) parts.push(`<circle cx="${x(p.planck)}" cy="${y(p.row)}" r="${radius}" fill="${groupColour}" stroke="#000" stroke-width="0.5"/>`);
+    for (const p of s.points) {
+      const fill = p.leftOut ? "#fff" : groupColour;
+      const stroke = p.leftOut ? `stroke="${groupColour}" stroke-width="2"` : `stroke="#000" stroke-width="0.5"`;
+      parts.push(`<circle cx="${x(p.planck)}" cy="${y(p.row)}" r="${radius}" fill="${fill}" ${stroke} class="${p.leftOut ? "class-left-out" : ""}"/>`);
+      const right = x(p.planck) < kStripWidth / 2;
+      parts.push(`<text class="strip-label" x="${x(p.planck) + (right ? radius + 3 : -radius - 3)}" y="${y(p.row) + 4}" ` +
+        `font-size="${Math.min(11, rowHeight)}" text-anchor="${right ? "start" : "end"}">${escaped(p.group)}</text>`);
+    }
     this.strip.setAttribute("viewBox", `0 0 ${kStripWidth} ${height}`);
     this.strip.setAttribute("aria-label", s.name);
     this.strip.innerHTML = parts.join("");
     this.stripWords.textContent = s.description;
     this.stripKey.replaceChildren(
       keyEntry(groupColour, "●", s.groupsName),
+      ...(s.points.some((p) => p.leftOut) ? [keyEntry(groupColour, "○", s.leftOutName)] : []),
       keyEntry(referenceColour, "– –", s.referenceName),
       ...(s.mean !== null ? [keyEntry(meanColour, "—", s.meanName)] : []),
     );
