@@ -407,8 +407,8 @@ void LessonWindowTest::aFarGroupTakenOutLeavesTheMeanOfTheOthers() {
   QVERIFY(qAbs(MeanPlanck(window) - 41.60 / 6) < 1e-4);
   QVERIFY(!window.UndoAction()->isEnabled());
   // Each group's h in its own column, the far one flagged.
-  QVERIFY2(window.Table().item(5, static_cast<int>(lesson::kGroupPlanckColumn))->text().startsWith(QStringLiteral("8,50")),
-           qPrintable(window.Table().item(5, static_cast<int>(lesson::kGroupPlanckColumn))->text()));
+  const QString far = window.Table().item(5, static_cast<int>(lesson::kGroupPlanckColumn))->text();
+  QVERIFY2(qAbs(QLocale(QLocale::German).toDouble(far.section(QChar(0xB1), 0, 0).trimmed()) - 8.50) < 1e-4, qPrintable(far));
   QVERIFY(window.Result().groups[5].flag.find("Standardabweichungen") != std::string::npos);
 
   ClickCheckBox(window, 5);
@@ -468,7 +468,7 @@ void LessonWindowTest::theClassTableGoesOutWithWhatWasLeftOut() {
   QVERIFY2(lines.contains(QStringLiteral("Klasse;;4;6,610;0,013;;;;;;;;;Mittelwert und Standardfehler")), qPrintable(lines.join('\n')));
   QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Standardabweichung;;4;0,026;"))).size() == 1);
   QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Nicht im Mittel;Gruppe 5;nein;8,500;.*;Gruppe 5$"))).size() == 1);
-  QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Nicht gelesen;.*;kaputt: "))).size() == 1);
+  QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Nicht gelesen;.*;\"kaputt: "))).size() == 1);
   QCOMPARE(evaluation::ClassWindow::SuggestedCsvName(),
            QStringLiteral("Klassenauswertung %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
 }
