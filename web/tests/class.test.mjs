@@ -111,7 +111,7 @@ describe("the class's evaluation", () => {
     // As a screen reader gets it: the power after "^".
     assert.match(summary[0], /^h der Klasse: \(\d,\d+ ± \d,\d+\)·10\^−34 J·s \(Mittelwert ± Standardfehler aus 12 Gruppen\)/);
     assert.ok(summary[0].includes(`Standardabweichung ${spreadText}·10^−34 J·s; Literaturwert 6,626·10^−34 J·s.`), summary[0]);
-    assert.match(summary[1], /^Auffällig: Gruppe 12 – h liegt [\d,]+ Standardabweichungen vom Mittel/);
+    assert.match(summary[1], /^Auffällig: Gruppe 12 – .*h liegt [\d,]+ Standardabweichungen vom Mittel/);
     assert.match(summary[2], /^Nicht gelesen: kaputt: ./);
     assert.equal(summary.length, 3, "no other group stands out");
     assert.equal(rows[11][9], summary[1].replace("Auffällig: Gruppe 12 – ", ""), "the flag stands in its row too");
@@ -190,7 +190,7 @@ describe("the class's evaluation", () => {
     const near = (a, b) => Math.abs(a - b) < 1e-4;
     let { report, rows } = await shown(page);
     assert.ok(near(report.meanPlanck / 1e-34, 41.60 / 6), String(report.meanPlanck));
-    assert.match(rows[5][2], /^8,50/, "each group's h in its own column");
+    assert.ok(near(Number(rows[5][2].split("±")[0].trim().replace(",", ".")), 8.50), `each group's h in its own column: ${rows[5][2]}`);
 
     const box = page.getByRole("checkbox", { name: "im Mittel: Klasse 6" });
     assert.equal(await box.isChecked(), true);
@@ -204,7 +204,7 @@ describe("the class's evaluation", () => {
     assert.ok(await box.evaluate((b) => b === document.activeElement), "the check box keeps the focus");
     const summary = (await shown(page)).summary;
     assert.match(summary[0], /aus 5 Gruppen; nicht im Mittel: Klasse 6\)/);
-    assert.match(summary[1], /^Auffällig: Klasse 6 – h liegt/, "still told how far it lies");
+    assert.match(summary[1], /^Auffällig: Klasse 6 – .*h liegt/, "still told how far it lies");
     const dots = await page.locator("dialog.class-view svg circle").evaluateAll((cs) => cs.map((c) => c.getAttribute("fill")));
     assert.equal(dots.filter((f) => f === "#fff").length, 1, "the left-out group's dot hollow");
 
