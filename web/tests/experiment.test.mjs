@@ -6,7 +6,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { accessibilityTree, launch, openPage, pageUrl } from "./browser.mjs";
+import { accessibilityTree, framesBeyond, launch, openPage, pageUrl, refreshesPass } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -55,22 +55,20 @@ describe("the experiment", () => {
     await page.getByRole("button", { name: "Einschalten" }).click();
     await page.getByRole("button", { name: "Ausschalten" }).waitFor();
     const started = await framesRun(page);
-    await page.waitForTimeout(300);
-    assert.ok((await framesRun(page)) > started + 1000, "frames run while the lamp is on");
+    await framesBeyond(page, started + 1000);  // frames run while the lamp is on
 
     await page.getByRole("button", { name: "Pause" }).click();
     await page.getByRole("button", { name: "Weiter" }).waitFor();
     const held = await framesRun(page);
-    await page.waitForTimeout(200);
+    await refreshesPass(page);
     assert.equal(await framesRun(page), held, "a paused run stands still");
     // INFO while held, then back: still held, as the Weiter button says.
     await page.getByRole("button", { name: "INFO" }).click();
     await page.getByRole("button", { name: "Simulation" }).click();
-    await page.waitForTimeout(200);
+    await refreshesPass(page);
     assert.equal(await framesRun(page), held, "a held run stays held over INFO");
     await page.getByRole("button", { name: "Weiter" }).click();
-    await page.waitForTimeout(200);
-    assert.ok((await framesRun(page)) > held, "Weiter goes on");
+    await framesBeyond(page, held);  // Weiter goes on
 
     await page.getByRole("button", { name: "INFO" }).click();
     await page.getByRole("button", { name: "Simulation" }).waitFor();
@@ -79,7 +77,7 @@ describe("the experiment", () => {
     // The first page again, the simulation stopped and the lamp off.
     await page.getByRole("button", { name: "Simulation" }).waitFor();
     const ended = await framesRun(page);
-    await page.waitForTimeout(200);
+    await refreshesPass(page);
     assert.equal(await framesRun(page), ended);
     await page.getByRole("button", { name: "Simulation" }).click();
     await page.getByRole("button", { name: "Einschalten" }).waitFor();
@@ -122,9 +120,11 @@ describe("the experiment", () => {
       const { page, errors } = await openPage(browser.context, undefined, run.before);
       await page.getByRole("button", { name: "Simulation" }).click();
       await page.getByRole("button", { name: "Einschalten" }).click();
-      await page.waitForTimeout(300);
+      // Some bursts with electrons in the picture, then held; the held picture is on screen
+      // once the display has refreshed.
+      await page.waitForFunction(async () => (await window.quantolux.scene.report()).electrons > 0, null, { polling: 50 });
       await page.getByRole("button", { name: "Pause" }).click();
-      await page.waitForTimeout(100);
+      await refreshesPass(page, 6);
       const found = await page.evaluate(async () => {
         const { shown, scene, viewWidth, left, top } = await window.quantolux.scene.snapshot();
         const { electrons, inWorker } = await window.quantolux.scene.report();
@@ -152,18 +152,24 @@ describe("the experiment", () => {
   test("a hidden tab holds the run", async () => {
     const { page, errors } = await startExperiment();
     await page.getByRole("button", { name: "Einschalten" }).click();
-    await page.waitForTimeout(200);
+    await framesBeyond(page, 0);
     const show = (shown) => page.evaluate((visible) => {
       Object.defineProperty(document, "visibilityState", { value: visible ? "visible" : "hidden", configurable: true });
       document.dispatchEvent(new Event("visibilitychange"));
     }, shown);
     await show(false);
-    await page.waitForTimeout(100);
-    const held = await framesRun(page);
-    await page.waitForTimeout(1500);
+    // Held once two reports a refresh apart agree; then it must stay held for about 1.5 s
+    // of the display's refreshes.
+    const held = await (await page.waitForFunction(async () => {
+      const first = (await window.quantolux.scene.report()).framesRun;
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      return first === (await window.quantolux.scene.report()).framesRun && first;
+    }, null, { polling: 50 })).jsonValue();
+    await refreshesPass(page, 90);
     assert.equal(await framesRun(page), held, "no frames while hidden");
     await show(true);
-    await page.waitForTimeout(300);
+    await framesBeyond(page, held);
+    await refreshesPass(page, 18);
     const caughtUp = (await framesRun(page)) - held;
     // 1.8 s at 10,000 frames/s would be 18,000; a quarter second of backlog and 0.3 s on.
     assert.ok(caughtUp > 0 && caughtUp < 10000, `frames after coming back: ${caughtUp}`);
