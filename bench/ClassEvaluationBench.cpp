@@ -17,19 +17,29 @@ namespace {
 constexpr int kGroups = 30;
 constexpr int kReadingsPerGroup = 200;
 
-// A group's series: each cathode and filter swept in hundredths of a volt up to the stop,
-// then on past it, until it holds kReadingsPerGroup readings.
+// A group's series as a pupil measures it: each cathode and filter swept in hundredths of a
+// volt up to the stop, the readings before it kept, until it holds kReadingsPerGroup
+// readings; every group ends its sweeps a little differently, and each has its h.
 std::vector<series::Reading> GroupSeries(int group) {
+  constexpr int kSweeps = series::kCathodeCount * series::kFilterCount;
+  constexpr int kPerSweep = kReadingsPerGroup / kSweeps;
   std::vector<series::Reading> readings;
-  for (int i = 0; static_cast<int>(readings.size()) < kReadingsPerGroup; ++i) {
+  for (int sweep = 0; sweep < kSweeps; ++sweep) {
     series::Reading r;
-    r.cathode = static_cast<series::Cathode>((i / 40 + group) % series::kCathodeCount);
-    r.filter = (i / 8) % series::kFilterCount;
+    r.cathode = static_cast<series::Cathode>((sweep / series::kFilterCount + group) % series::kCathodeCount);
+    r.filter = sweep % series::kFilterCount;
     r.bright = true;
-    r.voltage = series::FromHundredths(20 + (i % 8) * 15 + group % 3);
     const long double energy = instruments::MaxEnergyFor(r.filter, r.cathode);
-    r.current = series::AsShown(instruments::MeterCurrentFor(energy, r.voltage, true, true));
-    readings.push_back(r);
+    const auto current = [&](int hundredths) {
+      return series::AsShown(instruments::MeterCurrentFor(energy, series::FromHundredths(hundredths), true, true));
+    };
+    int stop = 0;
+    while (stop < 400 && current(stop) > 0) ++stop;
+    for (int i = kPerSweep - 1 + group % 2; i >= group % 2; --i) {
+      r.voltage = series::FromHundredths(std::max(0, stop + 1 - i));
+      r.current = current(std::max(0, stop + 1 - i));
+      readings.push_back(r);
+    }
   }
   return readings;
 }
