@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -130,14 +132,16 @@ QChart* StripChart(const lesson::ClassResult& result, bool labelled) {
   return chart;
 }
 
-// A row of the printed table: figures never broken, the rest where it must.
-QString PrintedRow(const std::array<std::string, lesson::kClassColumnCount>& cells, const char* tag) {
+// A row of the printed table: figures, names and headings never broken, the sentences of
+// answers and notes where they must.
+QString PrintedRow(const std::array<std::string, lesson::kClassColumnCount>& cells, bool heading) {
   QString html = QStringLiteral("<tr>");
   for (std::size_t c = 0; c < cells.size(); ++c) {
-    const bool whole = lesson::kClassNumberColumns[c];
+    QString style;
+    if (heading || !lesson::kClassSentenceColumns[c]) style += QStringLiteral(" style=\"white-space:nowrap\"");
+    if (!heading && lesson::kClassNumberColumns[c]) style += QStringLiteral(" align=\"right\"");
     html += QStringLiteral("<%1%2>%3</%1>")
-                .arg(QLatin1String(tag), whole ? QStringLiteral(" style=\"white-space:nowrap\" align=\"right\"") : QString(),
-                     Name(cells[c]).toHtmlEscaped());
+                .arg(heading ? QStringLiteral("th") : QStringLiteral("td"), style, Name(cells[c]).toHtmlEscaped());
   }
   return html + QStringLiteral("</tr>");
 }
@@ -316,6 +320,11 @@ std::unique_ptr<QTextDocument> ClassWindow::PrintedDocument(int width) const {
   // The strip with its rows named, a row high enough for a name.
   QChartView view(StripChart(result_, true));
   view.resize(width, std::max(width * 2 / 5, 22 * static_cast<int>(result_.groups.size()) + 120));
+  // Laid out as if shown, which a chart lays itself out for only.
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.show();
+  QCoreApplication::sendPostedEvents();
+  view.chart()->layout()->activate();
   QImage strip(view.size(), QImage::Format_ARGB32);
   strip.fill(Qt::white);
   {
@@ -325,8 +334,8 @@ std::unique_ptr<QTextDocument> ClassWindow::PrintedDocument(int width) const {
   QString html = QStringLiteral("<h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">").arg(kClassWindowTitle.toHtmlEscaped());
   std::array<std::string, lesson::kClassColumnCount> headings;
   for (std::size_t c = 0; c < headings.size(); ++c) headings[c] = std::string(lesson::kClassColumns[c].shown);
-  html += PrintedRow(headings, "th");
-  for (const lesson::ClassRow& row : lesson::ClassRows(result_, DecimalSeparator())) html += PrintedRow(row.cells, "td");
+  html += PrintedRow(headings, true);
+  for (const lesson::ClassRow& row : lesson::ClassRows(result_, DecimalSeparator())) html += PrintedRow(row.cells, false);
   html += QStringLiteral("</table><p>%1</p><p><img src=\"class:strip\" width=\"%2\"></p>").arg(summary_->text()).arg(width);
   auto page = std::make_unique<QTextDocument>();
   page->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));

@@ -57,6 +57,10 @@ inline constexpr std::size_t kGroupPlanckColumn = 2;
 // Columns whose cells are figures (set right, never broken).
 inline constexpr std::array<bool, kClassColumnCount> kClassNumberColumns = {false, false, true,  false, true,
                                                                             true,  true,  true,  false, false};
+// Columns of sentences (answers, notes), which a narrow table breaks into lines; the others
+// are kept whole.
+inline constexpr std::array<bool, kClassColumnCount> kClassSentenceColumns = {false, false, false, false, false,
+                                                                              false, false, false, true,  true};
 // The counted column's words: a group in the class's figures, or left out.
 inline constexpr std::string_view kCountedWord = "ja";
 inline constexpr std::string_view kLeftOutWord = "nein";
