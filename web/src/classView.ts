@@ -36,6 +36,7 @@ export class ClassView {
   readonly dialog: HTMLDialogElement;
   private report: ClassReport;
   private opened = false;  // files were opened: the summary says the class, not the start
+  private rowsOf = -1;     // the rows shown are of files with this many rows; -1: built anew next time
   private readonly summary = html("div", { className: "class-summary", role: "status" });
   private readonly table = html("table", { className: "class-table" });
   private readonly strip = document.createElementNS(kSvg, "svg");
@@ -73,6 +74,7 @@ export class ClassView {
       const read = await Promise.all(files.map((f) => readGroupFile(f, limit)));
       this.report = this.core.evaluateClass(read, this.comma);
       this.opened = true;
+      this.rowsOf = -1;
       this.show();
     })();
     return this.shown;
@@ -133,24 +135,7 @@ export class ClassView {
       if (c.spoken !== c.shown) th.setAttribute("aria-label", c.spoken);
       headRow.append(th);
     }
-    // A group's check box keeps the focus across the table drawn anew.
-    const focused = this.table.contains(document.activeElement) ? (document.activeElement as HTMLElement).dataset.group : undefined;
-    const body = html("tbody");
-    for (const row of r.rows) {
-      const cells = row.cells.map((text, i) => html("td", { className: r.columns[i].number ? "class-number" : "", textContent: text }));
-      if (row.first) {
-        const cell = cells[r.countedColumn];
-        const box = html("input", { type: "checkbox", checked: !row.leftOut });
-        box.dataset.group = String(row.group);
-        box.setAttribute("aria-label", `${r.columns[r.countedColumn].spoken}: ${row.name}`);
-        box.addEventListener("change", () => this.count(row.group, box.checked));
-        cell.replaceChildren(box, html("span", { className: "class-counted-word", textContent: row.cells[r.countedColumn] }));
-      }
-      body.append(html("tr", { className: row.leftOut ? "class-left-out" : "" }, ...cells));
-    }
-    this.table.tBodies[0]?.remove();
-    this.table.append(body);
-    if (focused !== undefined) body.querySelector<HTMLInputElement>(`input[data-group="${focused}"]`)?.focus();
+    this.fillRows(r);
 
     if (!this.opened) {
       this.summary.replaceChildren(html("p", { textContent: r.words.noFiles }));
@@ -167,6 +152,44 @@ export class ClassView {
   private count(group: number, counted: boolean): void {
     this.report = this.core.countGroup(group, counted, this.comma);
     this.show();
+  }
+
+  // The rows: built anew for new files; for the same files (a group switched) only the
+  // cells that changed, so that the check box keeps its focus and the page lays out little.
+  private fillRows(r: ClassReport): void {
+    const old = this.table.tBodies[0];
+    if (old && this.rowsOf === r.rows.length && old.rows.length === r.rows.length) {
+      r.rows.forEach((row, i) => {
+        const tr = old.rows[i];
+        tr.className = row.leftOut ? "class-left-out" : "";
+        row.cells.forEach((text, c) => {
+          const td = tr.cells[c];
+          if (row.first && c === r.countedColumn) {
+            td.querySelector("input")!.checked = !row.leftOut;
+            td.querySelector("span")!.textContent = text;
+          } else if (td.textContent !== text) {
+            td.textContent = text;
+          }
+        });
+      });
+      return;
+    }
+    this.rowsOf = r.rows.length;
+    const body = html("tbody");
+    for (const row of r.rows) {
+      const cells = row.cells.map((text, i) => html("td", { className: r.columns[i].number ? "class-number" : "", textContent: text }));
+      if (row.first) {
+        const cell = cells[r.countedColumn];
+        const box = html("input", { type: "checkbox", checked: !row.leftOut });
+        box.dataset.group = String(row.group);
+        box.setAttribute("aria-label", `${r.columns[r.countedColumn].spoken}: ${row.name}`);
+        box.addEventListener("change", () => this.count(row.group, box.checked));
+        cell.replaceChildren(box, html("span", { className: "class-counted-word", textContent: row.cells[r.countedColumn] }));
+      }
+      body.append(html("tr", { className: row.leftOut ? "class-left-out" : "" }, ...cells));
+    }
+    old?.remove();
+    this.table.append(body);
   }
 
   // Every group's h on one axis, a row per group, with the accepted value and the mean; a
