@@ -11,6 +11,7 @@ SeriesHookup::SeriesHookup(TForm1& form)
   form.addAction(window_->RecordAction());
   QObject::connect(&window_->Tasks(), &TaskActions::TaskOpened, &form,
                    [&form](const lesson::Task& task) { form.UseSamples(task.workFunctions); });
+  QObject::connect(&window_->Tasks(), &TaskActions::TaskClosed, &form, [&form] { form.UseSamples({}); });
 }
 
 SeriesHookup::~SeriesHookup() {

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   TForm1 window;
   evaluation::SeriesHookup series(window);
   window.showMaximized();
-  if (choice.task) series.Window().Tasks().Use(*choice.task);
+  if (choice.task) series.Window().OpenTask(*choice.task);
   QStringList files;
   for (const std::string& file : choice.files) files << QString::fromLocal8Bit(file.c_str());
   if (files.size() == 1) {

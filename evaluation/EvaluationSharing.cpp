@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "EvaluationWindow.h"
+#include "GroupSeries.h"
 #include "LabCsv.h"
 #include "NumberText.h"
 #include "PrintedPage.h"
@@ -145,8 +146,25 @@ bool EvaluationWindow::ConfirmDiscardSeries() {
   return MayGoOn(AskToSave(parent, QStringLiteral("Messreihe speichern?"), details), [this] { return Export(); });
 }
 
+bool EvaluationWindow::OpenTask(const lesson::Task& task) {
+  if (!lesson::NeedsFreshSeries(tasks_->Task(), model_.rowCount() > 0, task)) {
+    // The same task again keeps its answers; a series without readings simply takes it.
+    if (tasks_->Task() != task) tasks_->Use(task);
+    return true;
+  }
+  if (!ConfirmDiscardSeries()) return false;
+  auto* step = new QUndoCommand(QStringLiteral("Aufgabe öffnen"));
+  new ReplaceSeries(model_, {}, {}, {}, step);
+  new ChangeTask(*tasks_, task, {}, step);
+  undoStack_.push(step);
+  return true;
+}
+
 bool EvaluationWindow::Export() {
-  const QString path = AskSaveName(QStringLiteral("Messreihe exportieren"), kCsvFilter, QStringLiteral("csv"));
+  // A group's file is named after the group, so that the class's files tell themselves apart.
+  const std::optional<lesson::Task>& task = tasks_->Task();
+  const QString path = AskSaveName(QStringLiteral("Messreihe exportieren"), kCsvFilter, QStringLiteral("csv"),
+                                   task ? Name(lesson::GroupName(task->group)) : kSeriesFileName);
   return !path.isEmpty() && ExportTo(path).isEmpty();
 }
 
@@ -269,19 +287,20 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
     if (read.Ok()) {
       // Asked only now: what the file holds decides which rows it would replace.
       if (!ConfirmDiscardSeries()) return {};
-      // A group's file brings its task back, so that it can go on measuring and answering.
+      // A group's file brings its task back, so that it can go on measuring and answering;
+      // a file without one puts the task away, so that its readings join none.
+      lesson::RecordedTask task;
       if (read.task) {
-        lesson::RecordedTask task = lesson::TaskOfRecord(*read.task);
-        if (task.task) {
-          tasks_->Use(*task.task, std::move(task.answers));
-        } else {
+        task = lesson::TaskOfRecord(*read.task);
+        if (!task.task) {
           ShowError(QStringLiteral("Die Aufgabe in „%1“ lässt sich nicht lesen; die Messwerte werden geöffnet.\n%2")
                         .arg(QFileInfo(path).fileName(), Name(task.error)));
         }
       }
-      undoStack_.push(new ReplaceSeries(model_, std::move(read.readings),
-                                        QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName()),
-                                        std::move(read.choices)));
+      auto* step = new QUndoCommand(QStringLiteral("%1 öffnen").arg(QFileInfo(path).fileName()));
+      new ReplaceSeries(model_, std::move(read.readings), {}, std::move(read.choices), step);
+      new ChangeTask(*tasks_, task.task, std::move(task.answers), step);
+      undoStack_.push(step);
       MarkSaved();
       return {};
     }

@@ -155,7 +155,9 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   };
   BuildActions();
   tasks_ = new TaskActions(*this);
+  connect(tasks_, &TaskActions::TaskChosen, this, &EvaluationWindow::OpenTask);
   connect(tasks_, &TaskActions::TaskOpened, this, &EvaluationWindow::RedrawCharacteristic);
+  connect(tasks_, &TaskActions::TaskClosed, this, &EvaluationWindow::RedrawCharacteristic);
   // An answer is kept with the series: it makes the series unsaved.
   connect(tasks_, &TaskActions::AnswersChanged, this,
           [this] { setWindowModified(HasUnsavedRows() || HasUnsavedLabRows()); });

@@ -81,6 +81,10 @@ class EvaluationWindow : public QMainWindow {
   ClassWindow* OpenClass(const QStringList& paths);
   // The "Aufgabe" menu and the task the group works on.
   TaskActions& Tasks() { return *tasks_; }
+  // A group opens its task ("Aufgabe öffnen…", --aufgabe). Readings of another task or of
+  // none are not joined: after the question about unsaved rows (save, discard, cancel) the
+  // task starts a fresh series, one undoable step with it. False when the user cancelled.
+  bool OpenTask(const lesson::Task& task);
 
   SeriesModel& Model() { return model_; }
   QUndoStack& UndoStack() { return undoStack_; }

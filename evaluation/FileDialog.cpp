@@ -30,13 +30,14 @@ void KeepFolderOf(const QString& path) {
 
 }  // namespace
 
+QString SuggestedFileName(const QString& name, const QString& filter) {
+  // "PNG-Bild (*.png);;…" suggests ".png".
+  const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter).captured(1);
+  return QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending);
+}
+
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save, const QString& name) {
-  if (save) {
-    // "PNG-Bild (*.png);;…" suggests ".png".
-    const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter).captured(1);
-    return AskForSaveName(parent, caption, filter,
-                          QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending));
-  }
+  if (save) return AskForSaveName(parent, caption, filter, SuggestedFileName(name, filter));
   const QString path = QFileDialog::getOpenFileName(parent, caption, LastFolder(), filter);
   KeepFolderOf(path);
   return path;

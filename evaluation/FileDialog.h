@@ -13,6 +13,9 @@ namespace evaluation {
 // What a saved file is called unless the user names it otherwise.
 inline const QString kSeriesFileName = QStringLiteral("Messreihe");
 
+// What a save suggests: "<name> <date><first ending of filter>", "Gruppe 3 2026-12-18.csv".
+QString SuggestedFileName(const QString& name, const QString& filter);
+
 // The chosen path, empty when cancelled; its folder is kept for the next dialog.
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save,
                    const QString& name = kSeriesFileName);

@@ -15,8 +15,8 @@ RemoveReadings::RemoveReadings(SeriesModel& model, std::vector<int> rows)
 }
 
 ReplaceSeries::ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text,
-                             series::FitChoices choices)
-    : QUndoCommand(text),
+                             series::FitChoices choices, QUndoCommand* parent)
+    : QUndoCommand(text, parent),
       model_(model),
       before_(model.Readings()),
       after_(std::move(readings)),

@@ -5,6 +5,7 @@
 
 #include "LabModel.h"
 #include "SeriesModel.h"
+#include "TaskActions.h"
 
 namespace evaluation {
 
@@ -36,7 +37,7 @@ class RemoveReadings : public QUndoCommand {
 class ReplaceSeries : public QUndoCommand {
  public:
   ReplaceSeries(SeriesModel& model, std::vector<series::Reading> readings, const QString& text,
-                series::FitChoices choices = {});
+                series::FitChoices choices = {}, QUndoCommand* parent = nullptr);
   void redo() override;
   void undo() override;
 
@@ -46,6 +47,29 @@ class ReplaceSeries : public QUndoCommand {
   std::vector<series::Reading> after_;
   series::FitChoices choicesBefore_;
   series::FitChoices choicesAfter_;
+};
+
+// The task the series is measured for, changed with the readings in one step: an undo
+// brings back readings and task together, so that they never mix.
+class ChangeTask : public QUndoCommand {
+ public:
+  ChangeTask(TaskActions& tasks, std::optional<lesson::Task> task, std::vector<lesson::SampleAnswer> answers,
+             QUndoCommand* parent)
+      : QUndoCommand(parent),
+        tasks_(tasks),
+        taskBefore_(tasks.Task()),
+        answersBefore_(tasks.Answers()),
+        taskAfter_(std::move(task)),
+        answersAfter_(std::move(answers)) {}
+  void redo() override { tasks_.Set(taskAfter_, answersAfter_); }
+  void undo() override { tasks_.Set(taskBefore_, answersBefore_); }
+
+ private:
+  TaskActions& tasks_;
+  std::optional<lesson::Task> taskBefore_;
+  std::vector<lesson::SampleAnswer> answersBefore_;
+  std::optional<lesson::Task> taskAfter_;
+  std::vector<lesson::SampleAnswer> answersAfter_;
 };
 
 // A point of the U–f diagram out of the fit, or into it.

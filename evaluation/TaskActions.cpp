@@ -25,14 +25,15 @@ TaskActions::TaskActions(QWidget& window) : QObject(&window), window_(window) {
   open_->setStatusTip(Name(lesson::kOpenTaskTip));
   for (QAction* action : {check_, worksheet_}) action->setEnabled(false);
 
-  // The dialogs run modally; a new task's work functions are drawn from a fresh seed.
+  // The dialogs run modally. The teacher's first draw is from a fresh seed; closing keeps
+  // it, so that the codes handed out can be looked up again.
   connect(create_, &QAction::triggered, this, [this] {
-    TaskDialog dialog(QRandomGenerator::global()->generate64(), &window_);
-    dialog.exec();
+    if (!teacher_) teacher_ = new TaskDialog(QRandomGenerator::global()->generate64(), &window_);
+    teacher_->exec();
   });
   connect(open_, &QAction::triggered, this, [this] {
     CodeDialog dialog(&window_);
-    if (dialog.exec() == QDialog::Accepted && dialog.Task()) Use(*dialog.Task());
+    if (dialog.exec() == QDialog::Accepted && dialog.Task()) emit TaskChosen(*dialog.Task());
   });
   connect(check_, &QAction::triggered, this, [this] {
     if (!task_) return;
@@ -61,6 +62,15 @@ void TaskActions::Use(const lesson::Task& task, std::vector<lesson::SampleAnswer
   answers_ = std::move(answers);
   for (QAction* action : {check_, worksheet_}) action->setEnabled(true);
   emit TaskOpened(task);
+}
+
+void TaskActions::Set(const std::optional<lesson::Task>& task, std::vector<lesson::SampleAnswer> answers) {
+  if (task) return Use(*task, std::move(answers));
+  const bool had = task_.has_value();
+  task_.reset();
+  answers_.clear();
+  for (QAction* action : {check_, worksheet_}) action->setEnabled(false);
+  if (had) emit TaskClosed();
 }
 
 void TaskActions::Answer(std::vector<lesson::SampleAnswer> answers) {

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -64,20 +65,23 @@ TaskDialog::TaskDialog(std::uint64_t seed, QWidget* parent) : QDialog(parent), s
   layout->addWidget(view_, 1);
   problem_ = NewProblemLine();
   layout->addWidget(problem_);
+  copied_ = new QLabel;
+  copied_->setAccessibleName(Name(lesson::kCopyCodes));
+  layout->addWidget(copied_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   buttons->button(QDialogButtonBox::Close)->setText(Name(lesson::kClose));
-  auto* redraw = buttons->addButton(Name(lesson::kRedraw), QDialogButtonBox::ActionRole);
-  auto* copy = buttons->addButton(Name(lesson::kCopyCodes), QDialogButtonBox::ActionRole);
+  redraw_ = buttons->addButton(Name(lesson::kRedraw), QDialogButtonBox::ActionRole);
+  copy_ = buttons->addButton(Name(lesson::kCopyCodes), QDialogButtonBox::ActionRole);
   auto* key = buttons->addButton(Name(lesson::kPrintKey), QDialogButtonBox::ActionRole);
   auto* sheets = buttons->addButton(Name(lesson::kPrintWorksheets), QDialogButtonBox::ActionRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(redraw, &QPushButton::clicked, this, [this] {
-    ++seed_;
-    Draw();
+  connect(redraw_, &QPushButton::clicked, this, &TaskDialog::Redraw);
+  connect(copy_, &QPushButton::clicked, this, [this] {
+    QGuiApplication::clipboard()->setText(CodesText());
+    copied_->setText(Name(lesson::CopiedCodes(static_cast<int>(tasks_.size()), false)));
   });
-  connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(CodesText()); });
   connect(key, &QPushButton::clicked, this,
           [this] { Print(QStringLiteral("Schlüssel drucken"), [this](QPrinter& p) { PrintKey(p); }); });
   connect(sheets, &QPushButton::clicked, this,
@@ -109,11 +113,27 @@ void TaskDialog::Draw() {
   Redo();
 }
 
+void TaskDialog::Redraw() {
+  if (!printed_) {
+    QMessageBox question(QMessageBox::Question, kTaskDialogTitle, Name(lesson::kRedrawQuestion), QMessageBox::NoButton,
+                         this);
+    question.setInformativeText(Name(lesson::kRedrawDetails));
+    QPushButton* redraw = question.addButton(Name(lesson::kRedraw), QMessageBox::DestructiveRole);
+    QPushButton* cancel = question.addButton(Name(lesson::kCancel), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.exec();
+    if (question.clickedButton() != redraw) return;
+  }
+  ++seed_;
+  Draw();
+}
+
 void TaskDialog::Redo() {
   for (lesson::Task& task : tasks_) {
     task.asksPlanck = planck_->isChecked();
     task.asksThreshold = threshold_->isChecked();
   }
+  Changed();
   ShowTable();
 }
 
@@ -164,7 +184,14 @@ void TaskDialog::TakeTyped(QStandardItem* item) {
     if (r == row || !own_->isChecked()) tasks_[r].workFunctions[sample] = changed.workFunctions[sample];
   }
   problem_->clear();
+  Changed();
   ShowTable();
+}
+
+void TaskDialog::Changed() {
+  // What was printed or copied was another task.
+  printed_ = false;
+  copied_->clear();
 }
 
 QString TaskDialog::CodesText() const {
@@ -174,7 +201,7 @@ QString TaskDialog::CodesText() const {
   return text;
 }
 
-void TaskDialog::PrintKey(QPrinter& printer) const {
+void TaskDialog::PrintKey(QPrinter& printer) {
   QString html = QStringLiteral("<h3>%1</h3><p>").arg(Name(lesson::kKeyHeading));
   if (planck_->isChecked()) html += Name(lesson::kKeyAsksPlanck);
   if (threshold_->isChecked()) html += Name(lesson::kKeyAsksThreshold);
@@ -182,13 +209,15 @@ void TaskDialog::PrintKey(QPrinter& printer) const {
   QTextDocument document;
   document.setHtml(html);
   document.print(&printer);
+  printed_ = true;
 }
 
-void TaskDialog::PrintWorksheets(QPrinter& printer) const {
+void TaskDialog::PrintWorksheets(QPrinter& printer) {
   std::vector<lesson::Worksheet> sheets;
   for (const lesson::Task& task : tasks_)
     sheets.push_back(lesson::WorksheetFor(task, lesson::EncodeTask(task), DecimalSeparator()));
   evaluation::PrintWorksheets(printer, sheets);
+  printed_ = true;
 }
 
 void TaskDialog::Print(const QString& title, const std::function<void(QPrinter&)>& print) {

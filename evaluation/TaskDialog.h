@@ -16,6 +16,7 @@
 class QCheckBox;
 class QLabel;
 class QPrinter;
+class QPushButton;
 class QSpinBox;
 class QTableView;
 
@@ -40,17 +41,28 @@ class TaskDialog : public QDialog {
   QCheckBox* AsksPlanck() const { return planck_; }
   QCheckBox* AsksThreshold() const { return threshold_; }
   QLabel* Problem() const { return problem_; }
+  QPushButton* RedrawButton() const { return redraw_; }
+  QPushButton* CopyButton() const { return copy_; }
+  // Says that the codes were copied.
+  QLabel* Copied() const { return copied_; }
+  // The key or the worksheets of the task as it stands were printed.
+  bool Printed() const { return printed_; }
 
   // The codes as lines "Gruppe 1: K7QM-2XPA-9RT", for the clipboard.
   QString CodesText() const;
-  // The key: groups, codes and work functions, one page; not for the pupils' eyes.
-  void PrintKey(QPrinter& printer) const;
-  void PrintWorksheets(QPrinter& printer) const;
+  // The key: groups, codes and work functions, one page; not for the pupils' eyes. Either
+  // print counts the task as printed.
+  void PrintKey(QPrinter& printer);
+  void PrintWorksheets(QPrinter& printer);
 
 
  private:
   void Draw();
+  // "Neu ziehen": asks first where the task in the table was not printed.
+  void Redraw();
   void Redo();
+  // The task in the table changed.
+  void Changed();
   void ShowTable();
   void TakeTyped(QStandardItem* item);
   void Print(const QString& title, const std::function<void(QPrinter&)>& print);
@@ -65,6 +77,10 @@ class TaskDialog : public QDialog {
   QCheckBox* planck_ = nullptr;
   QCheckBox* threshold_ = nullptr;
   QLabel* problem_ = nullptr;
+  QLabel* copied_ = nullptr;
+  QPushButton* redraw_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  bool printed_ = false;
   bool showing_ = false;  // the table is being filled: its changes are not typed
 };
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "CsvText.h"
+#include "GroupSeries.h"
 #include "LabCsv.h"
 #include "NumberFormat.h"
 
@@ -150,6 +151,8 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files, const LeftOutGrou
       task = TaskOfRecord(*read.task);
       if (task.task) verdicts = CheckAnswers(*task.task, task.answers);
     }
+    // A group's file names its group by the task's number, which stays when the file is renamed.
+    if (task.task) g.group = GroupName(task.task->group);
     for (const series::CathodeResult& c : e.cathodes) {
       GroupLine line{std::string(series::CathodeName(c.cathode)), c.points.size(), c.line, c.figures, c.doubts, {}, {}};
       const auto sample = static_cast<std::size_t>(c.cathode) - series::kCathodeCount;
@@ -164,6 +167,11 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files, const LeftOutGrou
     if (read.task && !task.task) g.notes.push_back("Die Aufgabe der Datei lässt sich nicht lesen: " + task.error);
     result.groups.push_back(std::move(g));
   }
+  // Two files of one group, or of one name, are two rows the teacher tells apart.
+  std::vector<std::string> names;
+  for (const GroupResult& g : result.groups) names.push_back(g.group);
+  names = DistinctNames(std::move(names));
+  for (std::size_t i = 0; i < names.size(); ++i) result.groups[i].group = std::move(names[i]);
   CountGroups(result, leftOut);
   return result;
 }

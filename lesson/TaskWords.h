@@ -82,9 +82,22 @@ inline constexpr std::string_view kNotAWorkFunction = "Eine Austrittsarbeit ist 
 inline constexpr std::string_view kKeyHeading = "Schlüssel zur Aufgabe – nur für die Lehrkraft";
 inline constexpr std::string_view kKeyAsksPlanck = "Gefragt ist auch h. ";
 inline constexpr std::string_view kKeyAsksThreshold = "Gefragt sind auch die Grenzfrequenzen. ";
-// A line of the codes copied for the groups: "Gruppe 3: K7QM-2XPA-9RT".
-inline std::string CodeLine(int group, std::string_view code) {
-  return "Gruppe " + std::to_string(group) + ": " + std::string(code) + "\n";
+// A line of the codes copied for the groups: "Gruppe 3: K7QM-2XPA-9RT", and where the page
+// has an address, the link that opens the group's task after it.
+inline std::string CodeLine(int group, std::string_view code, std::string_view link = {}) {
+  return "Gruppe " + std::to_string(group) + ": " + std::string(code) + (link.empty() ? "" : " ") + std::string(link) +
+         "\n";
 }
+// Said in the dialog once the codes are on the clipboard.
+inline std::string CopiedCodes(int count, bool links) {
+  const bool one = count == 1;
+  return std::to_string(count) + (one ? " Code" : " Codes") + (links ? (one ? " mit Link" : " mit Links") : "") +
+         " kopiert.";
+}
+// Asked before "Neu ziehen" replaces a task neither key nor worksheets were printed of.
+inline constexpr std::string_view kRedrawQuestion = "Die gezogene Aufgabe ist noch nicht gedruckt. Neu ziehen?";
+inline constexpr std::string_view kRedrawDetails =
+    "Codes und Austrittsarbeiten der Tabelle werden durch neue ersetzt; weder Schlüssel noch Arbeitsblätter "
+    "wurden gedruckt.";
 
 }  // namespace lesson

@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,9 @@
 #include "ClassWindow.h"
 #include "PrintedPage.h"
 #include "CodeDialog.h"
+#include "FileDialog.h"
+#include "GroupSeries.h"
+#include "SeriesCommands.h"
 #include "SeriesCsv.h"
 #include "SeriesWindowHarness.h"
 #include "TaskDialog.h"
@@ -104,6 +110,11 @@ class LessonWindowTest : public QObject {
   void aFarGroupTakenOutLeavesTheMeanOfTheOthers();
   void theClassTableGoesOutWithWhatWasLeftOut();
   void thePrintKeepsNumbersWholeWithinTheMargins();
+  void openingAnotherTaskStartsAFreshSeries_data();
+  void openingAnotherTaskStartsAFreshSeries();
+  void aFileWithoutATaskPutsTheTaskAway();
+  void theSuggestedFileNameNamesTheGroup();
+  void teachersDialogKeepsItsTaskAndWarnsBeforeItIsLost();
 };
 
 void LessonWindowTest::codeDialogRefusesWhatIsNoCode_data() {
@@ -510,6 +521,184 @@ void LessonWindowTest::thePrintKeepsNumbersWholeWithinTheMargins() {
   QCOMPARE(PdfPages(pdf), 1);
   QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A4);
   QCOMPARE(printer->pageLayout().margins(QPageLayout::Millimeter), evaluation::kPrintMargins);
+}
+
+namespace {
+
+const lesson::Task kGroup1{1, {1.62, 2.20}, false, false};
+const lesson::Task kGroup3{3, {1.85, 2.05}, false, false};
+
+// A reading as the series window records it, pushed as its undoable step.
+void Record(evaluation::EvaluationWindow& w, const series::Reading& reading) {
+  w.UndoStack().push(new evaluation::AppendReading(w.Model(), reading));
+}
+
+// The code typed into "Aufgabe öffnen…" and accepted, as a group does.
+void OpenThroughTheMenu(evaluation::EvaluationWindow& w, const lesson::Task& task) {
+  QTimer::singleShot(0, &w, [task] {
+    auto* dialog = qobject_cast<evaluation::CodeDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>()->setText(QString::fromStdString(lesson::EncodeTask(task)));
+    dialog->accept();
+  });
+  w.Tasks().OpenAction()->trigger();
+}
+
+}  // namespace
+
+// Group 3's code on group 1's readings (or on readings of no task) gives group 3 a series of
+// its own, after the question a new series asks; cancelled, nothing changes.
+void LessonWindowTest::openingAnotherTaskStartsAFreshSeries_data() {
+  QTest::addColumn<bool>("withTask");   // the readings were measured for group 1, else for no task
+  QTest::addColumn<bool>("saved");      // and exported: nothing to ask
+  QTest::addColumn<QString>("answer");  // to "Messreihe speichern?"
+  QTest::addColumn<bool>("fresh");
+  QTest::newRow("group 1's readings, discarded") << true << false << QStringLiteral("Verwerfen") << true;
+  QTest::newRow("group 1's readings, cancelled") << true << false << QStringLiteral("Abbrechen") << false;
+  QTest::newRow("group 1's readings, exported") << true << true << QString() << true;
+  QTest::newRow("readings of no task, discarded") << false << false << QStringLiteral("Verwerfen") << true;
+}
+
+void LessonWindowTest::openingAnotherTaskStartsAFreshSeries() {
+  QFETCH(bool, withTask);
+  QFETCH(bool, saved);
+  QFETCH(QString, answer);
+  QFETCH(bool, fresh);
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  if (withTask) QVERIFY(w.OpenTask(kGroup1));
+  const series::Cathode cathode = withTask ? series::SampleCathode(1) : series::Cathode::Caesium;
+  for (int i = 0; i < 30; ++i) Record(w, {cathode, i % 5, true, 0.01L * i, i < 20 ? 1.0L : 0.0L});
+  const std::vector<series::Reading> before = h.Readings();
+  QTemporaryDir dir;
+  if (saved) QVERIFY(w.ExportTo(dir.filePath(QStringLiteral("gruppe1.csv"))).isEmpty());
+  if (!answer.isEmpty()) h.AnswerNextQuestion(answer);
+
+  OpenThroughTheMenu(w, kGroup3);
+  QCOMPARE(h.Asked().startsWith(QStringLiteral("Messreihe speichern?")), !answer.isEmpty());
+  if (!fresh) {
+    QVERIFY(h.Readings() == before);
+    QVERIFY(w.Tasks().Task() == (withTask ? std::optional(kGroup1) : std::nullopt));
+    return;
+  }
+  QVERIFY(h.Readings().empty());
+  QVERIFY(w.Tasks().Task() == kGroup3);
+  QCOMPARE(h->Kalium->text(), QStringLiteral("Probe B"));
+  QVERIFY(!w.HasUnsavedRows());
+
+  // Group 3's file holds group 3's readings alone.
+  Record(w, {series::SampleCathode(0), 2, true, 0.50L, 0.0L});
+  const QString file = dir.filePath(QStringLiteral("gruppe3.csv"));
+  QVERIFY(w.ExportTo(file).isEmpty());
+  QFile written(file);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  const series::CsvRead read = series::ReadCsv(written.readAll().toStdString());
+  QVERIFY2(read.Ok(), read.error.c_str());
+  QCOMPARE(read.readings.size(), std::size_t{1});
+  QVERIFY(read.task && read.task->code == lesson::EncodeTask(kGroup3));
+
+  // Undone, the old readings come back with their own task, never with group 3's.
+  w.UndoStack().undo();
+  w.UndoStack().undo();
+  QVERIFY(h.Readings() == before);
+  QVERIFY(w.Tasks().Task() == (withTask ? std::optional(kGroup1) : std::nullopt));
+  QCOMPARE(h->Caesium->text(), withTask ? QStringLiteral("Probe C") : QStringLiteral("Cäsium"));
+
+  // The same task again goes on in its series.
+  w.UndoStack().redo();
+  Record(w, {series::SampleCathode(0), 2, true, 0.50L, 0.0L});
+  QVERIFY(w.OpenTask(kGroup3));
+  QCOMPARE(h.Readings().size(), std::size_t{1});
+}
+
+void LessonWindowTest::aFileWithoutATaskPutsTheTaskAway() {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("ohne Aufgabe.csv")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(
+      series::WriteCsv({{series::Cathode::Natrium, 1, true, 0.30L, 0.0L}}, series::Decimal::Comma)));
+  file.close();
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  QVERIFY(w.OpenTask(kGroup1));
+  QVERIFY(w.OpenFrom(file.fileName()).isEmpty());
+  QVERIFY(!w.Tasks().Task());
+  QVERIFY(!w.Tasks().CheckAction()->isEnabled());
+  QCOMPARE(h->Natrium->text(), QStringLiteral("Natrium"));
+  QVERIFY(h->Natrium->isEnabled());
+  w.UndoStack().undo();
+  QVERIFY(w.Tasks().Task() == kGroup1);
+  QVERIFY(h.Readings().empty());
+}
+
+// The file's name carries the group and the date, as the class's window names the group.
+void LessonWindowTest::theSuggestedFileNameNamesTheGroup() {
+  SeriesWindowHarness h;
+  evaluation::EvaluationWindow& w = h.Series();
+  QStringList suggested;
+  w.AskFileName = [&](const QString&, const QString& filter, bool save, const QString& name) {
+    if (save) suggested << evaluation::SuggestedFileName(name, filter);
+    return QString();
+  };
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  Record(w, {series::Cathode::Caesium, 2, true, 0.50L, 0.0L});
+  w.ExportAction()->trigger();
+  h.AnswerNextQuestion(QStringLiteral("Verwerfen"));
+  QVERIFY(w.OpenTask(kGroup3));
+  Record(w, {series::SampleCathode(0), 2, true, 0.50L, 0.0L});
+  w.ExportAction()->trigger();
+  QCOMPARE(suggested, (QStringList{QStringLiteral("Messreihe %1.csv").arg(today),
+                                   QString::fromStdString(lesson::GroupFileName(3, today.toStdString()))}));
+  QCOMPARE(suggested[1], QStringLiteral("Gruppe 3 %1.csv").arg(today));
+}
+
+// "Aufgabe erstellen…" shows the task it drew until the teacher draws anew, asks before a
+// task that was not printed is replaced, and says that the codes were copied.
+void LessonWindowTest::teachersDialogKeepsItsTaskAndWarnsBeforeItIsLost() {
+  SeriesWindowHarness h;
+  evaluation::TaskActions& tasks = h.Series().Tasks();
+  QStringList shown;
+  const auto openAndClose = [&] {
+    QTimer::singleShot(0, &h.Series(), [&] {
+      auto* dialog = qobject_cast<evaluation::TaskDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      shown << dialog->CodesText();
+      dialog->reject();
+    });
+    tasks.CreateAction()->trigger();
+  };
+  openAndClose();
+  openAndClose();
+  QCOMPARE(shown.size(), 2);
+  QCOMPARE(shown[1], shown[0]);
+
+  evaluation::TaskDialog& dialog = *tasks.Teacher();
+  const QString drawn = dialog.CodesText();
+  dialog.CopyButton()->click();
+  QCOMPARE(QGuiApplication::clipboard()->text(), drawn);
+  QCOMPARE(dialog.Copied()->text(), QStringLiteral("8 Codes kopiert."));
+  dialog.GroupCount()->setValue(1);
+  QVERIFY(dialog.Copied()->text().isEmpty());
+  dialog.CopyButton()->click();
+  QCOMPARE(dialog.Copied()->text(), QStringLiteral("1 Code kopiert."));
+
+  // Not printed: "Neu ziehen" asks, and cancelled keeps the task.
+  const QString one = dialog.CodesText();
+  h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+  dialog.RedrawButton()->click();
+  QVERIFY2(h.Asked().contains(QStringLiteral("noch nicht gedruckt")), qPrintable(h.Asked()));
+  QCOMPARE(dialog.CodesText(), one);
+  h.AnswerNextQuestion(dialog.RedrawButton()->text());
+  dialog.RedrawButton()->click();
+  QVERIFY(dialog.CodesText() != one);
+  // Printed: drawn anew without a question.
+  QTemporaryDir dir;
+  dialog.PrintKey(*PdfPrinter(dir.filePath(QStringLiteral("schluessel.pdf"))));
+  const QString printed = dialog.CodesText();
+  h.AnswerNextQuestion(QStringLiteral("Abbrechen"));
+  dialog.RedrawButton()->click();
+  QVERIFY(h.Asked().isEmpty());
+  QVERIFY(dialog.CodesText() != printed);
 }
 
 QTEST_MAIN(LessonWindowTest)

@@ -14,6 +14,7 @@
 #include "ClassEvaluation.h"
 #include "ClassReport.h"
 #include "ExperimentModel.h"
+#include "GroupSeries.h"
 #include "SeriesCsv.h"
 #include "Task.h"
 
@@ -390,6 +391,68 @@ TEST(ClassEvaluation, TheCsvCarriesTheSpreadTheLeftOutGroupsAndTheUnreadFiles) {
   EXPECT_TRUE(lines[8].ends_with(";;;;;;;;;Gruppe 5")) << lines[8];
   EXPECT_EQ(lines[9].rfind("Nicht gelesen;;;;;;;;;;;;;\"kaputt: ", 0), 0u) << lines[9];
   EXPECT_EQ(lesson::ClassCsvName(2026, 12, 18), "Klassenauswertung 2026-12-18.csv");
+}
+
+// Readings of one task never share a series with another task's or with readings of none.
+TEST(GroupSeries, OpeningATaskOntoReadingsOfAnotherOrOfNoneNeedsAFreshSeries) {
+  const Task group1{1, {1.62, 2.20}, false, false};
+  const Task group3{3, {1.62, 2.20}, false, false};  // the same samples, another group
+  const Task group1AsksH{1, {1.62, 2.20}, true, false};
+  struct Case {
+    std::optional<Task> current;
+    bool readings;
+    Task opened;
+    bool fresh;
+  };
+  const Case cases[] = {
+      {group1, true, group3, true},         // group 3's link on group 1's readings
+      {std::nullopt, true, group3, true},   // readings taken before any task
+      {group1, true, group1AsksH, true},    // another task of the same group
+      {group1, true, group1, false},        // the same task again goes on
+      {group1, false, group3, false},       // nothing measured yet: the task is simply taken
+      {std::nullopt, false, group3, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(lesson::NeedsFreshSeries(c.current, c.readings, c.opened), c.fresh)
+        << (c.current ? c.current->group : 0) << " " << c.readings << " " << c.opened.group;
+}
+
+// A group's file is named after its group; the class's table names a group by its task's
+// number wherever the file has one, else by the file's name, and tells equal names apart.
+TEST(GroupSeries, FilesAndClassRowsNameTheirGroup) {
+  EXPECT_EQ(lesson::GroupFileName(3, "2026-12-18"), "Gruppe 3 2026-12-18.csv");
+  EXPECT_EQ(lesson::DistinctNames({"a", "a (2)", "a", "b", "a"}),
+            (std::vector<std::string>{"a", "a (2)", "a (3)", "b", "a (4)"}));
+
+  const auto seriesFile = [](std::optional<Task> task) {
+    const std::vector<series::Reading> readings = {{series::SampleCathode(0), 2, true, 0.10L, 1.20L},
+                                                   {series::SampleCathode(0), 2, true, 0.40L, 0.0L}};
+    std::optional<series::TaskRecord> record;
+    if (task) record = lesson::RecordOf(*task, {});
+    return series::WriteCsv(readings, series::Decimal::Comma, {}, record);
+  };
+  const Task group3{3, {1.62}, false, false};
+  const Task group7{7, {1.62}, false, false};
+  const std::vector<lesson::GroupFile> files = {
+      {"Downloads/messreihe.csv", seriesFile(group3)},
+      {"Downloads/messreihe (1).csv", seriesFile(group7)},
+      {"Stick/messreihe.csv", seriesFile(std::nullopt)},
+      {"Tablet/messreihe.csv", seriesFile(std::nullopt)},
+      {"nochmal/Gruppe 3 2026-12-18.csv", seriesFile(group3)},  // a group's file handed in twice
+  };
+  const lesson::ClassResult result = lesson::EvaluateClass(files);
+  ASSERT_TRUE(result.damaged.empty()) << result.damaged.front();
+  std::vector<std::string> names;
+  for (const lesson::GroupResult& g : result.groups) names.push_back(g.group);
+  EXPECT_EQ(names, (std::vector<std::string>{"Gruppe 3", "Gruppe 7", "messreihe", "messreihe (2)", "Gruppe 3 (2)"}));
+  EXPECT_EQ(lesson::ClassRows(result, ',').front().cells[1], "Gruppe 3");
+}
+
+// "aus 1 Gruppe", not "aus 1 Gruppen".
+TEST(ClassReport, CountsOneGroupInTheSingular) {
+  const lesson::ClassResult one = lesson::EvaluateClass({{"Gruppe 1.csv", GroupFile(0.4136, 1.8)}});
+  const std::string rest = series::SpokenText(lesson::SummaryOf(one, ',').rest);
+  EXPECT_NE(rest.find("aus 1 Gruppe)"), std::string::npos) << rest;
 }
 
 }  // namespace

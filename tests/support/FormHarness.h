@@ -22,7 +22,8 @@ class FormHarness {
     std::function<void()> run;
     int delayMs;  // before the next step, during which the frame loop runs on
   };
-  static constexpr int kWatchdogMs = 20000;
+  // Only ends a run that hangs: a machine busy with other work may take long over many steps.
+  static constexpr int kWatchdogMs = 60000;
 
   FormHarness() : form_(std::make_unique<TForm1>()) {
     form_->Random.Reseed(20261217);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnswerCheck.h"
+#include "GroupSeries.h"
 #include "Apparatus.h"
 #include "HandOut.h"
 #include "JsonWriter.h"
@@ -83,10 +84,31 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_encode(int group, int count, double w0,
   } else {
     json.Key("task");
     WriteTask(json, task);
-    json.Key("line").String(lesson::CodeLine(task.group, lesson::EncodeTask(task)));
   }
   json.EndObject();
   return HandOut(json.Take());
+}
+
+// Whether opening the task of `opened` onto the series in view (measured for `current`, "" for
+// none, and holding readings or not) starts a series of its own: 1, else 0.
+EMSCRIPTEN_KEEPALIVE int ql_task_needs_fresh_series(const char* current, int holdsReadings, const char* opened) {
+  const lesson::DecodedTask next = lesson::DecodeTask(opened);
+  if (!next.task) return 0;
+  return lesson::NeedsFreshSeries(lesson::DecodeTask(current).task, holdsReadings != 0, *next.task) ? 1 : 0;
+}
+
+// The name a group's series is downloaded under ("Gruppe 3 2026-12-18.csv"), empty without a task.
+EMSCRIPTEN_KEEPALIVE const char* ql_task_file_name(const char* code, const char* isoDate) {
+  const lesson::DecodedTask decoded = lesson::DecodeTask(code);
+  return HandOut(decoded.task ? lesson::GroupFileName(decoded.task->group, isoDate) : std::string());
+}
+
+// A group's line of the copied codes with its link, and what the dialog says once they are copied.
+EMSCRIPTEN_KEEPALIVE const char* ql_task_code_line(int group, const char* code, const char* link) {
+  return HandOut(lesson::CodeLine(group, code, link));
+}
+EMSCRIPTEN_KEEPALIVE const char* ql_task_copied(int count, int links) {
+  return HandOut(lesson::CopiedCodes(count, links != 0));
 }
 
 // Work functions for `count` samples from a seed of two 32-bit halves (the page's
@@ -269,6 +291,8 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_words(int comma) {
   json.EndArray();
   word("redraw", lesson::kRedraw);
   word("copyCodes", lesson::kCopyCodes);
+  word("redrawQuestion", lesson::kRedrawQuestion);
+  word("redrawDetails", lesson::kRedrawDetails);
   word("printKey", lesson::kPrintKey);
   word("printWorksheets", lesson::kPrintWorksheets);
   word("notAWorkFunction", lesson::kNotAWorkFunction);

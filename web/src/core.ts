@@ -148,7 +148,7 @@ export interface TaskWords {
   check: string; verdictName: string;
   createTitle: string; samplesLabel: string; groupsLabel: string; ownSamples: string; asksPlanck: string;
   asksThreshold: string; createExplanation: string; keyTableName: string; groupHeading: string; codeHeading: string; linkHeading: string;
-  sampleHeadings: string[]; redraw: string; copyCodes: string; printKey: string; printWorksheets: string;
+  sampleHeadings: string[]; redraw: string; copyCodes: string; redrawQuestion: string; redrawDetails: string; printKey: string; printWorksheets: string;
   notAWorkFunction: string; keyHeading: string; keyAsksPlanck: string; keyAsksThreshold: string;
   maxSamples: number; maxGroup: number; suggestedGroups: number;
   sampleNames: string[];  // "Probe A" ..
@@ -405,12 +405,27 @@ export class Core {
       { task: Task | null; error: string };
     return decoded.task ?? { error: decoded.error };
   }
-  // A task as the teacher set it with its code and its line of the copied codes, or why it cannot be handed out.
-  encodeTask(t: Omit<Task, "code">): { task: Task; line: string } | { fault: string } {
+  // A task as the teacher set it with its code, or why it cannot be handed out.
+  encodeTask(t: Omit<Task, "code">): { task: Task } | { fault: string } {
     const w = [...t.workFunctions, 0, 0, 0, 0];
     return JSON.parse(this.text(this.m._ql_task_encode(t.group, t.workFunctions.length, w[0], w[1], w[2], w[3],
-      t.asksPlanck ? 1 : 0, t.asksThreshold ? 1 : 0))) as { task: Task; line: string } | { fault: string };
+      t.asksPlanck ? 1 : 0, t.asksThreshold ? 1 : 0))) as { task: Task } | { fault: string };
   }
+  // Whether the task of `opened` needs a series of its own: the series in view holds readings
+  // and was measured for another task (`current`) or for none ("").
+  needsFreshSeries(current: string, holdsReadings: boolean, opened: string): boolean {
+    return this.withText([current, opened], ([c, o]) => this.m._ql_task_needs_fresh_series(c, holdsReadings ? 1 : 0, o)) !== 0;
+  }
+  // The download's name of a group's series on `isoDate`, "" where the code is no task.
+  taskFileName(code: string, isoDate: string): string {
+    return this.withText([code, isoDate], ([c, d]) => this.text(this.m._ql_task_file_name(c, d)));
+  }
+  // A group's line of the copied codes, its link after the code.
+  codeLine(group: number, code: string, link: string): string {
+    return this.withText([code, link], ([c, l]) => this.text(this.m._ql_task_code_line(group, c, l)));
+  }
+  // What the dialog says once `count` codes (with their links) are copied.
+  copiedCodes(count: number, links: boolean): string { return this.text(this.m._ql_task_copied(count, links ? 1 : 0)); }
   // Work functions for `count` samples, repeatable from a 64-bit seed given as two halves.
   drawWorkFunctions(count: number, seed: [number, number]): number[] {
     return JSON.parse(this.text(this.m._ql_task_draw(count, seed[0], seed[1]))) as number[];

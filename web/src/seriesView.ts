@@ -92,8 +92,11 @@ export class SeriesView {
     });
     this.points = new PointList(core, table_, (key, name) => this.switchPoint(key, name));
     this.saved = new SavedSeriesList(keeper, {
-      opened: (series, message) => this.show(series, message),
-      emptied: () => this.show({ readings: [], saved: true, unreadable: 0, choices: kNoChoices }, `Neue Messreihe „${keeper.name}“ angelegt.`),
+      opened: (series, message) => {
+        this.show(series, message);
+        this.switched?.(this.task);
+      },
+      emptied: () => this.showEmpty(),
       said: (message) => {
         this.title.textContent = keeper.name;
         this.hint.textContent = message;
@@ -108,7 +111,10 @@ export class SeriesView {
     document.addEventListener("keydown", (event) => this.recordKey(event));
     // Undo and redo only where the pupil sees what they change.
     this.dialog.addEventListener("keydown", (event) => this.historyKey(event));
-    keeper.onOtherTab = (series, message) => this.show(series, message);
+    keeper.onOtherTab = (series, message) => {
+      this.show(series, message);
+      this.switched?.(this.task);
+    };
     keeper.onReport = (message, failed) => this.report(message, failed);
     keeper.resave = () => keeper.save(this.history.readings, !this.history.unsaved, this.history.choices);
     this.drawLabTable();
@@ -118,6 +124,18 @@ export class SeriesView {
       this.report(`Die Messwerte werden nicht im Browser gespeichert: ${keeper.refused} Bitte als CSV exportieren.`, true);
     }
     this.showDamage(opened.unreadable);
+  }
+
+  // A new, empty series in the panel; the task open on the page is measured in it.
+  private showEmpty(): void {
+    this.show({ readings: [], saved: true, unreadable: 0, choices: kNoChoices }, `Neue Messreihe „${this.keeper.name}“ angelegt.`);
+    this.emptied?.();
+  }
+
+  // Starts a new series in the panel; the one in view stays stored and listed.
+  async startFresh(): Promise<void> {
+    await this.keeper.startNew();
+    this.showEmpty();
   }
 
   // Another series in the panel (opened from the list, or changed by another tab); its
@@ -387,8 +405,15 @@ export class SeriesView {
     this.writeResults();
   }
 
-  // Told of the task a series file carries (task.ts opens it).
-  taskRead: ((task: StoredTask) => void) | null = null;
+  // Told of the task a series file carries, or that it carries none (task.ts opens it).
+  taskRead: ((task: StoredTask | undefined) => void) | null = null;
+  // Told of the task of another series in the panel (from the list or another tab): it comes back with it.
+  switched: ((task: StoredTask | undefined) => void) | null = null;
+  // Told that a new, empty series is in the panel.
+  emptied: (() => void) | null = null;
+
+  // How many readings the series in view holds.
+  get readingCount(): number { return this.history.readings.length; }
 
   // The task the open series was measured for, kept and written with it.
   get task(): StoredTask | undefined { return this.keeper.task; }
@@ -555,7 +580,10 @@ export class SeriesView {
   private exportCsv(): void {
     this.core.setSeriesTask(this.task);
     const csv = this.core.csv(this.comma);
-    this.download(new Blob([csv], { type: "text/csv" }), "messreihe.csv");
+    // A group's file names the group and the day, so that the class's files tell themselves apart.
+    const now = new Date();
+    const day = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
+    this.download(new Blob([csv], { type: "text/csv" }), (this.task && this.core.taskFileName(this.task.code, day)) || "messreihe.csv");
     this.history.markSaved();
     this.keeper.save(this.history.readings, true, this.history.choices);
   }
@@ -585,16 +613,24 @@ export class SeriesView {
       return;
     }
     const readings = this.core.readings();
-    if (this.history.unsaved && this.history.readings.length > 0 &&
-        !confirm("Die Messwerte sind nicht exportiert. Trotzdem öffnen?")) {
+    const choices = this.core.choices();
+    const task = this.core.seriesTask() ?? undefined;
+    // A group's file onto readings of another task or of none gets a series of its own; the
+    // series in view stays stored as it is.
+    if (task && this.core.needsFreshSeries(this.task?.code ?? "", this.history.readings.length > 0, task.code)) {
       this.core.setReadings(this.history.readings);
-      return;
+      await this.startFresh();
+    } else {
+      if (this.history.unsaved && this.history.readings.length > 0 &&
+          !confirm("Die Messwerte sind nicht exportiert. Trotzdem öffnen?")) {
+        this.core.setReadings(this.history.readings);
+        return;
+      }
+      this.held = { ...this.held, readings };  // the core holds the file's readings already
     }
-    this.held = { ...this.held, readings };  // the core holds the file's readings already
-    this.change(() => this.history.replace(readings, this.core.choices()), `${file.name}: ${readings.length} Messwerte geöffnet.`);
-    // A group's file brings its task back, with the answers it kept.
-    const task = this.core.seriesTask();
-    if (task) this.taskRead?.(task);
+    this.change(() => this.history.replace(readings, choices), `${file.name}: ${readings.length} Messwerte geöffnet.`);
+    // A group's file brings its task back, with the answers it kept; a file without one puts the task away.
+    this.taskRead?.(task);
   }
 
   private svgBlob(svg: SVGSVGElement): Blob {

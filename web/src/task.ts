@@ -125,6 +125,11 @@ export class TaskView {
     this.checkButton.disabled = true;
     this.sheetButton.disabled = true;
     series.taskRead = (stored) => this.openRead(stored);
+    series.switched = (stored) => this.follow(stored);
+    // A new series measures the task open on the page.
+    series.emptied = () => {
+      if (this.task) this.series.task = { code: this.task.code, answers: [] };
+    };
 
     this.codeDialog = taskDialog("task-open", w.openTitle);
     this.codeProblem = problemLine("task-code-problem", w.problemName);
@@ -168,6 +173,8 @@ export class TaskView {
       document.body.classList.remove("task-print");
     });
     window.addEventListener("hashchange", () => this.openFromAddress());
+    // The stored series in view brings its task back; a link then opens its own.
+    if (series.task) this.follow(series.task);
     this.openFromAddress();
   }
 
@@ -179,6 +186,8 @@ export class TaskView {
 
   // The task in the open series (and its kept answers), for the tests.
   get current(): Task | null { return this.task; }
+  // Resolves once the task last opened is in place (a fresh series may have to be started first): for the tests.
+  opening: Promise<void> = Promise.resolve();
 
   // #aufgabe=CODE: opened as if typed; a code that stands for no task is shown in the dialog with its message.
   private openFromAddress(): void {
@@ -197,13 +206,33 @@ export class TaskView {
     this.codeField.focus();
   }
 
-  // A series file's task: its answers go with the series, then the code opens as typed.
-  private openRead(stored: StoredTask): void {
+  // A series file's task: its answers go with the series, then the code opens as typed. A
+  // file without a task puts the page's away: its readings were measured for none.
+  private openRead(stored: StoredTask | undefined): void {
+    if (!stored) return this.drop();
     this.series.task = stored;
     if (!this.openCode(stored.code)) this.showCodeDialog(stored.code);
   }
 
+  // Another series in view: its own task comes back with it, or none.
+  private follow(stored: StoredTask | undefined): void {
+    const decoded = stored ? this.core.decodeTask(stored.code) : null;
+    if (decoded && !("error" in decoded)) this.use(decoded);
+    else this.drop();
+  }
+
+  private drop(): void {
+    if (!this.task && !this.series.task) return;
+    this.task = null;
+    if (this.series.task) this.series.task = undefined;
+    this.experiment.useSamples([]);
+    this.series.photocellsChanged();
+    this.checkButton.disabled = true;
+    this.sheetButton.disabled = true;
+  }
+
   // Opens the task a code stands for; false, with the message shown and nothing changed, else.
+  // Readings of another task or of none stay in their stored series, and the task gets a new one.
   openCode(code: string): boolean {
     const decoded = this.core.decodeTask(code.trim());
     if ("error" in decoded) {
@@ -211,15 +240,19 @@ export class TaskView {
       markWrong([this.codeField], this.codeField, this.codeProblem.id);
       return false;
     }
-    this.use(decoded);
+    const fresh = this.core.needsFreshSeries(this.series.task?.code ?? "", this.series.readingCount > 0, decoded.code);
+    this.opening = this.opening.then(async () => {
+      if (fresh) await this.series.startFresh();
+      this.use(decoded);
+    });
     return true;
   }
 
   private use(task: Task): void {
     this.task = task;
-    // The answers kept with the series stay when the series was measured for this task.
-    const kept = this.series.task;
-    this.series.task = { code: task.code, answers: kept?.code === task.code ? kept.answers : [] };
+    // The answers kept with the series stay when the series was measured for this task (then
+    // nothing is written: a tab that only shows its series must not change it).
+    if (this.series.task?.code !== task.code) this.series.task = { code: task.code, answers: [] };
     this.experiment.useSamples(task.workFunctions);
     this.series.photocellsChanged();
     this.checkButton.disabled = false;
@@ -316,8 +349,9 @@ class TaskCreator {
   private readonly table = html("table", { className: "task-key" });
   private readonly problem: HTMLParagraphElement;
   private seed = 0n;  // 64 bits, as the desktop's
+  private drawn = false;  // a task stands in the table, kept until the next draw
+  private printed = false;  // its key or worksheets were printed
   private tasks: Task[] = [];
-  private lines: string[] = [];
   private readonly copied = html("p", { className: "task-copied", role: "status" });
 
   constructor(private readonly core: Core, private readonly w: TaskWords, private readonly comma: boolean,
@@ -345,22 +379,24 @@ class TaskCreator {
       html("div", { className: "task-scroll" }, this.table),
       this.problem,
       html("div", { className: "series-buttons" },
-        action(w.redraw, () => {
-          this.seed = BigInt.asUintN(64, this.seed + 1n);
-          this.draw();
-        }),
+        action(w.redraw, () => this.redraw()),
         action(w.copyCodes, () => void this.copyCodes()),
-        action(w.printKey, () => this.print([this.key()])),
-        action(w.printWorksheets, () => this.print(this.sheets(this.tasks.map((t) => t.code)))),
+        action(w.printKey, () => this.printTask([this.key()])),
+        action(w.printWorksheets, () => this.printTask(this.sheets(this.tasks.map((t) => t.code)))),
         close),
       this.copied);
     for (const input of [this.samples, this.groups, this.own]) input.addEventListener("change", () => this.draw());
     for (const input of [this.planck, this.threshold]) input.addEventListener("change", () => this.show());
   }
 
+  // The first opening draws from a fresh seed; closing keeps the task, so that the codes
+  // handed out can be looked up again.
   open(): void {
-    this.seed = crypto.getRandomValues(new BigUint64Array(1))[0];
-    this.draw();
+    if (!this.drawn) {
+      this.seed = crypto.getRandomValues(new BigUint64Array(1))[0];
+      this.draw();
+      this.drawn = true;
+    }
     this.dialog.open();
     this.samples.focus();
   }
@@ -371,6 +407,18 @@ class TaskCreator {
     const bounded = Math.min(Number(input.max), Math.max(1, Number.isFinite(value) ? value : 1));
     input.value = String(bounded);
     return bounded;
+  }
+
+  // "Neu ziehen": asks first where the task in the table was not printed.
+  private redraw(): void {
+    if (!this.printed && !confirm(`${this.w.redrawQuestion}\n\n${this.w.redrawDetails}`)) return;
+    this.seed = BigInt.asUintN(64, this.seed + 1n);
+    this.draw();
+  }
+
+  private printTask(nodes: HTMLElement[]): void {
+    this.print(nodes);
+    this.printed = true;
   }
 
   // One draw for all groups, or one per group from seeds that follow each other.
@@ -390,13 +438,14 @@ class TaskCreator {
 
   // The table as the tasks stand, each with what is asked and its code.
   private show(): void {
-    this.lines = [];
     this.tasks = this.tasks.map((t) => {
       const made = this.core.encodeTask({ ...t, asksPlanck: this.planck.checked, asksThreshold: this.threshold.checked });
-      if ("fault" in made) return t;  // drawn and typed values are checked before they get here
-      this.lines.push(made.line);
-      return made.task;
+      return "fault" in made ? t : made.task;  // drawn and typed values are checked before they get here
     });
+    // What was printed or copied was another task.
+    this.printed = false;
+    this.copied.textContent = "";
+    delete this.copied.dataset.byHand;
     const w = this.w;
     const samples = this.tasks[0]?.workFunctions.length ?? 0;
     const head = html("tr", {}, ...[w.groupHeading, w.codeHeading, w.linkHeading, ...w.sampleHeadings.slice(0, samples)]
@@ -442,14 +491,17 @@ class TaskCreator {
     this.show();
   }
 
+  // Each group's code with the link that opens its task.
   private async copyCodes(): Promise<void> {
-    const text = this.lines.join("");
+    const text = this.tasks.map((t) => this.core.codeLine(t.group, t.code, this.linkOf(t.code))).join("");
     try {
       await navigator.clipboard.writeText(text);
-      this.copied.textContent = "";
+      this.copied.textContent = this.core.copiedCodes(this.tasks.length, true);
+      delete this.copied.dataset.byHand;
     } catch {
       // Where the page may not write to the clipboard, the codes stand selected to copy by hand.
       this.copied.textContent = text;
+      this.copied.dataset.byHand = "";
       getSelection()?.selectAllChildren(this.copied);
     }
   }

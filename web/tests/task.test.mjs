@@ -211,6 +211,58 @@ describe("the teacher's task", () => {
     assert.deepEqual(errors, []);
   });
 
+  test("the dialog keeps its task when closed, asks before an unprinted one is drawn anew, and copies codes with links", async () => {
+    const { page, errors } = await freshPage();
+    await page.evaluate(() => {
+      window.print = () => {};
+      navigator.clipboard.writeText = async (text) => { window.copiedText = text; };
+    });
+    await openSeries(page);
+    const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
+    const codes = () => dialog.locator(".task-key tbody .task-code").allInnerTexts();
+    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
+    const drawn = await codes();
+    assert.equal(drawn.length, 8);
+    await page.keyboard.press("Escape");
+    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
+    assert.deepEqual(await codes(), drawn);
+
+    await dialog.getByRole("button", { name: "Codes kopieren" }).click();
+    assert.equal(await dialog.getByRole("status").innerText(), "8 Codes mit Links kopiert.");
+    const lines = (await page.evaluate(() => window.copiedText)).trimEnd().split("\n");
+    assert.equal(lines.length, 8);
+    for (const [i, line] of lines.entries()) {
+      const [, group, code, link] = line.match(/^Gruppe (\d+): (\S+) (\S+)$/) ?? [];
+      assert.equal(Number(group), i + 1, line);
+      assert.equal(code, drawn[i]);
+      assert.equal(new URL(link).hash, `#aufgabe=${code}`);
+    }
+
+    // Not printed: "Neu ziehen" asks; declined, the task stays.
+    const questions = [];
+    const answer = (accept) => page.once("dialog", (d) => {
+      questions.push(d.message());
+      void (accept ? d.accept() : d.dismiss());
+    });
+    answer(false);
+    await dialog.getByRole("button", { name: "Neu ziehen" }).click();
+    assert.match(questions[0] ?? "", /noch nicht gedruckt/);
+    assert.deepEqual(await codes(), drawn);
+    answer(true);
+    await dialog.getByRole("button", { name: "Neu ziehen" }).click();
+    const second = await codes();
+    assert.notDeepEqual(second, drawn);
+    assert.equal(await dialog.locator(".task-copied").innerText(), "", "said of the task drawn before");
+    // Printed: drawn anew at once.
+    await dialog.getByRole("button", { name: "Schlüssel drucken…" }).click();
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    await dialog.getByRole("button", { name: "Neu ziehen" }).click();
+    assert.equal(questions.length, 2);
+    assert.notDeepEqual(await codes(), second);
+    page.removeAllListeners("dialog");
+    assert.deepEqual(errors, []);
+  });
+
   test("the worksheets print one A4 page per group, and a group's own sheet one page", async () => {
     const { page, errors } = await freshPage();
     // The browser's print dialog would wait for a person; the page's print area stays for page.pdf.
@@ -307,6 +359,91 @@ describe("screens", () => {
     const written = readFileSync(await (await download).path(), "utf8");
     assert.ok(written.endsWith(
       `\r\nAufgabe\r\nCode;${code}\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\nProbe A;1,48;;\r\n`), written);
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe("groups never mix", () => {
+  const kGroup1 = { group: 1, workFunctions: [1.62, 2.2], asksPlanck: false, asksThreshold: false };
+  const kGroup3 = { group: 3, workFunctions: [1.85, 2.05], asksPlanck: false, asksThreshold: false };
+  const kGroup5 = { group: 5, workFunctions: [1.5], asksPlanck: false, asksThreshold: false };
+  const readingCount = (page) => page.evaluate(() => window.quantolux.series.readingCount);
+  const currentCode = (page) => page.evaluate(() => window.quantolux.tasks.current?.code ?? null);
+  const opened = (page) => page.evaluate(() => window.quantolux.tasks.opening);
+  async function record(page, sample, times) {
+    await cathodeRadio(page, sample).check();
+    for (let i = 0; i < times; ++i) await page.keyboard.press("Control+m");
+    await page.evaluate(() => window.quantolux.series.whenStored());
+  }
+
+  test("group 3's link on a tablet holding group 1's series gives group 3 its own; group 1's comes back with its task", async () => {
+    const { page, errors } = await freshPage();
+    const [code1, code3, code5] = [await codeOf(page, kGroup1), await codeOf(page, kGroup3), await codeOf(page, kGroup5)];
+    await page.goto(`${pageUrl()}#aufgabe=${code1}`);
+    await page.waitForFunction(() => window.quantolux?.tasks?.current !== null);
+    await openSeries(page);
+    await record(page, "Probe B", 30);
+    assert.equal(await readingCount(page), 30);
+
+    await page.goto(`${pageUrl()}#aufgabe=${code3}`);
+    await page.waitForFunction((c) => window.quantolux.tasks.current?.code === c, code3);
+    await opened(page);
+    assert.equal(await readingCount(page), 0);
+    assert.equal(await page.evaluate(() => window.quantolux.series.task?.code), code3);
+    await record(page, "Probe A", 2);
+
+    // Group 3's file holds group 3's two readings alone, and is named after the group and the day.
+    const download = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    const file = await download;
+    const now = new Date();
+    const day = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
+    assert.equal(file.suggestedFilename(), `Gruppe 3 ${day}.csv`);
+    const written = readFileSync(await file.path(), "utf8");
+    assert.equal(written.split("\r\n").filter((line) => /^\d+;Probe/.test(line)).length, 2, written);
+    assert.match(written, new RegExp(`Code;${code3}`));
+
+    // Group 1's series is still stored; chosen from the list it brings group 1's task back.
+    await page.locator(".series-saved summary").click();
+    const row = page.locator(".series-saved-list tr", { has: page.locator("td", { hasText: /^30$/ }) });
+    await row.getByRole("button", { name: /öffnen$/ }).click();
+    await page.waitForFunction((c) => window.quantolux.tasks.current?.code === c, code1);
+    assert.equal(await readingCount(page), 30);
+    assert.equal(await cathodeRadio(page, "Probe B").isDisabled(), false);
+
+    // A group's file opened onto group 1's readings gets a series of its own too.
+    const group5File = "\uFEFFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n" +
+      "1;Probe A;violett;7,41;hell;1,20;0,00\r\n" +
+      `\r\nAufgabe\r\nCode;${code5}\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\n`;
+    await page.getByLabel("CSV-Datei öffnen").setInputFiles(
+      { name: "gruppe5.csv", mimeType: "text/csv", buffer: Buffer.from(group5File) });
+    await page.waitForFunction((c) => window.quantolux.tasks.current?.code === c, code5);
+    assert.equal(await readingCount(page), 1);
+    assert.equal(await cathodeRadio(page, "Probe B").isDisabled(), true);
+    await page.evaluate(() => window.quantolux.series.whenStored());
+    await page.waitForFunction(() => document.querySelectorAll(".series-saved-list tr td:nth-child(3)").length === 3);
+    const counts = (await page.locator(".series-saved-list tr td:nth-child(3)").allInnerTexts()).map(Number);
+    assert.deepEqual(counts.sort((a, b) => a - b), [1, 2, 30]);
+    assert.deepEqual(errors, []);
+  });
+
+  test("a file without a task, or a new series chosen from the list, puts no other group's task on its readings", async () => {
+    const { page, errors } = await freshPage();
+    const code1 = await codeOf(page, kGroup1);
+    await page.goto(`${pageUrl()}#aufgabe=${code1}`);
+    await page.waitForFunction(() => window.quantolux?.tasks?.current !== null);
+    await openSeries(page);
+    await record(page, "Probe A", 3);
+    const plain = "\uFEFFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n1;Natrium;violett;7,41;hell;0,90;0,00\r\n";
+    page.once("dialog", (d) => d.accept());  // the readings are not exported
+    await page.getByLabel("CSV-Datei öffnen").setInputFiles({ name: "ohne.csv", mimeType: "text/csv", buffer: Buffer.from(plain) });
+    await page.locator(".series-hint", { hasText: "1 Messwerte geöffnet" }).waitFor();
+    assert.equal(await currentCode(page), null);
+    assert.equal(await page.evaluate(() => window.quantolux.series.task), undefined);
+    assert.equal(await cathodeRadio(page, "Natrium").isDisabled(), false);
+    const download = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    assert.equal((await download).suggestedFilename(), "messreihe.csv");
     assert.deepEqual(errors, []);
   });
 });
