@@ -37,13 +37,14 @@ QString SuggestedFileName(const QString& name, const QString& filter) {
 }
 
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save, const QString& name) {
-  const QString folder = LastFolder();
-  QString path;
-  if (save) {
-    path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(SuggestedFileName(name, filter)), filter);
-  } else {
-    path = QFileDialog::getOpenFileName(parent, caption, folder, filter);
-  }
+  if (save) return AskForSaveName(parent, caption, filter, SuggestedFileName(name, filter));
+  const QString path = QFileDialog::getOpenFileName(parent, caption, LastFolder(), filter);
+  KeepFolderOf(path);
+  return path;
+}
+
+QString AskForSaveName(QWidget* parent, const QString& caption, const QString& filter, const QString& fileName) {
+  const QString path = QFileDialog::getSaveFileName(parent, caption, QDir(LastFolder()).filePath(fileName), filter);
   KeepFolderOf(path);
   return path;
 }

@@ -19,6 +19,8 @@ QString SuggestedFileName(const QString& name, const QString& filter);
 // The chosen path, empty when cancelled; its folder is kept for the next dialog.
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save,
                    const QString& name = kSeriesFileName);
+// A name to save under, `fileName` suggested in the last folder; empty when cancelled.
+QString AskForSaveName(QWidget* parent, const QString& caption, const QString& filter, const QString& fileName);
 // Several files to open at once, from the same folder; empty when cancelled.
 QStringList AskForFiles(QWidget* parent, const QString& caption, const QString& filter);
 

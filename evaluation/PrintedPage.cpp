@@ -22,7 +22,14 @@ QString TableHtml(const QStandardItemModel& model) {
   return html + QStringLiteral("</table>");
 }
 
+void UsePrintedPageLayout(QPrinter& printer) {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
+}
+
 void PrintOnOnePage(QPrinter& printer, QTextDocument& page) {
+  UsePrintedPageLayout(printer);
   QPainter painter(&printer);
   const QRect area = painter.viewport();
   const qreal scale = std::min(area.width() / page.size().width(), area.height() / page.size().height());

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "NumberText.h"
+#include "PrintedPage.h"
 #include "ResultsText.h"
 
 namespace evaluation {
@@ -74,9 +75,7 @@ void DrawGrid(QPainter& painter, const lesson::WorksheetGrid& grid, const QRectF
 }  // namespace
 
 void PrintWorksheets(QPrinter& printer, const std::vector<lesson::Worksheet>& sheets) {
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
+  UsePrintedPageLayout(printer);
   QPainter painter(&printer);
   // Points, so that the fonts and gaps read the same at any printer resolution.
   const QRectF page = printer.pageLayout().paintRect(QPageLayout::Point);

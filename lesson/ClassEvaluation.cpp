@@ -29,28 +29,92 @@ double Spread(const std::vector<double>& v) {
 
 std::string Number(double value, int decimals) { return numbers::Fixed(value, decimals, ','); }
 
-void Flag(ClassResult& result) {
-  for (GroupResult& g : result.groups) {
-    if (!g.planck) continue;
-    for (const GroupLine& l : g.lines) {
-      if (!l.doubts.empty()) g.flag = "Warnung in der Auswertung von " + l.name + ".";
-    }
-    std::vector<double> others;
-    for (const GroupResult& o : result.groups)
-      if (&o != &g && o.planck) others.push_back(static_cast<double>(o.planck->value));
-    if (others.size() < kFewestOthers) continue;
-    const double mean = Mean(others), spread = Spread(others);
-    const double distance = std::fabs(static_cast<double>(g.planck->value) - mean);
-    if (spread > 0 && distance > kFarSpreads * spread) {
-      g.flag = "h liegt " + Number(distance / spread, 1) +
-               " Standardabweichungen vom Mittel der übrigen Gruppen entfernt (mehr als 3).";
-    }
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& p : parts) text += (text.empty() ? "" : " ") + p;
+  return text;
+}
+
+// What stands out of a group's own file, before it is compared with the others.
+std::vector<std::string> NotesOf(const GroupResult& g, bool hasReadings) {
+  std::vector<std::string> notes;
+  if (!hasReadings) {
+    notes.emplace_back("Keine Messwerte in der Datei.");
+  } else if (!g.planck) {
+    notes.emplace_back("Kein h: Keine Gerade durch mindestens zwei Frequenzen einer Kathode.");
+  }
+  for (const GroupLine& l : g.lines) {
+    if (l.line && l.line->points == 2)
+      notes.push_back("Die Gerade von " + l.name + " liegt durch nur zwei Punkte fest: kein Fehler von h.");
+    if (!l.doubts.empty()) notes.push_back("Warnung in der Auswertung von " + l.name + ".");
+  }
+  return notes;
+}
+
+// Each sample the group answered, measured or not, in the order of the samples.
+// How often the group checked an answer for the sample.
+int AttemptsAt(const RecordedTask& task, std::size_t sample) {
+  return static_cast<int>(std::ranges::count_if(task.attempts, [&](const Attempt& a) {
+    return sample < a.answers.size() && a.answers[sample] != SampleAnswer{};
+  }));
+}
+
+void AddAnsweredSamples(GroupResult& g, const RecordedTask& task, const std::vector<SampleVerdict>& verdicts) {
+  for (std::size_t s = 0; s < verdicts.size() && s < task.answers.size(); ++s) {
+    if (task.answers[s] == SampleAnswer{}) continue;
+    const std::string name = SampleName(static_cast<int>(s));
+    if (std::ranges::any_of(g.lines, [&](const GroupLine& l) { return l.name == name; })) continue;
+    GroupLine line{name, 0, {}, {}, {}, task.answers[s], verdicts[s], AttemptsAt(task, s)};
+    // After the named cathodes and the samples before it.
+    auto at = std::ranges::find_if(g.lines, [&](const GroupLine& l) { return l.answer && l.name > name; });
+    g.lines.insert(at, std::move(line));
   }
 }
 
 }  // namespace
 
-ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
+void CountGroups(ClassResult& result, const LeftOutGroups& leftOut) {
+  std::vector<double> h;
+  for (std::size_t i = 0; i < result.groups.size(); ++i) {
+    GroupResult& g = result.groups[i];
+    g.leftOut = leftOut.contains(i);
+    if (g.planck && !g.leftOut) h.push_back(static_cast<double>(g.planck->value));
+  }
+  result.counted = static_cast<int>(h.size());
+  result.meanPlanck.reset(), result.spread.reset(), result.meanError.reset();
+  if (!h.empty()) result.meanPlanck = Mean(h);
+  if (h.size() >= 2) {
+    result.spread = Spread(h);
+    result.meanError = *result.spread / std::sqrt(static_cast<double>(h.size()));
+  }
+  // Each group against the other counted groups: a group left out is still told how far it lies.
+  for (GroupResult& g : result.groups) {
+    std::vector<std::string> reasons = g.notes;
+    if (g.planck) {
+      std::vector<double> others;
+      for (const GroupResult& o : result.groups)
+        if (&o != &g && o.planck && !o.leftOut) others.push_back(static_cast<double>(o.planck->value));
+      if (others.size() >= kFewestOthers) {
+        const double mean = Mean(others), spread = Spread(others);
+        const double distance = std::fabs(static_cast<double>(g.planck->value) - mean);
+        if (spread > 0 && distance > kFarSpreads * spread) {
+          reasons.push_back("h liegt " + Number(distance / spread, 1) +
+                            " Standardabweichungen vom Mittel der übrigen Gruppen entfernt (mehr als 3).");
+        }
+      }
+    }
+    g.flag = Joined(reasons);
+  }
+}
+
+LeftOutGroups LeftOut(const ClassResult& result) {
+  LeftOutGroups out;
+  for (std::size_t i = 0; i < result.groups.size(); ++i)
+    if (result.groups[i].leftOut) out.insert(i);
+  return out;
+}
+
+ClassResult EvaluateClass(const std::vector<GroupFile>& files, const LeftOutGroups& leftOut) {
   ClassResult result;
   for (const GroupFile& file : files) {
     series::AnyCsvRead read = series::ReadAnyCsv(file.bytes);
@@ -60,22 +124,28 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
     }
     if (read.content == series::FileContent::LabData) {
       series::NameGroupsAfterFile(read.labRows, file.name);
-      for (const series::LabGroupResult& lab : series::EvaluateLab(read.labRows)) {
-        GroupResult g{lab.group, series::GroupOfFile(file.name), {{lab.group, lab.points.size(), lab.line, lab.figures, lab.doubts, {}, {}}}, {}, {}};
+      const std::vector<series::LabGroupResult> labs = series::EvaluateLab(read.labRows);
+      if (labs.empty()) {
+        GroupResult g{series::GroupOfFile(file.name), series::GroupOfFile(file.name), {}, {}, {}, false, {}};
+        g.notes = NotesOf(g, false);
+        result.groups.push_back(std::move(g));
+      }
+      for (const series::LabGroupResult& lab : labs) {
+        GroupResult g{lab.group, series::GroupOfFile(file.name), {{lab.group, lab.points.size(), lab.line, lab.figures, lab.doubts, {}, {}}}, {}, {}, false, {}};
         if (lab.figures) g.planck = lab.figures->planckJs;
+        g.notes = NotesOf(g, true);
         result.groups.push_back(std::move(g));
       }
       continue;
     }
     const series::SeriesEvaluation e = series::Evaluate(read.readings);
-    GroupResult g{series::GroupOfFile(file.name), series::GroupOfFile(file.name), {}, GroupPlanck(e), {}};
+    GroupResult g{series::GroupOfFile(file.name), series::GroupOfFile(file.name), {}, GroupPlanck(e), {}, false, {}};
     // A task's answers, judged against the samples its code hides.
     RecordedTask task;
     std::vector<SampleVerdict> verdicts;
     if (read.task) {
       task = TaskOfRecord(*read.task);
       if (task.task) verdicts = CheckAnswers(*task.task, task.answers, e);
-      else g.flag = "Die Aufgabe der Datei lässt sich nicht lesen: " + task.error;
     }
     // A group's file names its group by the task's number, which stays when the file is renamed.
     if (task.task) g.group = GroupName(task.task->group);
@@ -85,12 +155,13 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
       if (series::IsSample(c.cathode) && sample < verdicts.size()) {
         line.answer = sample < task.answers.size() ? task.answers[sample] : SampleAnswer{};
         line.verdict = verdicts[sample];
-        line.attempts = static_cast<int>(std::count_if(task.attempts.begin(), task.attempts.end(), [&](const Attempt& a) {
-          return sample < a.answers.size() && a.answers[sample] != SampleAnswer{};
-        }));
+        line.attempts = AttemptsAt(task, sample);
       }
       g.lines.push_back(std::move(line));
     }
+    AddAnsweredSamples(g, task, verdicts);
+    g.notes = NotesOf(g, !read.readings.empty());
+    if (read.task && !task.task) g.notes.push_back("Die Aufgabe der Datei lässt sich nicht lesen: " + task.error);
     result.groups.push_back(std::move(g));
   }
   // Two files of one group, or of one name, are two rows the teacher tells apart.
@@ -98,18 +169,25 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files) {
   for (const GroupResult& g : result.groups) names.push_back(g.group);
   names = DistinctNames(std::move(names));
   for (std::size_t i = 0; i < names.size(); ++i) result.groups[i].group = std::move(names[i]);
-  std::vector<double> h;
-  for (const GroupResult& g : result.groups)
-    if (g.planck) h.push_back(static_cast<double>(g.planck->value));
-  result.counted = static_cast<int>(h.size());
-  if (!h.empty()) result.meanPlanck = Mean(h);
-  if (h.size() >= 2) {
-    result.spread = Spread(h);
-    result.meanError = *result.spread / std::sqrt(static_cast<double>(h.size()));
-  }
-  Flag(result);
+  CountGroups(result, leftOut);
   return result;
 }
+
+namespace {
+
+constexpr std::string_view kCsvHeader =
+    "Gruppe;Datei;im Mittel;h der Gruppe in 10^-34 J·s;Fehler von h der Gruppe;Kathode;Punkte;h in 10^-34 J·s;"
+    "Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis";
+constexpr int kCsvColumns = 14;
+
+std::string CsvRow(std::vector<std::string> cells) {
+  cells.resize(kCsvColumns);
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? ";" : "") + cells[i];
+  return line + "\r\n";
+}
+
+}  // namespace
 
 std::string ClassCsv(const ClassResult& result) {
   const auto cell = [](const std::optional<series::Estimate>& e, double unit, int decimals) {
@@ -118,22 +196,35 @@ std::string ClassCsv(const ClassResult& result) {
   const auto error = [](const std::optional<series::Estimate>& e, double unit, int decimals) {
     return e && e->error ? Number(static_cast<double>(*e->error) / unit, decimals) : std::string();
   };
-  std::string csv = "\xEF\xBB\xBFGruppe;Datei;Kathode;Punkte;h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis\r\n";
+  const auto text = [](const std::string& t) { return series::CsvTextCell(t, ';'); };
+  std::string csv = "\xEF\xBB\xBF" + std::string(kCsvHeader) + "\r\n";
   for (const GroupResult& g : result.groups) {
+    const std::string counted = g.leftOut ? "nein" : "ja";
+    const std::string groupPlanck = cell(g.planck, 1e-34, 3), groupError = error(g.planck, 1e-34, 3);
+    if (g.lines.empty()) csv += CsvRow({text(g.group), text(g.file), counted, groupPlanck, groupError, "", "0", "", "", "", "", "", "", text(g.flag)});
     for (const GroupLine& l : g.lines) {
       std::optional<series::Estimate> h, w;
       if (l.figures) h = l.figures->planckJs, w = l.figures->workFunction;
       const std::string r2 = l.line && l.line->rSquared ? Number(static_cast<double>(*l.line->rSquared), 4) : "";
-      const auto text = [](const std::string& t) { return series::CsvTextCell(t, ';'); };
-      csv += text(g.group) + ";" + text(g.file) + ";" + text(l.name) + ";" + std::to_string(l.points) + ";" +
-             cell(h, 1e-34, 3) + ";" + error(h, 1e-34, 3) + ";" + cell(w, 1, 3) + ";" + error(w, 1, 3) + ";" + r2 + ";" +
-             text(l.answer ? AnswerWords(*l.answer, *l.verdict, ',') : "") + ";" + text(g.flag) + "\r\n";
+      csv += CsvRow({text(g.group), text(g.file), counted, groupPlanck, groupError, text(l.name), std::to_string(l.points),
+                     cell(h, 1e-34, 3), error(h, 1e-34, 3), cell(w, 1, 3), error(w, 1, 3), r2,
+                     text(l.answer ? AnswerWords(*l.answer, *l.verdict, ',') : ""), text(g.flag)});
     }
   }
   if (result.meanPlanck) {
-    csv += "Klasse;;;" + std::to_string(result.counted) + ";" + Number(*result.meanPlanck / 1e-34, 3) + ";" +
-           (result.meanError ? Number(*result.meanError / 1e-34, 3) : "") + ";;;;;Mittelwert und Standardfehler\r\n";
+    csv += CsvRow({"Klasse", "", std::to_string(result.counted), Number(*result.meanPlanck / 1e-34, 3),
+                   result.meanError ? Number(*result.meanError / 1e-34, 3) : "", "", "", "", "", "", "", "", "",
+                   "Mittelwert und Standardfehler"});
   }
+  if (result.spread) {
+    csv += CsvRow({"Standardabweichung", "", std::to_string(result.counted), Number(*result.spread / 1e-34, 3), "", "", "",
+                   "", "", "", "", "", "", "Standardabweichung der gezählten Gruppen"});
+  }
+  for (const GroupResult& g : result.groups) {
+    if (g.leftOut) csv += CsvRow({"Nicht im Mittel", text(g.file), "nein", cell(g.planck, 1e-34, 3), error(g.planck, 1e-34, 3),
+                                  "", "", "", "", "", "", "", "", text(g.group)});
+  }
+  for (const std::string& d : result.damaged) csv += CsvRow({"Nicht gelesen", "", "", "", "", "", "", "", "", "", "", "", "", text(d)});
   return csv;
 }
 

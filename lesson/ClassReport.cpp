@@ -1,5 +1,7 @@
 #include "ClassReport.h"
 
+#include <cstdio>
+
 #include "NumberFormat.h"
 #include "PlanckEvaluation.h"
 
@@ -13,23 +15,45 @@ std::string WithError(const std::optional<series::Estimate>& e, double unit, cha
   return numbers::WithError(e->value / unit, error, decimal);
 }
 
+// "Gruppe 3, Gruppe 12": the groups taken out of the class's figures.
+std::string LeftOutNames(const ClassResult& result) {
+  std::string names;
+  for (const GroupResult& g : result.groups)
+    if (g.leftOut) names += (names.empty() ? "" : ", ") + g.group;
+  return names;
+}
+
 }  // namespace
 
 std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator) {
   std::vector<ClassRow> rows;
-  for (const GroupResult& g : result.groups) {
+  for (std::size_t i = 0; i < result.groups.size(); ++i) {
+    const GroupResult& g = result.groups[i];
+    const std::string counted(g.leftOut ? kLeftOutWord : kCountedWord);
+    const std::string groupPlanck = WithError(g.planck, kPlanckUnit, decimalSeparator);
+    if (g.lines.empty()) {
+      rows.push_back({{counted, g.group, groupPlanck, "–", "0", "–", "–", "–", "", "", g.flag}, i, true, g.leftOut});
+    }
     for (const GroupLine& l : g.lines) {
       std::optional<series::Estimate> h, w;
       if (l.figures) h = l.figures->planckJs, w = l.figures->workFunction;
       const std::string r2 =
           l.line && l.line->rSquared ? numbers::Fixed(*l.line->rSquared, 4, decimalSeparator) : std::string("–");
-      rows.push_back({g.group, l.name, std::to_string(l.points), WithError(h, kPlanckUnit, decimalSeparator),
-                      WithError(w, 1, decimalSeparator), r2,
-                      l.answer ? AnswerWords(*l.answer, *l.verdict, decimalSeparator) : std::string(),
-                      l.answer ? std::to_string(l.attempts) : std::string(), g.flag});
+      const bool first = &l == &g.lines.front();
+      rows.push_back({{first ? counted : "", g.group, first ? groupPlanck : "", l.name, std::to_string(l.points),
+                       WithError(h, kPlanckUnit, decimalSeparator), WithError(w, 1, decimalSeparator), r2,
+                       l.answer ? AnswerWords(*l.answer, *l.verdict, decimalSeparator) : std::string(),
+                       l.answer ? std::to_string(l.attempts) : std::string(), g.flag},
+                      i, first, g.leftOut});
     }
   }
   return rows;
+}
+
+std::string ClassCsvName(int year, int month, int day) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+  return std::string(kClassTitle) + " " + date + ".csv";
 }
 
 ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator) {
@@ -38,8 +62,10 @@ ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator) {
   if (result.meanPlanck) {
     const series::Estimate mean{*result.meanPlanck, result.meanError};
     summary.headline = series::Literal("h der Klasse: (" + WithError(mean, kPlanckUnit, decimalSeparator) + ")") + power;
-    summary.rest = series::Literal(" (Mittelwert ± Standardfehler aus " + std::to_string(result.counted) +
-                                   (result.counted == 1 ? " Gruppe)" : " Gruppen)"));
+    const std::string groups = result.counted == 1 ? "1 Gruppe" : std::to_string(result.counted) + " Gruppen";
+    const std::string leftOut = LeftOutNames(result);
+    summary.rest = series::Literal(" (Mittelwert ± Standardfehler aus " + groups +
+                                   (leftOut.empty() ? "" : "; nicht im Mittel: " + leftOut) + ")");
     if (result.spread) {
       summary.rest += series::Literal(", Standardabweichung " +
                                       numbers::Fixed(*result.spread / kPlanckUnit, 3, decimalSeparator)) + power;
@@ -47,6 +73,8 @@ ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator) {
                                       numbers::Fixed(series::kReferencePlanck / kPlanckUnit, 3, decimalSeparator)) + power;
       summary.rest += series::Literal(".");
     }
+  } else if (!LeftOutNames(result).empty()) {
+    summary.rest = series::Literal("Keine Gruppe im Mittel; nicht im Mittel: " + LeftOutNames(result) + ".");
   } else {
     summary.rest = series::Literal("Keine Gruppe hat eine Gerade: je Kathode mindestens zwei Filter messen.");
   }
@@ -61,7 +89,7 @@ std::vector<StripPoint> StripPoints(const ClassResult& result) {
   int row = 0;
   for (const GroupResult& g : result.groups) {
     ++row;
-    if (g.planck) points.push_back({row, static_cast<double>(g.planck->value) / kPlanckUnit, g.group});
+    if (g.planck) points.push_back({row, static_cast<double>(g.planck->value) / kPlanckUnit, g.group, g.leftOut});
   }
   return points;
 }
@@ -71,6 +99,7 @@ std::string StripDescription(const ClassResult& result, char decimalSeparator) {
   for (const StripPoint& p : StripPoints(result)) {
     if (!words.empty()) words += "; ";
     words += p.group + ": " + numbers::Fixed(p.planck, 2, decimalSeparator);
+    if (p.leftOut) words += " (" + std::string(kStripLeftOut) + ")";
   }
   return words;
 }

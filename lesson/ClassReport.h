@@ -26,6 +26,7 @@ inline constexpr std::string_view kStripName = "h jeder Gruppe neben dem Literat
 inline constexpr std::string_view kStripGroups = "h der Gruppen";
 inline constexpr std::string_view kStripReference = "Literaturwert";
 inline constexpr std::string_view kStripMean = "Mittel der Klasse";
+inline constexpr std::string_view kStripLeftOut = "nicht im Mittel";
 inline constexpr std::string_view kPlanckAxis = "h in 10⁻³⁴ J·s";
 
 // h is written in units of 10^-34 J·s, as in the series' results.
@@ -37,9 +38,11 @@ struct ClassColumn {
   std::string_view shown;
   std::string_view spoken;
 };
-inline constexpr std::size_t kClassColumnCount = 9;
+inline constexpr std::size_t kClassColumnCount = 11;
 inline constexpr std::array<ClassColumn, kClassColumnCount> kClassColumns = {{
+    {"im Mittel", "im Mittel"},
     {"Gruppe", "Gruppe"},
+    {"h der Gruppe in 10⁻³⁴ J·s", "h der Gruppe in 10^−34 J·s"},
     {"Kathode", "Kathode"},
     {"Punkte", "Punkte"},
     {kPlanckAxis, "h in 10^−34 J·s"},
@@ -49,13 +52,37 @@ inline constexpr std::array<ClassColumn, kClassColumnCount> kClassColumns = {{
     {"Versuche", "Versuche"},
     {"Hinweis", "Hinweis"},
 }};
-// Columns whose cells are figures (set right).
-inline constexpr std::array<bool, kClassColumnCount> kClassNumberColumns = {false, false, true, true, true, true, false, true, false};
+// Where the check box that takes a group out of the class's figures stands, and the group's h.
+inline constexpr std::size_t kCountedColumn = 0;
+inline constexpr std::size_t kGroupPlanckColumn = 2;
+// Columns whose cells are figures (set right, never broken).
+inline constexpr std::array<bool, kClassColumnCount> kClassNumberColumns = {false, false, true, false, true, true,
+                                                                            true,  true,  false, true, false};
+// Columns of sentences (answers, notes), which a narrow table breaks into lines; the others
+// are kept whole.
+inline constexpr std::array<bool, kClassColumnCount> kClassSentenceColumns = {false, false, false, false, false, false,
+                                                                              false, false, true,  false, true};
+// The counted column's words: a group in the class's figures, or left out.
+inline constexpr std::string_view kCountedWord = "ja";
+inline constexpr std::string_view kLeftOutWord = "nein";
+// The undoable steps of the desktop.
+inline constexpr std::string_view kLeaveOutStep = "Gruppe aus dem Mittel nehmen";
+inline constexpr std::string_view kTakeBackStep = "Gruppe ins Mittel nehmen";
 
-using ClassRow = std::array<std::string, kClassColumnCount>;
+// One row per line of each group (a group without a line has one row). The first row of a
+// group carries its check box and its h.
+struct ClassRow {
+  std::array<std::string, kClassColumnCount> cells;
+  std::size_t group = 0;  // its place in ClassResult::groups
+  bool first = false;     // the group's first row
+  bool leftOut = false;   // the group is not in the class's figures
+};
 
 // One row per line of each group, figures written with `decimalSeparator`.
 std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator);
+
+// The name the class table's CSV is suggested under: "Klassenauswertung 2026-12-18.csv".
+std::string ClassCsvName(int year, int month, int day);
 
 // The class's figures in words: a headline that is set emphasised as a whole, the rest of
 // its sentence, then one line for each group that stands out and each file not read.
@@ -67,14 +94,15 @@ struct ClassSummary {
 ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator);
 
 // Each group's h (in 10^-34 J·s) with its row, counted from 1 in the groups' order; groups
-// without an h keep their row empty.
+// without an h keep their row empty. A group left out is drawn hollow.
 struct StripPoint {
   int row = 0;
   double planck = 0;
   std::string group;
+  bool leftOut = false;
 };
 std::vector<StripPoint> StripPoints(const ClassResult& result);
-// What a screen reader hears of the strip: "Gruppe 1: 6,62; Gruppe 2: 6,58".
+// What a screen reader hears of the strip: "Gruppe 1: 6,62; Gruppe 2: 6,58 (nicht im Mittel)".
 std::string StripDescription(const ClassResult& result, char decimalSeparator);
 
 }  // namespace lesson

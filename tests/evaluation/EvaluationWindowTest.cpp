@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSettings>
@@ -1547,8 +1548,8 @@ void EvaluationWindowTest::classEvaluationOfManyGroupsFiles() {
   QCOMPARE(result.groups.size(), std::size_t{3});
   QCOMPARE(result.counted, 3);
   QCOMPARE(classWindow->Table().rowCount(), 2 + 2 + 1);  // the lines of each group
-  QCOMPARE(classWindow->Table().item(4, 0)->text(), QStringLiteral("Millikan 1916, Natrium"));
-  QCOMPARE(classWindow->Table().item(4, 3)->text(), QStringLiteral("6,55\u00A0±\u00A00,08"));
+  QCOMPARE(classWindow->Table().item(4, 1)->text(), QStringLiteral("Millikan 1916, Natrium"));
+  QCOMPARE(classWindow->Table().item(4, 5)->text(), QStringLiteral("6,55\u00A0±\u00A00,08"));
   const QString summary = classWindow->Summary()->text();
   QVERIFY2(summary.contains(QStringLiteral("h der Klasse: (")) && summary.contains(QStringLiteral("aus 3 Gruppen")),
            qPrintable(summary));
@@ -1563,8 +1564,9 @@ void EvaluationWindowTest::classEvaluationOfManyGroupsFiles() {
   QFile file(exported);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QString csv = QString::fromUtf8(file.readAll());
-  QVERIFY2(csv.contains(QStringLiteral("Millikan 1916, Natrium;millikan-1916-natrium;Millikan 1916, Natrium;6;6,5")), qPrintable(csv));
-  QVERIFY2(csv.contains(QStringLiteral("\r\nKlasse;;;3;")), qPrintable(csv));
+  QVERIFY2(csv.contains(QRegularExpression(QStringLiteral("Millikan 1916, Natrium;millikan-1916-natrium;ja;6,5\\d\\d;0,0\\d\\d;Millikan 1916, Natrium;6;6,5"))),
+           qPrintable(csv));
+  QVERIFY2(csv.contains(QStringLiteral("\r\nKlasse;;3;")), qPrintable(csv));
 }
 
 QTEST_MAIN(EvaluationWindowTest)

@@ -17,6 +17,10 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QChartView>
+#include <QScatterSeries>
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +30,7 @@
 #include "ClassWindow.h"
 #include "NumberText.h"
 #include "TaskWords.h"
+#include "PrintedPage.h"
 #include "CodeDialog.h"
 #include "FileDialog.h"
 #include "GroupSeries.h"
@@ -66,7 +71,7 @@ QByteArray GroupRows(double slope) {
   QByteArray csv = "f in 10^14 Hz;U_G in V\r\n";
   for (double f : {5.19, 5.49, 6.08, 6.88, 7.41})
     csv += QLocale(QLocale::German).toString(f, 'f', 2).toUtf8() + ';' +
-           QLocale(QLocale::German).toString(slope * f - 1.8, 'f', 3).toUtf8() + "\r\n";
+           QLocale(QLocale::German).toString(slope * f - 1.8, 'f', 6).toUtf8() + "\r\n";
   return csv;
 }
 
@@ -98,6 +103,27 @@ QStringList LinesIn(const QString& html, const char* colour) {
   return lines;
 }
 
+// Files of groups whose h (in 10^-34 J·s) are `planck`, named "Gruppe 1.csv" ...
+QStringList GroupFiles(const QTemporaryDir& dir, const std::vector<double>& planck) {
+  QStringList paths;
+  for (double h : planck) {
+    QFile file(dir.filePath(QStringLiteral("Gruppe %1.csv").arg(paths.size() + 1)));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(GroupRows(h * 1e-34 * 1e14 / static_cast<double>(series::kElementaryCharge)));
+    paths << file.fileName();
+  }
+  return paths;
+}
+
+// The class's mean h in 10^-34 J·s.
+double MeanPlanck(const evaluation::ClassWindow& window) { return window.Result().meanPlanck.value_or(NAN) / 1e-34; }
+
+// The check box of the table's row `row` clicked as a user clicks it.
+void ClickCheckBox(evaluation::ClassWindow& window, int row) {
+  QStandardItem* box = window.Table().item(row, static_cast<int>(lesson::kCountedColumn));
+  box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
 }  // namespace
 
 class LessonWindowTest : public QObject {
@@ -119,6 +145,9 @@ class LessonWindowTest : public QObject {
   void eachVerdictLineHasItsOwnColour();
   void everyCheckIsKeptWithItsTime();
   void classWindowTakesDroppedFilesAndPrintsOnePage();
+  void aFarGroupTakenOutLeavesTheMeanOfTheOthers();
+  void theClassTableGoesOutWithWhatWasLeftOut();
+  void thePrintKeepsNumbersWholeWithinTheMargins();
   void openingAnotherTaskStartsAFreshSeries_data();
   void openingAnotherTaskStartsAFreshSeries();
   void aFileWithoutATaskPutsTheTaskAway();
@@ -304,12 +333,12 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
   evaluation::ClassWindow teacher;
   teacher.OpenFiles({csv});
   QStringList judged;
-  for (int row = 0; row < teacher.Table().rowCount(); ++row) judged << teacher.Table().item(row, 6)->text();
-  QCOMPARE(teacher.Table().headerData(6, Qt::Horizontal).toString(), QStringLiteral("Antwort"));
+  for (int row = 0; row < teacher.Table().rowCount(); ++row) judged << teacher.Table().item(row, 8)->text();
+  QCOMPARE(teacher.Table().headerData(8, Qt::Horizontal).toString(), QStringLiteral("Antwort"));
   QCOMPARE(judged.size(), 4);
   // One check before the file was saved.
-  QCOMPARE(teacher.Table().headerData(7, Qt::Horizontal).toString(), QStringLiteral("Versuche"));
-  for (int row = 0; row < teacher.Table().rowCount(); ++row) QCOMPARE(teacher.Table().item(row, 7)->text(), QStringLiteral("1"));
+  QCOMPARE(teacher.Table().headerData(9, Qt::Horizontal).toString(), QStringLiteral("Versuche"));
+  for (int row = 0; row < teacher.Table().rowCount(); ++row) QCOMPARE(teacher.Table().item(row, 9)->text(), QStringLiteral("1"));
   for (int s = 0; s < 4; ++s) {
     QVERIFY2(judged[s].startsWith(QStringLiteral("W_A ")) && judged[s].contains(QStringLiteral("; h 6,60 richtig")),
              qPrintable(judged[s]));
@@ -519,6 +548,122 @@ void LessonWindowTest::classWindowTakesDroppedFilesAndPrintsOnePage() {
   const QString pdf = dir.filePath(QStringLiteral("klasse.pdf"));
   window.PrintTo(*PdfPrinter(pdf));
   QCOMPARE(PdfPages(pdf), 1);
+}
+
+// Six groups, the sixth far off; without it the mean is 6,62 and the standard deviation
+// √0,001 (worked out by hand: squares of the deviations 4 + 4 + 16 + 0 + 16 = 40·10^-4 over 4);
+// with it 41,60 / 6.
+void LessonWindowTest::aFarGroupTakenOutLeavesTheMeanOfTheOthers() {
+  QTemporaryDir dir;
+  evaluation::ClassWindow window;
+  window.OpenFiles(GroupFiles(dir, {6.60, 6.64, 6.58, 6.62, 6.66, 8.50}));
+  QCOMPARE(window.Table().rowCount(), 6);
+  QVERIFY(qAbs(MeanPlanck(window) - 41.60 / 6) < 1e-4);
+  QVERIFY(!window.UndoAction()->isEnabled());
+  // Each group's h in its own column, the far one flagged.
+  const QString far = window.Table().item(5, static_cast<int>(lesson::kGroupPlanckColumn))->text();
+  QVERIFY2(qAbs(QLocale(QLocale::German).toDouble(far.section(QChar(0xB1), 0, 0).trimmed()) - 8.50) < 1e-4, qPrintable(far));
+  QVERIFY(window.Result().groups[5].flag.find("Standardabweichungen") != std::string::npos);
+
+  ClickCheckBox(window, 5);
+  QTRY_COMPARE(window.Result().counted, 5);
+  QVERIFY2(qAbs(MeanPlanck(window) - 6.62) < 1e-4, qPrintable(QString::number(MeanPlanck(window))));
+  QVERIFY(qAbs(*window.Result().spread / 1e-34 - std::sqrt(0.001)) < 1e-4);
+  QVERIFY(qAbs(*window.Result().meanError / 1e-34 - std::sqrt(0.0002)) < 1e-4);
+  QCOMPARE(window.Table().item(5, static_cast<int>(lesson::kCountedColumn))->checkState(), Qt::Unchecked);
+  QVERIFY2(window.Summary()->text().contains(QStringLiteral("nicht im Mittel: Gruppe 6")), qPrintable(window.Summary()->text()));
+  // Still said to lie far from the others, and drawn hollow: the one point of the left-out series.
+  QVERIFY(window.Result().groups[5].flag.find("Standardabweichungen") != std::string::npos);
+  const auto hollow = [&] {
+    for (QAbstractSeries* s : window.Strip()->chart()->series())
+      if (s->name() == QStringLiteral("nicht im Mittel")) return static_cast<QScatterSeries*>(s)->count();
+    return -1;
+  };
+  QCOMPARE(hollow(), 1);
+  QVERIFY(window.Strip()->accessibleDescription().endsWith(QStringLiteral("(nicht im Mittel)")));
+
+  QVERIFY(window.UndoAction()->isEnabled());
+  window.UndoAction()->trigger();
+  QCOMPARE(window.Result().counted, 6);
+  QVERIFY(qAbs(MeanPlanck(window) - 41.60 / 6) < 1e-4);
+  QCOMPARE(window.Table().item(5, static_cast<int>(lesson::kCountedColumn))->checkState(), Qt::Checked);
+  QCOMPARE(hollow(), 0);
+  window.RedoAction()->trigger();
+  QVERIFY(qAbs(MeanPlanck(window) - 6.62) < 1e-4);
+  // Taken back by its check box, the class is whole again.
+  ClickCheckBox(window, 5);
+  QTRY_COMPARE(window.Result().counted, 6);
+  QVERIFY(qAbs(MeanPlanck(window) - 41.60 / 6) < 1e-4);
+  // New files are a new class: nothing to undo.
+  window.OpenFiles(GroupFiles(dir, {6.60, 6.64}));
+  QVERIFY(!window.UndoAction()->isEnabled());
+}
+
+void LessonWindowTest::theClassTableGoesOutWithWhatWasLeftOut() {
+  QTemporaryDir dir;
+  QStringList paths = GroupFiles(dir, {6.60, 6.64, 6.58, 6.62, 8.50});
+  QFile damaged(dir.filePath(QStringLiteral("kaputt.csv")));
+  QVERIFY(damaged.open(QIODevice::WriteOnly));
+  damaged.write("Nr;Kathode\r\n1;Gold\r\n");
+  damaged.close();
+  paths << damaged.fileName();
+  evaluation::ClassWindow window;
+  window.OpenFiles(paths);
+  window.LeaveOut(4, true);
+  const QString csv = dir.filePath(QStringLiteral("klasse.csv"));
+  window.AskSaveName = [&] { return csv; };
+  window.ExportAction()->trigger();
+  QFile file(csv);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  QVERIFY2(lines[0].contains(QStringLiteral(";im Mittel;h der Gruppe in 10^-34 J·s;")), qPrintable(lines[0]));
+  QVERIFY2(lines[5].startsWith(QStringLiteral("Gruppe 5;Gruppe 5;nein;8,500;")), qPrintable(lines[5]));
+  // The four counted: mean 6,61, standard deviation √(0,0020 / 3) = 0,0258.
+  QVERIFY2(lines.contains(QStringLiteral("Klasse;;4;6,610;0,013;;;;;;;;;Mittelwert und Standardfehler")), qPrintable(lines.join('\n')));
+  QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Standardabweichung;;4;0,026;"))).size() == 1);
+  QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Nicht im Mittel;Gruppe 5;nein;8,500;.*;Gruppe 5$"))).size() == 1);
+  QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Nicht gelesen;.*;\"kaputt: "))).size() == 1);
+  QCOMPARE(evaluation::ClassWindow::SuggestedCsvName(),
+           QStringLiteral("Klassenauswertung %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+// Thirty groups on A4, the last left out with its long note: every figure on one line, the
+// margins of the program's other prints.
+void LessonWindowTest::thePrintKeepsNumbersWholeWithinTheMargins() {
+  QTemporaryDir dir;
+  std::vector<double> planck;
+  for (int g = 0; g < 29; ++g) planck.push_back(6.50 + 0.01 * g);
+  planck.push_back(8.50);
+  evaluation::ClassWindow window;
+  window.OpenFiles(GroupFiles(dir, planck));
+  window.LeaveOut(29, true);
+  const std::unique_ptr<QTextDocument> page = window.PrintedDocument(1000);
+  page->size();  // laid out
+  QTextTable* table = nullptr;
+  for (QTextFrame* frame : page->rootFrame()->childFrames())
+    if ((table = qobject_cast<QTextTable*>(frame))) break;
+  QVERIFY(table);
+  QCOMPARE(table->rows(), 31);
+  int figures = 0;
+  for (int row = 1; row < table->rows(); ++row) {
+    for (int column = 0; column < table->columns(); ++column) {
+      if (!lesson::kClassNumberColumns[static_cast<std::size_t>(column)]) continue;
+      const QTextTableCell cell = table->cellAt(row, column);
+      for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+        if (b.text().isEmpty()) continue;
+        ++figures;
+        QVERIFY2(b.layout()->lineCount() == 1, qPrintable(QStringLiteral("%1/%2: %3").arg(row).arg(column).arg(b.text())));
+      }
+    }
+  }
+  QVERIFY(figures > 30 * 4);
+
+  const QString pdf = dir.filePath(QStringLiteral("klasse.pdf"));
+  auto printer = PdfPrinter(pdf);
+  window.PrintTo(*printer);
+  QCOMPARE(PdfPages(pdf), 1);
+  QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A4);
+  QCOMPARE(printer->pageLayout().margins(QPageLayout::Millimeter), evaluation::kPrintMargins);
 }
 
 namespace {

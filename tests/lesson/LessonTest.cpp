@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -363,8 +364,9 @@ TEST(ClassEvaluation, TwelveGroupsGiveTheClassMeanAndSpread) {
   for (std::size_t i = 0; i + 1 < result.groups.size(); ++i) EXPECT_EQ(result.groups[i].flag, "") << i;
   EXPECT_NE(result.groups.back().flag.find("Standardabweichungen"), std::string::npos) << result.groups.back().flag;
   const std::string csv = lesson::ClassCsv(result);
-  EXPECT_NE(csv.find("Gruppe 12;Gruppe 12;Gruppe 12;5;"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("Klasse;;;12;"), std::string::npos);
+  EXPECT_NE(csv.find("Gruppe 12;Gruppe 12;ja;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(";Gruppe 12;5;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Klasse;;12;"), std::string::npos);
 }
 
 // What both editions show of a class: a row per line, the summary's figures in the reader's
@@ -385,11 +387,11 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
     const std::string unitsOnly(c.planckOfFirst, 3);  // the cell rounds to what its error supports
     const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, c.decimal);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0][0], "Gruppe 1");
-    EXPECT_EQ(rows[0][2], "5");
-    EXPECT_EQ(rows[0][3].rfind(unitsOnly, 0), 0u) << rows[0][3];
-    EXPECT_EQ(rows[4][6], "") << "no task, no answer";
-    EXPECT_EQ(rows[4][8], result.groups[4].flag);
+    EXPECT_EQ(rows[0].cells[1], "Gruppe 1");
+    EXPECT_EQ(rows[0].cells[4], "5");
+    EXPECT_EQ(rows[0].cells[5].rfind(unitsOnly, 0), 0u) << rows[0].cells[5];
+    EXPECT_EQ(rows[4].cells[8], "") << "no task, no answer";
+    EXPECT_EQ(rows[4].cells[10], result.groups[4].flag);
 
     const lesson::ClassSummary summary = lesson::SummaryOf(result, c.decimal);
     const std::string headline = series::SpokenText(summary.headline);
@@ -413,6 +415,153 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
   const lesson::ClassSummary none = lesson::SummaryOf(lesson::EvaluateClass({files.back()}), ',');
   EXPECT_TRUE(none.headline.empty());
   EXPECT_EQ(series::SpokenText(none.rest).rfind("Keine Gruppe hat eine Gerade", 0), 0u);
+}
+
+// Six groups, the sixth far off (8,5·10^-34 J·s); the class's figures without it worked out
+// by hand: mean 6,62, squares of the deviations 4 + 4 + 16 + 0 + 16 = 40 (10^-4), standard
+// deviation √(0,0040 / 4) = √0,001, standard error √(0,001 / 5) = √0,0002.
+struct LeftOutCase {
+  lesson::LeftOutGroups leftOut;
+  int counted;
+  double mean, spread;  // 10^-34 J·s
+};
+
+class ClassLeftOut : public testing::TestWithParam<LeftOutCase> {
+ protected:
+  static std::vector<lesson::GroupFile> Files() {
+    const double e = static_cast<double>(series::kElementaryCharge);
+    std::vector<lesson::GroupFile> files;
+    for (double h : {6.60, 6.64, 6.58, 6.62, 6.66, 8.50})
+      files.push_back({"Gruppe " + std::to_string(files.size() + 1) + ".csv", GroupFile(h * 1e-34 * 1e14 / e, 1.8)});
+    return files;
+  }
+};
+
+TEST_P(ClassLeftOut, TheClassFiguresAreThoseOfTheCountedGroups) {
+  const LeftOutCase& c = GetParam();
+  const lesson::ClassResult result = lesson::EvaluateClass(Files(), c.leftOut);
+  EXPECT_EQ(result.counted, c.counted);
+  EXPECT_NEAR(*result.meanPlanck / 1e-34, c.mean, 1e-4);
+  EXPECT_NEAR(*result.spread / 1e-34, c.spread, 1e-4);
+  EXPECT_NEAR(*result.meanError / 1e-34, c.spread / std::sqrt(c.counted), 1e-4);
+  EXPECT_EQ(lesson::LeftOut(result), c.leftOut);
+  // In or out, the far group is told how far it lies from the counted others.
+  EXPECT_NE(result.groups[5].flag.find("Standardabweichungen"), std::string::npos) << result.groups[5].flag;
+  for (std::size_t g = 0; g < 5; ++g) EXPECT_EQ(result.groups[g].flag, "") << g;
+
+  // Switched on the evaluated class, the figures are those of evaluating with the set.
+  lesson::ClassResult switched = lesson::EvaluateClass(Files());
+  lesson::CountGroups(switched, c.leftOut);
+  EXPECT_EQ(switched.counted, c.counted);
+  EXPECT_DOUBLE_EQ(*switched.meanPlanck, *result.meanPlanck);
+  EXPECT_DOUBLE_EQ(*switched.meanError, *result.meanError);
+  // And taken back, the class is whole again.
+  lesson::CountGroups(switched, {});
+  const lesson::ClassResult whole = lesson::EvaluateClass(Files());
+  EXPECT_EQ(switched.counted, 6);
+  EXPECT_DOUBLE_EQ(*switched.meanPlanck, *whole.meanPlanck);
+  EXPECT_DOUBLE_EQ(*switched.spread, *whole.spread);
+
+  // Each group's h on its first row, whether it is counted, and what the table and strip say.
+  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, ',');
+  ASSERT_EQ(rows.size(), 6u);
+  for (std::size_t g = 0; g < 6; ++g) {
+    EXPECT_TRUE(rows[g].first);
+    EXPECT_EQ(rows[g].group, g);
+    EXPECT_EQ(rows[g].leftOut, c.leftOut.contains(g));
+    EXPECT_EQ(rows[g].cells[lesson::kCountedColumn], c.leftOut.contains(g) ? "nein" : "ja");
+  }
+  std::string far = rows[5].cells[lesson::kGroupPlanckColumn];
+  std::ranges::replace(far, ',', '.');
+  EXPECT_NEAR(std::stod(far), 8.50, 1e-4) << far;
+  const std::string rest = series::SpokenText(lesson::SummaryOf(result, ',').rest);
+  EXPECT_EQ(rest.find("nicht im Mittel: Gruppe 6") != std::string::npos, c.leftOut.contains(5)) << rest;
+  const std::vector<lesson::StripPoint> points = lesson::StripPoints(result);
+  ASSERT_EQ(points.size(), 6u);
+  EXPECT_EQ(points[5].leftOut, c.leftOut.contains(5));
+  EXPECT_EQ(lesson::StripDescription(result, ',').ends_with("8,50 (nicht im Mittel)"), c.leftOut.contains(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(FarGroup, ClassLeftOut,
+                         testing::Values(LeftOutCase{{5}, 5, 6.62, std::sqrt(0.001)},
+                                         // All six: mean 41,60 / 6 = 6,9333…; the squares of the
+                                         // deviations sum to 2,949333…
+                                         LeftOutCase{{}, 6, 41.60 / 6, std::sqrt(2.9493333 / 5)}),
+                         [](const testing::TestParamInfo<LeftOutCase>& info) {
+                           return info.param.leftOut.empty() ? "AllCounted" : "FarOneLeftOut";
+                         });
+
+// Groups that cannot count as they are are named: no readings, no line, a line through two
+// points; every answered sample stands in the table, measured or not.
+TEST(ClassEvaluation, FlagsGroupsThatCannotCountAndShowsEveryAnswer) {
+  const lesson::Task task{2, {1.62, 2.20}, false, false};
+  core::SimulationState state;
+  core::SeededRandom random{3};
+  experiment::Experiment model{state, random, ','};
+  model.UseSamples(task.workFunctions);
+  model.SwitchLamp(true);
+  // Probe A measured, Probe B only answered.
+  const series::TaskRecord record = lesson::RecordOf(task, {{1.60, std::nullopt, std::nullopt}, {2.31, std::nullopt, std::nullopt}});
+  const std::string answered = series::WriteCsv(MeasuredSeries(model, state, 0), series::Decimal::Comma, {}, record);
+  const std::string twoPoints = "f in 10^14 Hz;U_G in V\r\n5,19;0,35\r\n6,88;1,05\r\n";
+  const std::string noReadings = series::WriteCsv({}, series::Decimal::Comma);
+  const std::string onlyOneFilter = series::WriteCsv({{series::Cathode::Caesium, 2, true, 0.50L, 0.0L}}, series::Decimal::Comma);
+
+  struct Case {
+    std::string file, bytes, note;
+  };
+  const std::vector<Case> cases = {
+      {"zwei.csv", twoPoints, "liegt durch nur zwei Punkte fest"},
+      {"leer.csv", noReadings, "Keine Messwerte in der Datei."},
+      {"eins.csv", onlyOneFilter, "Kein h: Keine Gerade"},
+      {"antwort.csv", answered, ""},
+  };
+  std::vector<lesson::GroupFile> files;
+  for (const Case& c : cases) files.push_back({c.file, c.bytes});
+  const lesson::ClassResult result = lesson::EvaluateClass(files);
+  ASSERT_EQ(result.groups.size(), cases.size());
+  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, ',');
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string& flag = result.groups[i].flag;
+    if (cases[i].note.empty()) EXPECT_EQ(flag, "") << cases[i].file;
+    else EXPECT_NE(flag.find(cases[i].note), std::string::npos) << cases[i].file << ": " << flag;
+    // Each group has a row, with its check box.
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const lesson::ClassRow& r) { return r.group == i && r.first; })) << i;
+  }
+  const lesson::GroupResult& group = result.groups.back();
+  ASSERT_EQ(group.lines.size(), 2u);
+  EXPECT_EQ(group.lines[0].name, "Probe A");
+  EXPECT_EQ(group.lines[1].name, "Probe B");
+  EXPECT_EQ(group.lines[1].points, 0u);
+  ASSERT_TRUE(group.lines[1].answer && group.lines[1].verdict);
+  EXPECT_EQ(*group.lines[1].answer->workFunction, 2.31);
+  EXPECT_NE(rows.back().cells[8].find("W_A 2,31"), std::string::npos) << rows.back().cells[8];
+}
+
+// The class table goes out with what the teacher decided: the group's h, whether it is counted,
+// the spread, the groups left out and the files not read; under its own name.
+TEST(ClassEvaluation, TheCsvCarriesTheSpreadTheLeftOutGroupsAndTheUnreadFiles) {
+  const double e = static_cast<double>(series::kElementaryCharge);
+  std::vector<lesson::GroupFile> files;
+  for (double h : {6.60, 6.64, 6.58, 6.62, 8.50})
+    files.push_back({"Gruppe " + std::to_string(files.size() + 1) + ".csv", GroupFile(h * 1e-34 * 1e14 / e, 1.8)});
+  files.push_back({"kaputt.csv", "Nr;Kathode\r\n1;Gold\r\n"});
+  const lesson::ClassResult result = lesson::EvaluateClass(files, {4});
+  const std::string csv = lesson::ClassCsv(result);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) lines.push_back(csv.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 1u + 5 + 4);
+  EXPECT_EQ(lines[0], "\xEF\xBB\xBFGruppe;Datei;im Mittel;h der Gruppe in 10^-34 J·s;Fehler von h der Gruppe;Kathode;Punkte;"
+                      "h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis");
+  EXPECT_EQ(lines[1].rfind("Gruppe 1;Gruppe 1;ja;6,600;", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[5].rfind("Gruppe 5;Gruppe 5;nein;8,500;", 0), 0u) << lines[5];
+  // Mean 6,61, standard deviation √(0,0020 / 3) of the four counted, worked out by hand.
+  EXPECT_EQ(lines[6].rfind("Klasse;;4;6,610;0,013;", 0), 0u) << lines[6];
+  EXPECT_EQ(lines[7].rfind("Standardabweichung;;4;0,026;", 0), 0u) << lines[7];
+  EXPECT_EQ(lines[8].rfind("Nicht im Mittel;Gruppe 5;nein;8,500;", 0), 0u) << lines[8];
+  EXPECT_TRUE(lines[8].ends_with(";;;;;;;;;Gruppe 5")) << lines[8];
+  EXPECT_EQ(lines[9].rfind("Nicht gelesen;;;;;;;;;;;;;\"kaputt: ", 0), 0u) << lines[9];
+  EXPECT_EQ(lesson::ClassCsvName(2026, 12, 18), "Klassenauswertung 2026-12-18.csv");
 }
 
 // Readings of one task never share a series with another task's or with readings of none.
@@ -467,7 +616,7 @@ TEST(GroupSeries, FilesAndClassRowsNameTheirGroup) {
   std::vector<std::string> names;
   for (const lesson::GroupResult& g : result.groups) names.push_back(g.group);
   EXPECT_EQ(names, (std::vector<std::string>{"Gruppe 3", "Gruppe 7", "messreihe", "messreihe (2)", "Gruppe 3 (2)"}));
-  EXPECT_EQ(lesson::ClassRows(result, ',').front()[0], "Gruppe 3");
+  EXPECT_EQ(lesson::ClassRows(result, ',').front().cells[1], "Gruppe 3");
 }
 
 // "aus 1 Gruppe", not "aus 1 Gruppen".
@@ -546,8 +695,8 @@ TEST(ClassReport, CountsTheAttemptsOfEachSample) {
   std::size_t column = 0;
   while (column < lesson::kClassColumnCount && lesson::kClassColumns[column].shown != "Versuche") ++column;
   ASSERT_LT(column, lesson::kClassColumnCount);
-  EXPECT_EQ(rows[0][column], "2");
-  EXPECT_EQ(rows[1][column], "1");
+  EXPECT_EQ(rows[0].cells[column], "2");
+  EXPECT_EQ(rows[1].cells[column], "1");
 }
 
 }  // namespace

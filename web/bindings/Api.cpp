@@ -88,6 +88,7 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char 
   json.Key("table").String(lesson::kClassTableName);
   json.Key("noFiles").String(lesson::kNoGroupFilesYet);
   json.EndObject();
+  json.Key("countedColumn").Number(static_cast<int>(lesson::kCountedColumn));
   json.Key("columns").BeginArray();
   for (std::size_t c = 0; c < lesson::kClassColumnCount; ++c) {
     json.BeginObject().Key("shown").String(lesson::kClassColumns[c].shown);
@@ -96,10 +97,14 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char 
   }
   json.EndArray();
   json.Key("rows").BeginArray();
+  // Each row's cells, its group (its place in the class) and whether it carries the group's
+  // check box: ticked while the group is counted.
   for (const lesson::ClassRow& row : lesson::ClassRows(result, decimal)) {
-    json.BeginArray();
-    for (const std::string& cell : row) json.String(cell);
+    json.BeginObject().Key("cells").BeginArray();
+    for (const std::string& cell : row.cells) json.String(cell);
     json.EndArray();
+    json.Key("group").Number(static_cast<int>(row.group)).Key("name").String(result.groups[row.group].group).Key("first").Bool(row.first).Key("leftOut").Bool(row.leftOut);
+    json.EndObject();
   }
   json.EndArray();
   const lesson::ClassSummary summary = lesson::SummaryOf(result, decimal);
@@ -118,12 +123,14 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char 
   json.Key("groupsName").String(lesson::kStripGroups);
   json.Key("referenceName").String(lesson::kStripReference);
   json.Key("meanName").String(lesson::kStripMean);
+  json.Key("leftOutName").String(lesson::kStripLeftOut);
   json.Key("rows").Number(static_cast<int>(result.groups.size()));
   json.Key("reference").Number(static_cast<double>(series::kReferencePlanck) / lesson::kPlanckUnit);
   json.Key("mean").Number(result.meanPlanck ? std::optional(*result.meanPlanck / lesson::kPlanckUnit) : std::nullopt);
   json.Key("points").BeginArray();
   for (const lesson::StripPoint& p : lesson::StripPoints(result)) {
-    json.BeginObject().Key("row").Number(p.row).Key("planck").Number(p.planck).Key("group").String(p.group).EndObject();
+    json.BeginObject().Key("row").Number(p.row).Key("planck").Number(p.planck).Key("group").String(p.group);
+    json.Key("leftOut").Bool(p.leftOut).EndObject();
   }
   json.EndArray().EndObject();
   // The figures themselves (J·s), for the tests.
@@ -364,6 +371,21 @@ EMSCRIPTEN_KEEPALIVE const char* ql_class_evaluate(int comma) {
   json::JsonWriter json;
   WriteClass(json, classFiles.result, comma ? ',' : '.');
   return ClassText(json.Take());
+}
+// The group at `group` out of the class's figures (`counted` 0) or back in; gives the class
+// anew as ql_class_evaluate does, without reading the files again.
+EMSCRIPTEN_KEEPALIVE const char* ql_class_count(int group, int counted, int comma) {
+  lesson::LeftOutGroups leftOut = lesson::LeftOut(classFiles.result);
+  if (counted) leftOut.erase(static_cast<std::size_t>(group));
+  else if (group >= 0 && static_cast<std::size_t>(group) < classFiles.result.groups.size()) leftOut.insert(static_cast<std::size_t>(group));
+  lesson::CountGroups(classFiles.result, leftOut);
+  json::JsonWriter json;
+  WriteClass(json, classFiles.result, comma ? ',' : '.');
+  return ClassText(json.Take());
+}
+// The name the class table is downloaded under, for the page's date.
+EMSCRIPTEN_KEEPALIVE const char* ql_class_csv_name(int year, int month, int day) {
+  return ClassText(lesson::ClassCsvName(year, month, day));
 }
 // The class table's CSV bytes (byte-order mark included); their count is ql_class_text_size().
 EMSCRIPTEN_KEEPALIVE const char* ql_class_csv() { return ClassText(lesson::ClassCsv(classFiles.result)); }

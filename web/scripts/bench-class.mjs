@@ -1,7 +1,8 @@
 // Measures the class's evaluation in headless Chromium: 30 groups' files of 200 readings
 // each, handed to the page first, from the file input's change until the class is drawn
-// (its table, summary and strip, and the next picture). Not a test: it prints figures
-// (ms, median with the lowest and highest of the repeats) against the bar.
+// (its table, summary and strip, and the next picture); and a group switched out of the
+// class's figures or back in by its check box, until the class is drawn anew. Not a test: it
+// prints figures (ms, median with the lowest and highest of the repeats) against the bars.
 // Usage: node scripts/bench-class.mjs <page html> [repeats]
 
 import { loadavg } from "node:os";
@@ -15,6 +16,7 @@ const repeats = Number(repeatsText);
 const kGroups = 30;
 const kReadingsPerGroup = 200;
 const kBarMs = 2000;
+const kSwitchBarMs = 50;
 const kHighestPosition = 400;  // past the counter slider's end: a sweep that finds no stop ends
 
 const median = (values) => {
@@ -85,6 +87,24 @@ try {
     `${shown.groups} groups (${shown.counted} with an h), ${shown.rows} rows, ${shown.damaged} not read`);
   console.log(`open and show the class: median ${median(times).toFixed(0)} ms (lowest ${Math.min(...times).toFixed(0)}, ` +
     `highest ${Math.max(...times).toFixed(0)}; bar ${kBarMs} ms)`);
+
+  const switches = [];
+  const works = [];
+  for (let r = 0; r < repeats; ++r) {
+    const m = await page.evaluate(async (group) => {
+      const box = document.querySelector(`dialog.class-view .class-table input[data-group="${group}"]`);
+      const start = performance.now();
+      box.click();  // the core's figures and the table, summary and strip drawn anew, at once
+      const work = performance.now() - start;
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+      return { ms: performance.now() - start, work, counted: window.quantolux.classView.report.counted };
+    }, kGroups / 2);
+    switches.push(m.ms);
+    works.push(m.work);
+  }
+  console.log(`switch a group of ${kGroups} out of the class's figures or back: median ${median(switches).toFixed(1)} ms ` +
+    `(lowest ${Math.min(...switches).toFixed(1)}, highest ${Math.max(...switches).toFixed(1)}; bar ${kSwitchBarMs} ms), ` +
+    `of which the page's work ${median(works).toFixed(1)} ms, the rest waiting for the pictures`);
 } finally {
   await browser.close();
 }

@@ -2,7 +2,8 @@
 // evaluated by the lesson library as on the desktop, and shown with its words: a row per
 // line of each group, the class's h with its spread, the strip of every group's h beside
 // the accepted value, groups that stand out and files not read; the class table as CSV,
-// and printed on one page.
+// and printed on one page. A check box per group takes it out of the class's figures and
+// back: the core works the figures out anew.
 
 import type { ChartColours, ClassReport, Core, GroupFile } from "./core";
 import { download, html, keyEntry } from "./dom";
@@ -22,6 +23,9 @@ const kRowHeight = 14;
 const kTickSteps = [0.1, 0.2, 0.5, 1, 2, 5, 10];
 const kMostTicks = 8;
 
+// Text for the strip's markup.
+const escaped = (text: string) => text.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;");
+
 async function readGroupFile(file: File, limit: number): Promise<GroupFile> {
   // A file the desktop would not read is named without being loaded.
   if (file.size > limit) return { name: file.name, size: file.size };
@@ -32,6 +36,7 @@ export class ClassView {
   readonly dialog: HTMLDialogElement;
   private report: ClassReport;
   private opened = false;  // files were opened: the summary says the class, not the start
+  private rowsOf = -1;     // the rows shown are of files with this many rows; -1: built anew next time
   private readonly summary = html("div", { className: "class-summary", role: "status" });
   private readonly table = html("table", { className: "class-table" });
   private readonly strip = document.createElementNS(kSvg, "svg");
@@ -69,6 +74,7 @@ export class ClassView {
       const read = await Promise.all(files.map((f) => readGroupFile(f, limit)));
       this.report = this.core.evaluateClass(read, this.comma);
       this.opened = true;
+      this.rowsOf = -1;
       this.show();
     })();
     return this.shown;
@@ -87,7 +93,7 @@ export class ClassView {
     openButton.addEventListener("click", () => file.click());
     this.exportButton.textContent = words.export;
     this.exportButton.addEventListener("click", () =>
-      download(new Blob([this.core.classCsv()], { type: "text/csv" }), "klassenauswertung.csv"));
+      download(new Blob([this.core.classCsv()], { type: "text/csv" }), this.core.classCsvName(new Date())));
     const print = html("button", { type: "button", textContent: words.print });
     print.addEventListener("click", () => window.print());
     const close = html("button", { type: "button", textContent: "Schließen" });
@@ -129,12 +135,7 @@ export class ClassView {
       if (c.spoken !== c.shown) th.setAttribute("aria-label", c.spoken);
       headRow.append(th);
     }
-    const body = html("tbody");
-    for (const row of r.rows) {
-      body.append(html("tr", {}, ...row.map((text, i) => html("td", { className: r.columns[i].number ? "class-number" : "", textContent: text }))));
-    }
-    this.table.tBodies[0]?.remove();
-    this.table.append(body);
+    this.fillRows(r);
 
     if (!this.opened) {
       this.summary.replaceChildren(html("p", { textContent: r.words.noFiles }));
@@ -147,7 +148,52 @@ export class ClassView {
     this.drawStrip();
   }
 
-  // Every group's h on one axis, a row per group, with the accepted value and the mean.
+  // The group out of the class's figures or back in, as its check box says.
+  private count(group: number, counted: boolean): void {
+    this.report = this.core.countGroup(group, counted, this.comma);
+    this.show();
+  }
+
+  // The rows: built anew for new files; for the same files (a group switched) only the
+  // cells that changed, so that the check box keeps its focus and the page lays out little.
+  private fillRows(r: ClassReport): void {
+    const old = this.table.tBodies[0];
+    if (old && this.rowsOf === r.rows.length && old.rows.length === r.rows.length) {
+      r.rows.forEach((row, i) => {
+        const tr = old.rows[i];
+        tr.className = row.leftOut ? "class-left-out" : "";
+        row.cells.forEach((text, c) => {
+          const td = tr.cells[c];
+          if (row.first && c === r.countedColumn) {
+            td.querySelector("input")!.checked = !row.leftOut;
+            td.querySelector("span")!.textContent = text;
+          } else if (td.textContent !== text) {
+            td.textContent = text;
+          }
+        });
+      });
+      return;
+    }
+    this.rowsOf = r.rows.length;
+    const body = html("tbody");
+    for (const row of r.rows) {
+      const cells = row.cells.map((text, i) => html("td", { className: r.columns[i].number ? "class-number" : "", textContent: text }));
+      if (row.first) {
+        const cell = cells[r.countedColumn];
+        const box = html("input", { type: "checkbox", checked: !row.leftOut });
+        box.dataset.group = String(row.group);
+        box.setAttribute("aria-label", `${r.columns[r.countedColumn].spoken}: ${row.name}`);
+        box.addEventListener("change", () => this.count(row.group, box.checked));
+        cell.replaceChildren(box, html("span", { className: "class-counted-word", textContent: row.cells[r.countedColumn] }));
+      }
+      body.append(html("tr", { className: row.leftOut ? "class-left-out" : "" }, ...cells));
+    }
+    old?.remove();
+    this.table.append(body);
+  }
+
+  // Every group's h on one axis, a row per group, with the accepted value and the mean; a
+  // group left out hollow, each dot named (in print).
   private drawStrip(): void {
     const s = this.report.strip;
     const [groupColour, referenceColour, meanColour] = this.colours.strip;
@@ -179,13 +225,21 @@ export class ClassView {
     parts.push(vertical(s.reference, referenceColour, true));
     if (s.mean !== null) parts.push(vertical(s.mean, meanColour, false));
     const radius = Math.min(4.5, rowHeight / 2);
-    for (const p of s.points) parts.push(`<circle cx="${x(p.planck)}" cy="${y(p.row)}" r="${radius}" fill="${groupColour}" stroke="#000" stroke-width="0.5"/>`);
+    for (const p of s.points) {
+      const fill = p.leftOut ? "#fff" : groupColour;
+      const stroke = p.leftOut ? `stroke="${groupColour}" stroke-width="2"` : `stroke="#000" stroke-width="0.5"`;
+      parts.push(`<circle cx="${x(p.planck)}" cy="${y(p.row)}" r="${radius}" fill="${fill}" ${stroke} class="${p.leftOut ? "class-left-out" : ""}"/>`);
+      const right = x(p.planck) < kStripWidth / 2;
+      parts.push(`<text class="strip-label" x="${x(p.planck) + (right ? radius + 3 : -radius - 3)}" y="${y(p.row) + 4}" ` +
+        `font-size="${Math.min(11, rowHeight)}" text-anchor="${right ? "start" : "end"}">${escaped(p.group)}</text>`);
+    }
     this.strip.setAttribute("viewBox", `0 0 ${kStripWidth} ${height}`);
     this.strip.setAttribute("aria-label", s.name);
     this.strip.innerHTML = parts.join("");
     this.stripWords.textContent = s.description;
     this.stripKey.replaceChildren(
       keyEntry(groupColour, "●", s.groupsName),
+      ...(s.points.some((p) => p.leftOut) ? [keyEntry(groupColour, "○", s.leftOutName)] : []),
       keyEntry(referenceColour, "– –", s.referenceName),
       ...(s.mean !== null ? [keyEntry(meanColour, "—", s.meanName)] : []),
     );

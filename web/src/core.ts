@@ -89,12 +89,16 @@ export interface InstrumentDrawing {
 // in 10^-34 J·s).
 export interface ClassReport {
   words: { title: string; open: string; export: string; print: string; table: string; noFiles: string };
+  countedColumn: number;  // the column of the check box that counts a group in the class's figures
   columns: { shown: string; spoken: string; number: boolean }[];
-  rows: string[][];
+  // A row per line of each group: its group's place, the group's first row (check box, h).
+  rows: { cells: string[]; group: number; name: string; first: boolean; leftOut: boolean }[];
   summary: { headline: Span[]; rest: Span[]; notes: string[] };
   strip: {
     name: string; description: string; axis: string; groupsName: string; referenceName: string; meanName: string;
-    rows: number; reference: number; mean: number | null; points: { row: number; planck: number; group: string }[];
+    leftOutName: string;
+    rows: number; reference: number; mean: number | null;
+    points: { row: number; planck: number; group: string; leftOut: boolean }[];
   };
   counted: number;
   meanPlanck: number | null;
@@ -473,6 +477,14 @@ export class Core {
       this.m._free(pointer);
     }
     return JSON.parse(this.text(this.m._ql_class_evaluate(comma ? 1 : 0))) as ClassReport;
+  }
+  // The group at `group` counted in the class's figures or left out; the class anew.
+  countGroup(group: number, counted: boolean, comma: boolean): ClassReport {
+    return JSON.parse(this.text(this.m._ql_class_count(group, counted ? 1 : 0, comma ? 1 : 0))) as ClassReport;
+  }
+  // The name the class table is saved under on `date` (the page's own day).
+  classCsvName(date: Date): string {
+    return this.text(this.m._ql_class_csv_name(date.getFullYear(), date.getMonth() + 1, date.getDate()));
   }
   // The class table of the last evaluation as CSV bytes, byte-order mark included.
   classCsv(): Uint8Array<ArrayBuffer> {

@@ -105,13 +105,13 @@ describe("the class's evaluation", () => {
     assert.ok(Math.abs(report.meanError - spread / Math.sqrt(12)) < 1e-40);
 
     assert.equal(rows.length, 12);
-    assert.deepEqual(rows.map((r) => r[0]), kSlopes.map((_, i) => `Gruppe ${i + 1}`), "in the files' order, the damaged one left out");
-    assert.ok(rows.every((r) => r[2] === String(kFrequencies.length)));
+    assert.deepEqual(rows.map((r) => r[1]), kSlopes.map((_, i) => `Gruppe ${i + 1}`), "in the files' order, the damaged one left out");
+    assert.ok(rows.every((r) => r[4] === String(kFrequencies.length)));
     const spreadText = (spread / 1e-34).toFixed(3).replace(".", ",");
     // As a screen reader gets it: the power after "^".
     assert.match(summary[0], /^h der Klasse: \(\d,\d+ ± \d,\d+\)·10\^−34 J·s \(Mittelwert ± Standardfehler aus 12 Gruppen\)/);
     assert.ok(summary[0].includes(`Standardabweichung ${spreadText}·10^−34 J·s; Literaturwert 6,626·10^−34 J·s.`), summary[0]);
-    assert.match(summary[1], /^Auffällig: Gruppe 12 – h liegt [\d,]+ Standardabweichungen vom Mittel/);
+    assert.match(summary[1], /^Auffällig: Gruppe 12 – .*h liegt [\d,]+ Standardabweichungen vom Mittel/);
     assert.match(summary[2], /^Nicht gelesen: kaputt: ./);
     assert.equal(summary.length, 3, "no other group stands out");
     assert.equal(rows[11].at(-1), summary[1].replace("Auffällig: Gruppe 12 – ", ""), "the flag stands in its row too");
@@ -128,7 +128,7 @@ describe("the class's evaluation", () => {
     await page.locator("dialog.class-view[open]").waitFor();
     await page.evaluate(() => window.quantolux.classView.shown);
     const { rows, summary } = await shown(page);
-    assert.deepEqual(rows.map((r) => r[0]), ["Gruppe 1", "Gruppe 2", "Gruppe 3"]);
+    assert.deepEqual(rows.map((r) => r[1]), ["Gruppe 1", "Gruppe 2", "Gruppe 3"]);
     assert.match(summary[0], /aus 3 Gruppen/);
 
     // With the class open, a further drop replaces its files.
@@ -151,14 +151,14 @@ describe("the class's evaluation", () => {
     await pickFiles(page, [...desktopFiles, ...pageFiles]);
     const { rows, summary, stripWords, report } = await shown(page);
     assert.deepEqual(report.damaged, []);
-    assert.deepEqual([...new Set(rows.map((r) => r[0]))],
+    assert.deepEqual([...new Set(rows.map((r) => r[1]))],
       ["zwei-kathoden-mit-helligkeit", "eine-kathode-weit-weg", "Millikan 1916, Natrium", "messreihe-de", "messreihe-en"]);
     // The desktop's window shows these for the same files (tests/evaluation).
-    assert.deepEqual(rows[4].slice(0, 4), ["Millikan 1916, Natrium", "Millikan 1916, Natrium", "6", "6,55 ± 0,08"]);
+    assert.deepEqual([1, 3, 4, 5].map((c) => rows[4][c]), ["Millikan 1916, Natrium", "Millikan 1916, Natrium", "6", "6,55 ± 0,08"]);
     assert.ok(stripWords.startsWith("zwei-kathoden-mit-helligkeit: 6,60"), stripWords);
     // The page's two files hold the same readings in German and English settings.
-    const de = rows.filter((r) => r[0] === "messreihe-de").map((r) => r.slice(1));
-    const en = rows.filter((r) => r[0] === "messreihe-en").map((r) => r.slice(1));
+    const de = rows.filter((r) => r[1] === "messreihe-de").map((r) => r.slice(2));
+    const en = rows.filter((r) => r[1] === "messreihe-en").map((r) => r.slice(2));
     assert.ok(de.length > 0);
     assert.deepEqual(en, de);
     assert.match(summary[0], /^h der Klasse: .* aus \d Gruppen/);
@@ -167,9 +167,62 @@ describe("the class's evaluation", () => {
     await page.getByRole("button", { name: "Exportieren (CSV)…" }).click();
     const csv = readFileSync(await (await download).path(), "utf8");
     const lines = csv.split("\r\n");
-    assert.equal(lines[0], "\ufeffGruppe;Datei;Kathode;Punkte;h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis");
-    assert.ok(lines.some((l) => /^Millikan 1916, Natrium;millikan-1916-natrium;Millikan 1916, Natrium;6;6,5\d\d;0,0\d\d;\d,\d{3};0,\d{3};0,\d{4};;$/.test(l)), csv);
-    assert.match(csv, new RegExp(`\r\nKlasse;;;${report.counted};\\d,\\d{3};\\d,\\d{3};;;;;Mittelwert und Standardfehler\r\n$`));
+    assert.equal(lines[0], "\ufeffGruppe;Datei;im Mittel;h der Gruppe in 10^-34 J·s;Fehler von h der Gruppe;Kathode;Punkte;" +
+      "h in 10^-34 J·s;Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis");
+    assert.ok(lines.some((l) => /^Millikan 1916, Natrium;millikan-1916-natrium;ja;6,5\d\d;0,0\d\d;Millikan 1916, Natrium;6;6,5\d\d;0,0\d\d;\d,\d{3};0,\d{3};0,\d{4};;$/.test(l)), csv);
+    assert.match(csv, new RegExp(`\r\nKlasse;;${report.counted};\\d,\\d{3};\\d,\\d{3};;;;;;;;;Mittelwert und Standardfehler\r\n` +
+      `Standardabweichung;;${report.counted};\\d,\\d{3};;;;;;;;;;Standardabweichung der gezählten Gruppen\r\n$`));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("a far group taken out of the class's figures and back; the table goes out saying so", async () => {
+    const { page, errors } = await openClass();
+    // Six groups, the sixth far off; without it mean 6,62 and standard deviation √0,001,
+    // worked out by hand (squares of the deviations 4 + 4 + 16 + 0 + 16 = 40·10^-4 over 4).
+    const planck = [6.60, 6.64, 6.58, 6.62, 6.66, 8.50];
+    const paths = planck.map((h, i) => {
+      const path = join(scratch, `Klasse ${i + 1}.csv`);
+      writeFileSync(path, groupFile((h * 1e-34 * 1e14) / kElementaryCharge));
+      return path;
+    });
+    await pickFiles(page, paths);
+    const near = (a, b) => Math.abs(a - b) < 1e-4;
+    let { report, rows } = await shown(page);
+    assert.ok(near(report.meanPlanck / 1e-34, 41.60 / 6), String(report.meanPlanck));
+    assert.ok(near(Number(rows[5][2].split("±")[0].trim().replace(",", ".")), 8.50), `each group's h in its own column: ${rows[5][2]}`);
+
+    const box = page.getByRole("checkbox", { name: "im Mittel: Klasse 6" });
+    assert.equal(await box.isChecked(), true);
+    await box.click();
+    ({ report, rows } = await shown(page));
+    assert.equal(report.counted, 5);
+    assert.ok(near(report.meanPlanck / 1e-34, 6.62), String(report.meanPlanck));
+    assert.ok(near(report.spread / 1e-34, Math.sqrt(0.001)));
+    assert.ok(near(report.meanError / 1e-34, Math.sqrt(0.0002)));
+    assert.equal(await box.isChecked(), false);
+    assert.ok(await box.evaluate((b) => b === document.activeElement), "the check box keeps the focus");
+    const summary = (await shown(page)).summary;
+    assert.match(summary[0], /aus 5 Gruppen; nicht im Mittel: Klasse 6\)/);
+    assert.match(summary[1], /^Auffällig: Klasse 6 – .*h liegt/, "still told how far it lies");
+    const dots = await page.locator("dialog.class-view svg circle").evaluateAll((cs) => cs.map((c) => c.getAttribute("fill")));
+    assert.equal(dots.filter((f) => f === "#fff").length, 1, "the left-out group's dot hollow");
+
+    const download = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Exportieren (CSV)…" }).click();
+    const file = await download;
+    const today = await page.evaluate(() => { const d = new Date(); return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`; });
+    assert.equal(file.suggestedFilename(), `Klassenauswertung ${today}.csv`);
+    const csv = readFileSync(await file.path(), "utf8");
+    assert.match(csv, /\r\nKlasse 6;Klasse 6;nein;8,500;/);
+    assert.match(csv, /\r\nKlasse;;5;6,620;0,014;/);
+    assert.match(csv, /\r\nStandardabweichung;;5;0,032;/);
+    assert.match(csv, /\r\nNicht im Mittel;Klasse 6;nein;8,500;.*;Klasse 6\r\n/);
+
+    await box.press("Space");
+    ({ report } = await shown(page));
+    assert.equal(report.counted, 6);
+    assert.ok(near(report.meanPlanck / 1e-34, 41.60 / 6));
     assert.deepEqual(errors, []);
     await page.close();
   });
