@@ -30,6 +30,10 @@ const focusedName = (page) =>
     return element.getAttribute("aria-label") ?? element.textContent;
   });
 const framesRun = (page) => page.evaluate(async () => (await window.quantolux.scene.report()).framesRun);
+const animationFrames = (page) => page.evaluate(async () => (await window.quantolux.scene.report()).animationFrames);
+// Whether the scene view shows a picture of its own (else the lamp picture beneath shows).
+const viewShown = (page) =>
+  page.evaluate(() => getComputedStyle(document.querySelector('[data-name="PaintBox1"]')).opacity !== "0");
 
 describe("the experiment", () => {
   test("intro page, lamp, pause, INFO and Ende", async () => {
@@ -61,16 +65,25 @@ describe("the experiment", () => {
     await page.getByRole("button", { name: "Pause" }).click();
     await page.getByRole("button", { name: "Weiter" }).waitFor();
     const held = await framesRun(page);
+    const asked = await animationFrames(page);
     await page.waitForTimeout(200);
     assert.equal(await framesRun(page), held, "a paused run stands still");
+    // One animation frame may have been asked for before the pause.
+    assert.ok((await animationFrames(page)) <= asked + 1, "a held run asks for no animation frames");
     // INFO while held, then back: still held, as the Weiter button says.
     await page.getByRole("button", { name: "INFO" }).click();
     await page.getByRole("button", { name: "Simulation" }).click();
     await page.waitForTimeout(200);
     assert.equal(await framesRun(page), held, "a held run stays held over INFO");
+    const goingOn = await page.evaluate(() => performance.now());
     await page.getByRole("button", { name: "Weiter" }).click();
     await page.waitForTimeout(200);
-    assert.ok((await framesRun(page)) > held, "Weiter goes on");
+    const [afterGoingOn, now] = await page.evaluate(async () =>
+      [(await window.quantolux.scene.report()).framesRun, performance.now()]);
+    assert.ok(afterGoingOn > held, "Weiter goes on");
+    // From the moment it goes on, not making up for the time it was held: 10,000 frames a
+    // second, and a frame's worth of rounding.
+    assert.ok(afterGoingOn - held <= (now - goingOn) * 10 + 200, `frames after going on: ${afterGoingOn - held}`);
 
     await page.getByRole("button", { name: "INFO" }).click();
     await page.getByRole("button", { name: "Simulation" }).waitFor();
@@ -81,6 +94,7 @@ describe("the experiment", () => {
     const ended = await framesRun(page);
     await page.waitForTimeout(200);
     assert.equal(await framesRun(page), ended);
+    assert.equal(await viewShown(page), false, "the ended run's last picture is taken off the view");
     await page.getByRole("button", { name: "Simulation" }).click();
     await page.getByRole("button", { name: "Einschalten" }).waitFor();
     assert.deepEqual(errors, []);
@@ -123,8 +137,13 @@ describe("the experiment", () => {
       await page.getByRole("button", { name: "Simulation" }).click();
       await page.getByRole("button", { name: "Einschalten" }).click();
       await page.waitForTimeout(300);
+      // Another filter while electrons fly: the view is cleared and takes the new lamp
+      // picture whole, then again only what changes.
+      await page.getByRole("radio", { name: /^blau,/ }).check();
+      await page.waitForTimeout(300);
       await page.getByRole("button", { name: "Pause" }).click();
       await page.waitForTimeout(100);
+      assert.ok(await viewShown(page), "the view shows its picture");
       const found = await page.evaluate(async () => {
         const { shown, scene, viewWidth, left, top } = await window.quantolux.scene.snapshot();
         const { electrons, inWorker } = await window.quantolux.scene.report();
