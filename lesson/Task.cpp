@@ -38,6 +38,15 @@ std::uint64_t MaskOf(std::uint64_t check) { return Mix(check ^ 0x51A7C0DEull) & 
 
 int Hundredths(double eV) { return static_cast<int>(std::lround(eV * 100)); }
 
+// Names the length a code has and the one typed, so that no one reads the 11 as their count.
+std::string LengthFault(int letters) {
+  const std::string typed = letters == 0   ? "eingegeben wurde keines"
+                            : letters == 1 ? "eingegeben wurde eines"
+                                           : "eingegeben wurden " + std::to_string(letters);
+  return std::string("Der Code ist zu ") + (letters < kCodeLetters ? "kurz" : "lang") +
+         ": Ein Code hat " + std::to_string(kCodeLetters) + " Zeichen ohne Bindestriche, " + typed + ".";
+}
+
 }  // namespace
 
 std::string SampleName(int sample) { return std::string(tables::kSampleNames.at(static_cast<std::size_t>(sample))); }
@@ -84,10 +93,10 @@ DecodedTask DecodeTask(std::string_view code) {
     if (upper == 'I' || upper == 'L') upper = '1';
     const std::size_t value = kAlphabet.find(upper);
     if (value == std::string_view::npos) return {std::nullopt, "Der Code enthält ein Zeichen, das in keinem Code vorkommt."};
-    if (letters == kCodeLetters) return {std::nullopt, "Der Code ist zu lang: Er hat 11 Zeichen."};
-    bits |= static_cast<std::uint64_t>(value) << (5 * letters++);
+    if (letters < kCodeLetters) bits |= static_cast<std::uint64_t>(value) << (5 * letters);
+    ++letters;
   }
-  if (letters < kCodeLetters) return {std::nullopt, "Der Code ist zu kurz: Er hat 11 Zeichen."};
+  if (letters != kCodeLetters) return {std::nullopt, LengthFault(letters)};
   const std::uint64_t check = bits >> kPayloadBits;
   const std::uint64_t payload = (bits & ((1ull << kPayloadBits) - 1)) ^ MaskOf(check);
   if (CheckOf(payload) != check || (payload & 3) != kVersion)

@@ -61,6 +61,23 @@ TEST(TaskCode, CarriesTheTaskAndRefusesMistypedCodes) {
   EXPECT_TRUE(lesson::TaskFault({1, {}, false, false}));
 }
 
+// A code of the wrong length is told apart from the length a code has: the typed count,
+// without dashes and spaces, stands beside the 11.
+TEST(TaskCode, WrongLengthNamesWhatWasTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Der Code ist zu kurz: Ein Code hat 11 Zeichen ohne Bindestriche, eingegeben wurde keines."},
+      {"k", "Der Code ist zu kurz: Ein Code hat 11 Zeichen ohne Bindestriche, eingegeben wurde eines."},
+      {"K7QM-2XPA-9", "Der Code ist zu kurz: Ein Code hat 11 Zeichen ohne Bindestriche, eingegeben wurden 9."},
+      {"K7QM-2XPA-9RTT", "Der Code ist zu lang: Ein Code hat 11 Zeichen ohne Bindestriche, eingegeben wurden 12."},
+      {"K7QM 2XPA 9RT TTT", "Der Code ist zu lang: Ein Code hat 11 Zeichen ohne Bindestriche, eingegeben wurden 14."},
+  };
+  for (const auto& [typed, error] : cases) {
+    const lesson::DecodedTask decoded = lesson::DecodeTask(typed);
+    EXPECT_FALSE(decoded.task) << typed;
+    EXPECT_EQ(decoded.error, error) << typed;
+  }
+}
+
 TEST(TaskCode, DrawnWorkFunctionsLieInTheRangeAndApart) {
   for (unsigned long long seed : {1ull, 2ull, 99ull}) {
     const std::vector<double> w = lesson::DrawWorkFunctions(4, seed);

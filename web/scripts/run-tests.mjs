@@ -5,6 +5,7 @@
 import { build } from "esbuild";
 import { spawnSync } from "node:child_process";
 import { readdirSync } from "node:fs";
+import { availableParallelism } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -28,8 +29,10 @@ const files = [
   ...readdirSync(join(scratch, "unit")).map((f) => join(scratch, "unit", f)),
   ...readdirSync(browserDir).filter((f) => f.endsWith(".test.mjs")).map((f) => join(browserDir, f)),
 ];
-// One file at a time: the browser tests share the machine's two cores with the browser.
-const run = spawnSync(process.execPath, ["--test", "--test-concurrency=1", ...files], {
+// As many files side by side as the machine has cores: each file starts a browser of its
+// own on a profile of its own, and the tests wait for the page's signals, not for clocks.
+const concurrency = Number(process.env.QUANTOLUX_TEST_CONCURRENCY ?? availableParallelism());
+const run = spawnSync(process.execPath, ["--test", `--test-concurrency=${concurrency}`, ...files], {
   stdio: "inherit",
   env: { ...process.env, QUANTOLUX_PAGE: page },
 });

@@ -49,6 +49,26 @@ export async function openPage(context, url = pageUrl(), beforePage = undefined)
   return { page, errors };
 }
 
+// Waits for the page's display to refresh `count` times (its animation frames): how long a
+// held run must stand still to count as held, tied to the pictures a pupil would see
+// rather than to a clock.
+export function refreshesPass(page, count = 12) {
+  return page.evaluate((wanted) => new Promise((resolve) => {
+    let seen = 0;
+    const tick = () => (++seen >= wanted ? resolve() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }), count);
+}
+
+// Waits until the scene's core has run more than `beyond` frames, and returns how many.
+export async function framesBeyond(page, beyond) {
+  const handle = await page.waitForFunction(async (least) => {
+    const { framesRun } = await window.quantolux.scene.report();
+    return framesRun > least && framesRun;
+  }, beyond, { polling: 50 });
+  return handle.jsonValue();
+}
+
 // The page's accessibility tree as Chromium hands it to screen readers: the nodes it does
 // not ignore, as 'role "name"', then " = value" and " [checked]" where they apply.
 export async function accessibilityTree(page) {

@@ -6,7 +6,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { accessibilityTree, launch, openPage, pageUrl } from "./browser.mjs";
+import { accessibilityTree, framesBeyond, launch, openPage, pageUrl, refreshesPass } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -59,28 +59,25 @@ describe("the experiment", () => {
     await page.getByRole("button", { name: "Einschalten" }).click();
     await page.getByRole("button", { name: "Ausschalten" }).waitFor();
     const started = await framesRun(page);
-    await page.waitForTimeout(300);
-    assert.ok((await framesRun(page)) > started + 1000, "frames run while the lamp is on");
+    await framesBeyond(page, started + 1000);  // frames run while the lamp is on
 
     await page.getByRole("button", { name: "Pause" }).click();
     await page.getByRole("button", { name: "Weiter" }).waitFor();
     const held = await framesRun(page);
     const asked = await animationFrames(page);
-    await page.waitForTimeout(200);
+    await refreshesPass(page);
     assert.equal(await framesRun(page), held, "a paused run stands still");
     // One animation frame may have been asked for before the pause.
     assert.ok((await animationFrames(page)) <= asked + 1, "a held run asks for no animation frames");
     // INFO while held, then back: still held, as the Weiter button says.
     await page.getByRole("button", { name: "INFO" }).click();
     await page.getByRole("button", { name: "Simulation" }).click();
-    await page.waitForTimeout(200);
+    await refreshesPass(page);
     assert.equal(await framesRun(page), held, "a held run stays held over INFO");
     const goingOn = await page.evaluate(() => performance.now());
     await page.getByRole("button", { name: "Weiter" }).click();
-    await page.waitForTimeout(200);
-    const [afterGoingOn, now] = await page.evaluate(async () =>
-      [(await window.quantolux.scene.report()).framesRun, performance.now()]);
-    assert.ok(afterGoingOn > held, "Weiter goes on");
+    const afterGoingOn = await framesBeyond(page, held);  // Weiter goes on
+    const now = await page.evaluate(() => performance.now());
     // From the moment it goes on, not making up for the time it was held: 10,000 frames a
     // second, and a frame's worth of rounding.
     assert.ok(afterGoingOn - held <= (now - goingOn) * 10 + 200, `frames after going on: ${afterGoingOn - held}`);
@@ -92,7 +89,7 @@ describe("the experiment", () => {
     // The first page again, the simulation stopped and the lamp off.
     await page.getByRole("button", { name: "Simulation" }).waitFor();
     const ended = await framesRun(page);
-    await page.waitForTimeout(200);
+    await refreshesPass(page);
     assert.equal(await framesRun(page), ended);
     assert.equal(await viewShown(page), false, "the ended run's last picture is taken off the view");
     await page.getByRole("button", { name: "Simulation" }).click();
@@ -136,13 +133,17 @@ describe("the experiment", () => {
       const { page, errors } = await openPage(browser.context, undefined, run.before);
       await page.getByRole("button", { name: "Simulation" }).click();
       await page.getByRole("button", { name: "Einschalten" }).click();
-      await page.waitForTimeout(300);
-      // Another filter while electrons fly: the view is cleared and takes the new lamp
-      // picture whole, then again only what changes.
+      // Some bursts with electrons in the picture; then another filter while they fly: the
+      // view is cleared and takes the new lamp picture whole, then again only what changes.
+      const withElectrons = () =>
+        page.waitForFunction(async () => (await window.quantolux.scene.report()).electrons > 0, null, { polling: 50 });
+      await withElectrons();
       await page.getByRole("radio", { name: /^blau,/ }).check();
-      await page.waitForTimeout(300);
+      await framesBeyond(page, (await framesRun(page)) + 1000);
+      await withElectrons();
+      // Held; the held picture is on screen once the display has refreshed.
       await page.getByRole("button", { name: "Pause" }).click();
-      await page.waitForTimeout(100);
+      await refreshesPass(page, 6);
       assert.ok(await viewShown(page), "the view shows its picture");
       const found = await page.evaluate(async () => {
         const { shown, scene, viewWidth, left, top } = await window.quantolux.scene.snapshot();
@@ -171,18 +172,24 @@ describe("the experiment", () => {
   test("a hidden tab holds the run", async () => {
     const { page, errors } = await startExperiment();
     await page.getByRole("button", { name: "Einschalten" }).click();
-    await page.waitForTimeout(200);
+    await framesBeyond(page, 0);
     const show = (shown) => page.evaluate((visible) => {
       Object.defineProperty(document, "visibilityState", { value: visible ? "visible" : "hidden", configurable: true });
       document.dispatchEvent(new Event("visibilitychange"));
     }, shown);
     await show(false);
-    await page.waitForTimeout(100);
-    const held = await framesRun(page);
-    await page.waitForTimeout(1500);
+    // Held once two reports a refresh apart agree; then it must stay held for about 1.5 s
+    // of the display's refreshes.
+    const held = await (await page.waitForFunction(async () => {
+      const first = (await window.quantolux.scene.report()).framesRun;
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      return first === (await window.quantolux.scene.report()).framesRun && first;
+    }, null, { polling: 50 })).jsonValue();
+    await refreshesPass(page, 90);
     assert.equal(await framesRun(page), held, "no frames while hidden");
     await show(true);
-    await page.waitForTimeout(300);
+    await framesBeyond(page, held);
+    await refreshesPass(page, 18);
     const caughtUp = (await framesRun(page)) - held;
     // 1.8 s at 10,000 frames/s would be 18,000; a quarter second of backlog and 0.3 s on.
     assert.ok(caughtUp > 0 && caughtUp < 10000, `frames after coming back: ${caughtUp}`);

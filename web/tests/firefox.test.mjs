@@ -37,9 +37,13 @@ describe("Firefox", () => {
     const { page, errors } = await openFirefoxPage(firefox);
     assert.equal(await page.evaluate(() => navigator.language), "en-US");
     await startWithLamp(page);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    const report = await page.evaluate(() => window.quantolux.scene.report());
-    assert.ok(report.inWorker && report.framesRun > 1000 && report.picturesShown > 0, JSON.stringify(report));
+    // The worker's report once its frames and a picture are through (or the last one seen).
+    const running = (report) => report.framesRun > 1000 && report.picturesShown > 0;
+    const report = await (await page.waitForFunction(async () => {
+      const seen = await window.quantolux.scene.report();
+      return seen.framesRun > 1000 && seen.picturesShown > 0 && seen;
+    }, { polling: 50, timeout: 10000 }).catch(() => page.evaluateHandle(() => window.quantolux.scene.report()))).jsonValue();
+    assert.ok(report.inWorker && running(report), JSON.stringify(report));
     for (const [position, voltage, meter] of [[74, "0,74 V", "0,06"], [75, "0,75 V", "0,00"], [10, "0,10 V", "6,06"]]) {
       await setSlider(page, position);
       assert.equal(await valueOf(page, "textbox", "Bremsspannung"), voltage);

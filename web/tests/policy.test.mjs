@@ -1,6 +1,6 @@
 // The page served by a school platform with a Content-Security-Policy: the policy the
-// README names lets everything run, and a stricter one gets a German explanation
-// instead of a white page.
+// guide names lets everything run, and a stricter one gets a German explanation that
+// points at a section the guide has, instead of a white page.
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -11,6 +11,8 @@ import { launch, pageUrl } from "./browser.mjs";
 import { serve } from "./server.mjs";
 
 const kPolicy = readFileSync(resolve(import.meta.dirname, "../content-security-policy.txt"), "utf8").trim();
+const kGuide = readFileSync(resolve(import.meta.dirname, "../../docs/Anleitung.md"), "utf8");
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -27,9 +29,8 @@ async function openServed(policy) {
 }
 
 describe("a Content-Security-Policy", () => {
-  test("the policy the README names runs the simulation, its worker, the series and the picture export", async () => {
-    assert.match(readFileSync(resolve(import.meta.dirname, "../../README.md"), "utf8"), new RegExp(kPolicy.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")),
-      "the README names the policy");
+  test("the policy the guide names runs the simulation, its worker, the series and the picture export", async () => {
+    assert.match(kGuide, new RegExp(escaped(kPolicy)), "the guide names the policy");
     const { page, refused, close } = await openServed(kPolicy);
     try {
       await page.waitForSelector("body[data-ready=true]", { timeout: 10000 });
@@ -49,16 +50,22 @@ describe("a Content-Security-Policy", () => {
 
   const kStricter = [
     { policy: "default-src 'self'", says: /Quantolux braucht JavaScript und WebAssembly/ },
-    { policy: kPolicy.replace(" 'wasm-unsafe-eval'", ""), says: /erlaubt WebAssembly nicht.*'wasm-unsafe-eval'/ },
+    { policy: kPolicy.replace(" 'wasm-unsafe-eval'", ""), says: /erlaubt WebAssembly nicht.*'wasm-unsafe-eval'/, pointsAtGuide: true },
   ];
-  for (const { policy, says } of kStricter) {
+  for (const { policy, says, pointsAtGuide } of kStricter) {
     test(`"${policy}" gets a German explanation, not a white page`, async () => {
       const { page, close } = await openServed(policy);
       try {
         const note = page.getByRole("alert");
         await note.waitFor({ timeout: 10000 });
-        assert.match(await note.innerText(), says);
+        const text = await note.innerText();
+        assert.match(text, says);
         assert.ok(await note.isVisible());
+        if (pointsAtGuide) {
+          const section = text.match(/Anleitung, Abschnitt „([^“]+)“/);
+          assert.ok(section, "the explanation names the guide's section");
+          assert.match(kGuide, new RegExp(`^## ${escaped(section[1])}$`, "m"), `the guide has the section „${section[1]}“`);
+        }
       } finally {
         await close();
       }

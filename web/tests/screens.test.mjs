@@ -8,7 +8,7 @@ import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { describe, test } from "node:test";
 
-import { launch, openPage, pageUrl } from "./browser.mjs";
+import { launch, openPage, pageUrl, refreshesPass } from "./browser.mjs";
 
 // CSS px; a tablet's controls answer a finger of 24 × 24 CSS px (WCAG 2.5.8).
 const kScreens = [
@@ -185,7 +185,7 @@ describe("screens", () => {
       await page.waitForFunction(() => parseFloat(document.querySelector("[aria-label=Bremsspannung][readonly]").value.replace(",", ".")) <= 0.05);
       await touch("touchEnd");
       const released = await voltage(page);
-      await page.waitForTimeout(400);
+      await refreshesPass(page, 24);
       assert.equal(await voltage(page), released, "the repeat ends with the finger");
 
       // A finger just below the slider still moves its thumb to where it lands.

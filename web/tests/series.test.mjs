@@ -122,15 +122,15 @@ describe("the measurement series", () => {
     await page.getByRole("button", { name: "Messreihe" }).click();
     assert.deepEqual(await page.locator(".series-table td:nth-child(7)").allTextContents(), ["0,10", "0,30"]);
 
-    let asked = false;
-    page.on("dialog", async (dialog) => {
-      asked ||= dialog.type() === "beforeunload";
+    // The question comes before the tab closes, if at all.
+    const asked = new Promise((resolve) => page.on("dialog", async (dialog) => {
+      if (dialog.type() === "beforeunload") resolve(true);
       await dialog.accept();
-    });
+    }));
+    const closed = page.waitForEvent("close").then(() => false);
     await page.getByRole("button", { name: "Messreihe" }).click();  // a gesture on this page
     await page.close({ runBeforeUnload: true });
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    assert.ok(asked, "leaving with readings no export holds asks first");
+    assert.ok(await Promise.race([asked, closed]), "leaving with readings no export holds asks first");
   });
 
   test("CSV out in the desktop's format, in again, and a faulty file changes nothing", async () => {

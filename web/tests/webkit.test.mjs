@@ -22,9 +22,13 @@ describe("WebKit", () => {
       assert.equal(await browser.evaluate(() => navigator.language), "C");
       await browser.clickButton("Simulation");
       await browser.clickButton("Einschalten");
+      // The worker's report once its frames and a picture are through (or after 10 s).
       const report = await browser.evaluate(async () => {
-        await new Promise((resolve) => setTimeout(resolve, 500));
-        return window.quantolux.scene.report();
+        for (let waited = 0; ; waited += 50) {
+          const seen = await window.quantolux.scene.report();
+          if ((seen.framesRun > 1000 && seen.picturesShown > 0) || waited >= 10000) return seen;
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
       });
       assert.ok(report.inWorker && report.framesRun > 1000 && report.picturesShown > 0, JSON.stringify(report));
       assert.equal(await browser.evaluate(() => document.querySelector("[aria-label=Photostrom]").value), "6,06");
