@@ -6,7 +6,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { accessibilityTree, framesBeyond, launch, openPage, pageUrl, refreshesPass } from "./browser.mjs";
+import { accessibilityTree, framesBeyond, launch, openPage, pageUrl, refreshesPass, waitInPage } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -136,7 +136,7 @@ describe("the experiment", () => {
       // Some bursts with electrons in the picture; then another filter while they fly: the
       // view is cleared and takes the new lamp picture whole, then again only what changes.
       const withElectrons = () =>
-        page.waitForFunction(async () => (await window.quantolux.scene.report()).electrons > 0, null, { polling: 50 });
+        waitInPage(page, async () => (await window.quantolux.scene.report()).electrons > 0);
       await withElectrons();
       await page.getByRole("radio", { name: /^blau,/ }).check();
       await framesBeyond(page, (await framesRun(page)) + 1000);
@@ -180,11 +180,11 @@ describe("the experiment", () => {
     await show(false);
     // Held once two reports a refresh apart agree; then it must stay held for about 1.5 s
     // of the display's refreshes.
-    const held = await (await page.waitForFunction(async () => {
+    const held = await waitInPage(page, async () => {
       const first = (await window.quantolux.scene.report()).framesRun;
       await new Promise((resolve) => requestAnimationFrame(resolve));
       return first === (await window.quantolux.scene.report()).framesRun && first;
-    }, null, { polling: 50 })).jsonValue();
+    });
     await refreshesPass(page, 90);
     assert.equal(await framesRun(page), held, "no frames while hidden");
     await show(true);
