@@ -45,7 +45,11 @@ struct Experiment {
   web::BrowserHost host{state};
   core::FramePacer pacer{host, kMaxBrowserBacklogFrames};
   bool running = false;  // a run animates until a stop is requested
-  std::vector<std::uint32_t> viewRgba;  // the part of the scene a view shows, as the canvas takes it
+  // The part of the scene a view shows, as the canvas takes it: the last picture handed
+  // out, which the view shows unless it was cleared since (viewShown false).
+  std::vector<std::uint32_t> viewRgba;
+  bool viewShown = false;
+  std::int32_t viewChange[4] = {};  // left, top, width, height in the view; width 0: unchanged
   std::string text;  // the last text handed out
 };
 
@@ -239,6 +243,7 @@ EMSCRIPTEN_KEEPALIVE void ql_enter_run(double nowMs) {
 }
 
 EMSCRIPTEN_KEEPALIVE int ql_running() { return page->running ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int ql_paused() { return State().Paused ? 1 : 0; }
 
 // One animation frame: the frames due by `nowMs`, run back to back, then the scene in
 // canvas order. A held run only keeps its clock, so that going on does not catch up.
@@ -266,21 +271,51 @@ EMSCRIPTEN_KEEPALIVE int ql_animation_frame(double nowMs) {
 
 // The part of the scene a view shows (`width` × `height` pixels from `left`, `top`), as
 // RGBA bytes row by row for the canvas; only the view's pixels are converted, 60 times a
-// second. Null where the part is not inside the scene.
+// second. Null where the part is not inside the scene. Beside it, the bounds of the pixels
+// that differ from the last picture handed out (ql_scene_view_change): the view needs
+// only those put, and nothing when none changed.
 EMSCRIPTEN_KEEPALIVE std::uint32_t* ql_scene_view_rgba(int left, int top, int width, int height) {
   if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > kSceneWidth || top + height > kSceneHeight)
     return nullptr;
   Experiment& x = *page;
-  x.viewRgba.resize(static_cast<std::size_t>(width) * height);
+  const auto size = static_cast<std::size_t>(width) * height;
+  if (x.viewRgba.size() != size) x.viewShown = false;
+  x.viewRgba.resize(size);
   constexpr std::uint32_t kOpaque = 0xFF000000u;  // alpha in the highest byte: RGBA in memory order
   const std::uint32_t* scene = x.state.SceneBitmap.Data();
   std::uint32_t* out = x.viewRgba.data();
-  for (int y = 0; y < height; ++y) {
+  int firstColumn = width, lastColumn = -1, firstRow = height, lastRow = -1;
+  for (int y = 0; y < height; ++y, out += width) {
     const std::uint32_t* row = scene + (top + y) * kSceneWidth + left;  // 0x00BBGGRR: red in the lowest byte
-    for (int i = 0; i < width; ++i) *out++ = row[i] | kOpaque;
+    int first = -1, last = -1;
+    for (int i = 0; i < width; ++i) {
+      const std::uint32_t pixel = row[i] | kOpaque;
+      if (pixel == out[i]) continue;
+      out[i] = pixel;
+      if (first < 0) first = i;
+      last = i;
+    }
+    if (first < 0) continue;
+    firstColumn = std::min(firstColumn, first);
+    lastColumn = std::max(lastColumn, last);
+    firstRow = std::min(firstRow, y);
+    lastRow = y;
   }
+  if (!x.viewShown) {
+    firstColumn = firstRow = 0;
+    lastColumn = width - 1;
+    lastRow = height - 1;
+  }
+  x.viewShown = true;
+  x.viewChange[0] = firstColumn;
+  x.viewChange[1] = firstRow;
+  x.viewChange[2] = std::max(0, lastColumn - firstColumn + 1);
+  x.viewChange[3] = std::max(0, lastRow - firstRow + 1);
   return x.viewRgba.data();
 }
+EMSCRIPTEN_KEEPALIVE std::int32_t* ql_scene_view_change() { return page->viewChange; }
+// The view was cleared: the next picture is handed out whole.
+EMSCRIPTEN_KEEPALIVE void ql_scene_view_cleared() { page->viewShown = false; }
 
 // The meter worked out anew (`lampOn` 0 shows zero), or set to zero as the window first shows.
 EMSCRIPTEN_KEEPALIVE void ql_write_meter(int lampOn) { Model().WriteMeter(lampOn != 0); }

@@ -19,6 +19,9 @@ interface Module {
 export const kSceneWidth = 456;
 export const kSceneHeight = 287;
 
+// A rectangle of a view, in its pixels.
+export interface ViewRect { x: number; y: number; width: number; height: number }
+
 // What the electrons do, as the scene's description says it (the core's order).
 export enum SceneState {
   LampOff,
@@ -187,8 +190,9 @@ export class Core {
     return this.m.HEAPU32.subarray(pointer / 4, pointer / 4 + kSceneWidth * kSceneHeight);
   }
   // The part of the scene a view shows, as an image over the core's memory (no copy):
-  // valid until the next call.
-  sceneView(left: number, top: number, width: number, height: number): ImageData {
+  // valid until the next call. `changed`: the pixels that differ from the last image
+  // handed out, null where none do (after `sceneViewCleared`, all of them).
+  sceneView(left: number, top: number, width: number, height: number): { image: ImageData; changed: ViewRect | null } {
     const pointer = this.m._ql_scene_view_rgba(left, top, width, height);
     if (pointer === 0) throw new RangeError(`view ${left},${top} ${width}×${height} outside the scene`);
     const image = this.viewImage;
@@ -197,8 +201,12 @@ export class Core {
         image.width !== width || image.height !== height) {
       this.viewImage = new ImageData(new Uint8ClampedArray(this.m.HEAPU8.buffer, pointer, width * height * 4), width, height);
     }
-    return this.viewImage!;
+    const change = this.m._ql_scene_view_change() / 4;
+    const [x, y, w, h] = this.m.HEAPU32.subarray(change, change + 4);
+    return { image: this.viewImage!, changed: w > 0 ? { x, y, width: w, height: h } : null };
   }
+  // The view no longer shows the last image handed out.
+  sceneViewCleared(): void { this.m._ql_scene_view_cleared(); }
   setControls(counterPosition: number, speedPosition: number): void {
     this.m._ql_set_controls(counterPosition, speedPosition);
   }
@@ -239,6 +247,7 @@ export class Core {
   requestStop(): void { this.m._ql_request_stop(); }
   enterRun(nowMs: number): void { this.m._ql_enter_run(nowMs); }
   running(): boolean { return this.m._ql_running() !== 0; }
+  paused(): boolean { return this.m._ql_paused() !== 0; }
   animationFrame(nowMs: number): number { return this.m._ql_animation_frame(nowMs); }
 
   // --- What the instruments show, as the model has it ---------------------------------

@@ -5,7 +5,7 @@
 
 import { Core } from "./core";
 import type { ControlName, SceneCommand, SceneReport, SceneSnapshot } from "./sceneLoop";
-import { SceneLoop } from "./sceneLoop";
+import { SceneLoop, viewContext } from "./sceneLoop";
 import workerScript from "@scene-worker";
 
 // What the page and the worker say to each other.
@@ -16,7 +16,8 @@ export type ToWorker =
   | { kind: "ask"; id: number; question: "report" | "snapshot" };
 export type FromWorker =
   | { kind: "started"; animationFrames: boolean }
-  | { kind: "answer"; id: number; value: SceneReport | SceneSnapshot };
+  | { kind: "answer"; id: number; value: SceneReport | SceneSnapshot }
+  | { kind: "showing"; shows: boolean };
 
 const kWorkerStartLimit = 5000;  // ms for the worker to load its core and answer
 
@@ -37,6 +38,7 @@ export class Scene {
 
   // `core` is the page's: the instruments read it. The loop gets a core of its own.
   static async start(core: Core, wasm: Uint8Array, view: HTMLCanvasElement, pictures: Uint32Array[]): Promise<Scene> {
+    showing(view, false);
     const link = (await workerLink(wasm, view, pictures)) ?? (await pageLink(wasm, view, pictures));
     return new Scene(core, link);
   }
@@ -55,9 +57,14 @@ export class Scene {
   snapshot(): Promise<SceneSnapshot> { return this.loop.ask("snapshot"); }
 }
 
+// A view without a picture lets the lamp picture beneath show.
+function showing(view: HTMLCanvasElement, shows: boolean): void {
+  view.classList.toggle("cleared", !shows);
+}
+
 async function pageLink(wasm: Uint8Array, view: HTMLCanvasElement, pictures: Uint32Array[]): Promise<LoopLink> {
-  const loop = new SceneLoop(await Core.load(wasm), view.getContext("2d")!, pictures,
-                             (callback) => requestAnimationFrame(callback), false);
+  const loop = new SceneLoop(await Core.load(wasm), viewContext(view), pictures,
+                             (callback) => requestAnimationFrame(callback), false, (shows) => showing(view, shows));
   return {
     send: (command) => loop.handle(command),
     ask: ((question: "report" | "snapshot") =>
@@ -99,6 +106,7 @@ async function workerLink(wasm: Uint8Array, view: HTMLCanvasElement, pictures: U
   // A fault in the worker shows on the page's console, where the tests look.
   worker.onerror = (event) => console.error(event.message);
   worker.onmessage = (event: MessageEvent<FromWorker>) => {
+    if (event.data.kind === "showing") showing(view, event.data.shows);
     if (event.data.kind !== "answer") return;
     waiting.get(event.data.id)?.(event.data.value);
     waiting.delete(event.data.id);

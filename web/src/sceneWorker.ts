@@ -3,7 +3,7 @@
 
 import { Core } from "./core";
 import type { FromWorker, ToWorker } from "./scene";
-import { SceneLoop } from "./sceneLoop";
+import { SceneLoop, viewContext } from "./sceneLoop";
 
 // What this script uses of a worker's global scope (the page's type library has none).
 interface WorkerScope {
@@ -28,8 +28,9 @@ scope.onmessage = async (event: MessageEvent<ToWorker>) => {
       answer({ kind: "started", animationFrames: typeof scope.requestAnimationFrame === "function" });
       break;
     case "view":
-      loop = new SceneLoop(core!, message.canvas.getContext("2d")!, pictures,
-                           (callback) => scope.requestAnimationFrame!(callback), true);
+      loop = new SceneLoop(core!, viewContext(message.canvas), pictures,
+                           (callback) => scope.requestAnimationFrame!(callback), true,
+                           (shows) => answer({ kind: "showing", shows }));
       break;
     case "command":
       loop!.handle(message.command);

@@ -60,13 +60,22 @@ export function refreshesPass(page, count = 12) {
   }), count);
 }
 
+// Waits until `predicate`, run in the page (it may be async), gives a truthy value, and
+// returns that value. Playwright's waitForFunction takes a promise as truthy at once.
+export async function waitInPage(page, predicate, arg) {
+  for (;;) {
+    const value = await page.evaluate(predicate, arg);
+    if (value) return value;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 // Waits until the scene's core has run more than `beyond` frames, and returns how many.
-export async function framesBeyond(page, beyond) {
-  const handle = await page.waitForFunction(async (least) => {
+export function framesBeyond(page, beyond) {
+  return waitInPage(page, async (least) => {
     const { framesRun } = await window.quantolux.scene.report();
     return framesRun > least && framesRun;
-  }, beyond, { polling: 50 });
-  return handle.jsonValue();
+  }, beyond);
 }
 
 // The page's accessibility tree as Chromium hands it to screen readers: the nodes it does

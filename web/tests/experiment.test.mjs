@@ -6,7 +6,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { accessibilityTree, framesBeyond, launch, openPage, pageUrl, refreshesPass } from "./browser.mjs";
+import { accessibilityTree, framesBeyond, launch, openPage, pageUrl, refreshesPass, waitInPage } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -30,6 +30,10 @@ const focusedName = (page) =>
     return element.getAttribute("aria-label") ?? element.textContent;
   });
 const framesRun = (page) => page.evaluate(async () => (await window.quantolux.scene.report()).framesRun);
+const animationFrames = (page) => page.evaluate(async () => (await window.quantolux.scene.report()).animationFrames);
+// Whether the scene view shows a picture of its own (else the lamp picture beneath shows).
+const viewShown = (page) =>
+  page.evaluate(() => getComputedStyle(document.querySelector('[data-name="PaintBox1"]')).opacity !== "0");
 
 describe("the experiment", () => {
   test("intro page, lamp, pause, INFO and Ende", async () => {
@@ -60,15 +64,23 @@ describe("the experiment", () => {
     await page.getByRole("button", { name: "Pause" }).click();
     await page.getByRole("button", { name: "Weiter" }).waitFor();
     const held = await framesRun(page);
+    const asked = await animationFrames(page);
     await refreshesPass(page);
     assert.equal(await framesRun(page), held, "a paused run stands still");
+    // One animation frame may have been asked for before the pause.
+    assert.ok((await animationFrames(page)) <= asked + 1, "a held run asks for no animation frames");
     // INFO while held, then back: still held, as the Weiter button says.
     await page.getByRole("button", { name: "INFO" }).click();
     await page.getByRole("button", { name: "Simulation" }).click();
     await refreshesPass(page);
     assert.equal(await framesRun(page), held, "a held run stays held over INFO");
+    const goingOn = await page.evaluate(() => performance.now());
     await page.getByRole("button", { name: "Weiter" }).click();
-    await framesBeyond(page, held);  // Weiter goes on
+    const afterGoingOn = await framesBeyond(page, held);  // Weiter goes on
+    const now = await page.evaluate(() => performance.now());
+    // From the moment it goes on, not making up for the time it was held: 10,000 frames a
+    // second, and a frame's worth of rounding.
+    assert.ok(afterGoingOn - held <= (now - goingOn) * 10 + 200, `frames after going on: ${afterGoingOn - held}`);
 
     await page.getByRole("button", { name: "INFO" }).click();
     await page.getByRole("button", { name: "Simulation" }).waitFor();
@@ -79,6 +91,7 @@ describe("the experiment", () => {
     const ended = await framesRun(page);
     await refreshesPass(page);
     assert.equal(await framesRun(page), ended);
+    assert.equal(await viewShown(page), false, "the ended run's last picture is taken off the view");
     await page.getByRole("button", { name: "Simulation" }).click();
     await page.getByRole("button", { name: "Einschalten" }).waitFor();
     assert.deepEqual(errors, []);
@@ -120,11 +133,18 @@ describe("the experiment", () => {
       const { page, errors } = await openPage(browser.context, undefined, run.before);
       await page.getByRole("button", { name: "Simulation" }).click();
       await page.getByRole("button", { name: "Einschalten" }).click();
-      // Some bursts with electrons in the picture, then held; the held picture is on screen
-      // once the display has refreshed.
-      await page.waitForFunction(async () => (await window.quantolux.scene.report()).electrons > 0, null, { polling: 50 });
+      // Some bursts with electrons in the picture; then another filter while they fly: the
+      // view is cleared and takes the new lamp picture whole, then again only what changes.
+      const withElectrons = () =>
+        waitInPage(page, async () => (await window.quantolux.scene.report()).electrons > 0);
+      await withElectrons();
+      await page.getByRole("radio", { name: /^blau,/ }).check();
+      await framesBeyond(page, (await framesRun(page)) + 1000);
+      await withElectrons();
+      // Held; the held picture is on screen once the display has refreshed.
       await page.getByRole("button", { name: "Pause" }).click();
       await refreshesPass(page, 6);
+      assert.ok(await viewShown(page), "the view shows its picture");
       const found = await page.evaluate(async () => {
         const { shown, scene, viewWidth, left, top } = await window.quantolux.scene.snapshot();
         const { electrons, inWorker } = await window.quantolux.scene.report();
@@ -160,11 +180,11 @@ describe("the experiment", () => {
     await show(false);
     // Held once two reports a refresh apart agree; then it must stay held for about 1.5 s
     // of the display's refreshes.
-    const held = await (await page.waitForFunction(async () => {
+    const held = await waitInPage(page, async () => {
       const first = (await window.quantolux.scene.report()).framesRun;
       await new Promise((resolve) => requestAnimationFrame(resolve));
       return first === (await window.quantolux.scene.report()).framesRun && first;
-    }, null, { polling: 50 })).jsonValue();
+    });
     await refreshesPass(page, 90);
     assert.equal(await framesRun(page), held, "no frames while hidden");
     await show(true);

@@ -9,7 +9,7 @@ import { dirname, extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { launch, openPage, pageUrl } from "./browser.mjs";
+import { launch, openPage, pageUrl, waitInPage } from "./browser.mjs";
 
 const kSingleFile = fileURLToPath(pageUrl());
 const kSite = join(dirname(kSingleFile), "site");
@@ -60,7 +60,7 @@ describe("the folder for web servers", () => {
       await page.waitForSelector("body[data-ready=true]", { timeout: 10000 });
       await page.getByRole("button", { name: "Simulation" }).tap();
       await page.getByRole("button", { name: "Einschalten" }).tap();
-      await page.waitForFunction(async () => (await window.quantolux.scene.report()).framesRun > 1000);
+      await waitInPage(page, async () => (await window.quantolux.scene.report()).framesRun > 1000);
       assert.equal(await page.getByRole("textbox", { name: "Photostrom" }).inputValue(), "6,06");
       assert.deepEqual(errors, []);
     } finally {
