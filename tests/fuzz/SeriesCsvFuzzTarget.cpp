@@ -99,7 +99,9 @@ std::vector<Reading> ReadingsFrom(std::string_view bytes) {
     r.cathode = static_cast<series::Cathode>(byte(i) % series::kCathodeCount);
     r.filter = byte(i + 1) % series::kFilterCount;
     r.bright = byte(i + 2) % 2 == 0;
-    r.voltage = series::FromHundredths(byte(i + 3) % (series::Hundredths(series::kHighestVoltage) + 1));
+    // A reading is taken at one of the slider's places, 0,01 to 2,00 V.
+    const int lowest = series::Hundredths(series::kLowestVoltage);
+    r.voltage = series::FromHundredths(lowest + byte(i + 3) % (series::Hundredths(series::kHighestVoltage) - lowest + 1));
     r.current = series::FromHundredths((byte(i + 4) * 7) % (series::Hundredths(series::kHighestCurrent) + 1));
     readings.push_back(r);
   }
