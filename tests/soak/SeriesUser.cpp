@@ -260,7 +260,8 @@ UserAction SeriesUser::Delete() {
   const int count = 1 + random_.Below(kMaxDeletedRows);
   for (int i = 0; i < count; ++i) rows.push_back(random_.Below(static_cast<int>(now.size())));
   std::ranges::sort(rows);
-  rows.erase(std::ranges::unique(rows).begin(), rows.end());
+  // The iterator pair rather than the range: clang 14 cannot compile GCC 12's ranges::unique.
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   Readings left;
   for (int i = 0; i < static_cast<int>(now.size()); ++i) {
     if (!std::ranges::binary_search(rows, i)) left.push_back(now[static_cast<std::size_t>(i)]);
