@@ -54,7 +54,8 @@ std::vector<std::string> NotesOf(const GroupResult& g, bool hasReadings) {
 // Each sample the group answered, measured or not, in the order of the samples.
 // How often the group checked an answer for the sample.
 int AttemptsAt(const RecordedTask& task, std::size_t sample) {
-  return static_cast<int>(std::ranges::count_if(task.attempts, [&](const Attempt& a) {
+  // The iterator pair: the page's standard library has no ranges::count_if.
+  return static_cast<int>(std::count_if(task.attempts.begin(), task.attempts.end(), [&](const Attempt& a) {
     return sample < a.answers.size() && a.answers[sample] != SampleAnswer{};
   }));
 }
