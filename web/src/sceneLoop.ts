@@ -26,6 +26,7 @@ export interface SceneReport {
   electrons: number;
   picturesShown: number;  // bursts whose end the view shows, for the benchmark
   animationFrames: number;  // animation frames the loop asked for and got
+  framePending: boolean;  // an animation frame is asked for and has not come yet
   inWorker: boolean;
 }
 
@@ -95,6 +96,7 @@ export class SceneLoop {
       electrons: this.core.electronCount(),
       picturesShown: this.picturesShown,
       animationFrames: this.animationFrames,
+      framePending: this.frameRequested,
       inWorker: this.inWorker,
     };
   }

@@ -178,12 +178,12 @@ describe("the experiment", () => {
       document.dispatchEvent(new Event("visibilitychange"));
     }, shown);
     await show(false);
-    // Held once two reports a refresh apart agree; then it must stay held for about 1.5 s
-    // of the display's refreshes.
+    // Held once the loop, having heard of the hidden tab, has no animation frame asked for
+    // (one asked before may still come); then it must stay held for about 1.5 s of the
+    // display's refreshes.
     const held = await waitInPage(page, async () => {
-      const first = (await window.quantolux.scene.report()).framesRun;
-      await new Promise((resolve) => requestAnimationFrame(resolve));
-      return first === (await window.quantolux.scene.report()).framesRun && first;
+      const report = await window.quantolux.scene.report();
+      return !report.framePending && report.framesRun;
     });
     await refreshesPass(page, 90);
     assert.equal(await framesRun(page), held, "no frames while hidden");
