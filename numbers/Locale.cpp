@@ -29,9 +29,13 @@ Locale Locale::English() {
 Locale Locale::ForLanguage(std::string_view code) {
   // The primary subtag decides, in any case: "en-GB", "en_US" and "EN" are English.
   const std::string_view primary = code.substr(0, code.find_first_of("-_."));
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto sameLetter = [](char typed, char shipped) {
+    return (typed >= 'A' && typed <= 'Z' ? static_cast<char>(typed - 'A' + 'a') : typed) == shipped;
+  };
   for (const Locale& locale : ShippedLocales()) {
-    if (std::ranges::equal(primary, locale.language, {}, lower)) return locale;
+    if (primary.size() == locale.language.size() &&
+        std::equal(primary.begin(), primary.end(), locale.language.begin(), sameLetter))
+      return locale;
   }
   return German();
 }

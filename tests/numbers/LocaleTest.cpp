@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeRow{"English", "en", "en"}, CodeRow{"BritishTag", "en-GB", "en"},
                       CodeRow{"PosixName", "en_US.UTF-8", "en"}, CodeRow{"UpperCase", "EN", "en"},
                       CodeRow{"NotShippedFallsBackToGerman", "fr", "de"}, CodeRow{"EmptyIsGerman", "", "de"},
-                      CodeRow{"PrefixIsNoLanguage", "e", "de"}, CodeRow{"LongerIsNoLanguage", "eng", "de"}),
+                      CodeRow{"PrefixIsNoLanguage", "e", "de"}, CodeRow{"LongerIsNoLanguage", "eng", "de"},
+                      CodeRow{"PosixDefaultIsNoLanguage", "C", "de"}),
     [](const auto& info) { return info.param.name; });
 
 // File names and stamps in files are the same in every language: files travel between them.
