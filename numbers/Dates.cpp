@@ -1,5 +1,6 @@
 #include "Dates.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -33,7 +34,8 @@ std::string WriteDate(std::string_view pattern, const CalendarTime& time, const 
   static constexpr Field kFields[] = {
       {"yyyy", [](const CalendarTime& t, const MonthNames&) { return Padded(t.year, 4); }},
       {"yy", [](const CalendarTime& t, const MonthNames&) { return Padded(t.year % 100, 2); }},
-      {"MMMM", [](const CalendarTime& t, const MonthNames& m) { return std::string(m[(t.month + 11) % 12]); }},
+      {"MMMM",
+       [](const CalendarTime& t, const MonthNames& m) { return std::string(m[static_cast<std::size_t>(std::clamp(t.month, 1, 12) - 1)]); }},
       {"MM", [](const CalendarTime& t, const MonthNames&) { return Padded(t.month, 2); }},
       {"M", [](const CalendarTime& t, const MonthNames&) { return std::to_string(t.month); }},
       {"dd", [](const CalendarTime& t, const MonthNames&) { return Padded(t.day, 2); }},
