@@ -50,7 +50,7 @@ QStringList WriteGroups(const QTemporaryDir& dir, benchmark::State& state) {
     paths << dir.filePath(QStringLiteral("Gruppe %1.csv").arg(g + 1));
     QFile file(paths.back());
     if (!file.open(QIODevice::WriteOnly)) state.SkipWithError("no temporary file");
-    file.write(QByteArray::fromStdString(series::WriteCsv(GroupSeries(g), series::Decimal::Comma)));
+    file.write(QByteArray::fromStdString(series::WriteCsv(GroupSeries(g), numbers::Locale::German())));
   }
   return paths;
 }

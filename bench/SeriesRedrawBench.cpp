@@ -65,7 +65,7 @@ void Open20000Rows(benchmark::State& state) {
   const QString path = dir.filePath(QStringLiteral("reihe.csv"));
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) state.SkipWithError("no temporary file");
-  file.write(QByteArray::fromStdString(series::WriteCsv(readings, series::Decimal::Comma)));
+  file.write(QByteArray::fromStdString(series::WriteCsv(readings, numbers::Locale::German())));
   file.close();
   evaluation::EvaluationWindow window(experiment);
   window.resize(900, 900);

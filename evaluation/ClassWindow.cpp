@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QCategoryAxis>
-#include <QDate>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -270,15 +269,14 @@ void ClassWindow::CheckBoxChanged(QStandardItem* item) {
 }
 
 QString ClassWindow::SuggestedCsvName() {
-  const QDate today = QDate::currentDate();
-  return Name(lesson::ClassCsvName(today.year(), today.month(), today.day()));
+  return Name(lesson::ClassCsvName(numbers::LocalNow()));
 }
 
 void ClassWindow::Show() {
   filling_ = true;
   table_.removeRows(0, table_.rowCount());
   groupOfRow_.clear();
-  for (const lesson::ClassRow& row : lesson::ClassRows(result_, DecimalSeparator())) {
+  for (const lesson::ClassRow& row : lesson::ClassRows(result_, SystemLocale())) {
     QList<QStandardItem*> cells;
     for (std::size_t c = 0; c < row.cells.size(); ++c) cells << Cell(Name(row.cells[c]), lesson::kClassNumberColumns[c]);
     QStandardItem* counted = cells[static_cast<int>(lesson::kCountedColumn)];
@@ -295,7 +293,7 @@ void ClassWindow::Show() {
   filling_ = false;
   view_->resizeColumnsToContents();
 
-  const lesson::ClassSummary summary = lesson::SummaryOf(result_, DecimalSeparator());
+  const lesson::ClassSummary summary = lesson::SummaryOf(result_, SystemLocale());
   QString text;
   if (!summary.headline.empty()) text = QStringLiteral("<b>%1</b>").arg(MarkedHtml(summary.headline));
   text += MarkedHtml(summary.rest);
@@ -313,7 +311,7 @@ void ClassWindow::DrawStrip() {
   QChart* old = strip_->chart();
   strip_->setChart(StripChart(result_, false));
   delete old;
-  strip_->setAccessibleDescription(Name(lesson::StripDescription(result_, DecimalSeparator())));
+  strip_->setAccessibleDescription(Name(lesson::StripDescription(result_, SystemLocale())));
 }
 
 std::unique_ptr<QTextDocument> ClassWindow::PrintedDocument(int width) const {
@@ -335,7 +333,7 @@ std::unique_ptr<QTextDocument> ClassWindow::PrintedDocument(int width) const {
   std::array<std::string, lesson::kClassColumnCount> headings;
   for (std::size_t c = 0; c < headings.size(); ++c) headings[c] = std::string(lesson::kClassColumns[c].shown);
   html += PrintedRow(headings, true);
-  for (const lesson::ClassRow& row : lesson::ClassRows(result_, DecimalSeparator())) html += PrintedRow(row.cells, false);
+  for (const lesson::ClassRow& row : lesson::ClassRows(result_, SystemLocale())) html += PrintedRow(row.cells, false);
   html += QStringLiteral("</table><p>%1</p><p><img src=\"class:strip\" width=\"%2\"></p>").arg(summary_->text()).arg(width);
   auto page = std::make_unique<QTextDocument>();
   page->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
@@ -370,7 +368,7 @@ void ClassWindow::Export() {
   if (result_.groups.empty()) return;
   const QString path = AskSaveName();
   if (path.isEmpty()) return;
-  const QString error = WriteFileAtomically(path, QByteArray::fromStdString(lesson::ClassCsv(result_)));
+  const QString error = WriteFileAtomically(path, QByteArray::fromStdString(lesson::ClassCsv(result_, SystemLocale())));
   if (!error.isEmpty()) QMessageBox::warning(this, kClassWindowTitle, error);
 }
 

@@ -6,10 +6,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QClipboard>
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -65,7 +63,7 @@ QString ReadingsHtml(const std::vector<series::Reading>& readings) {
     html += QStringLiteral("</tr>");
     for (std::size_t i = start; i < std::min(readings.size(), start + perBlock); ++i) {
       html += QStringLiteral("<tr>");
-      for (const std::string& cell : series::RowCells(readings[i], i, LocalDecimal()))
+      for (const std::string& cell : series::RowCells(readings[i], i, SystemLocale()))
         html += QStringLiteral("<td style=\"white-space:nowrap\">%1</td>").arg(Html(cell));
       html += QStringLiteral("</tr>");
     }
@@ -195,7 +193,7 @@ QString EvaluationWindow::SaveCsvText(const QString& path, const std::string& te
 
 QString EvaluationWindow::ExportTo(const QString& path) {
   const QString error =
-      SaveCsvText(path, series::WriteCsv(model_.Readings(), LocalDecimal(), model_.Choices(), TaskRecordNow()));
+      SaveCsvText(path, series::WriteCsv(model_.Readings(), SystemLocale(), model_.Choices(), TaskRecordNow()));
   if (error.isEmpty()) MarkSaved();
   return error;
 }
@@ -220,7 +218,7 @@ bool EvaluationWindow::SaveLab() {
 }
 
 QString EvaluationWindow::SaveLabTo(const QString& path) {
-  const QString error = SaveCsvText(path, series::WriteLabCsv(lab_.Rows(), LocalDecimal()));
+  const QString error = SaveCsvText(path, series::WriteLabCsv(lab_.Rows(), SystemLocale()));
   if (!error.isEmpty()) return error;
   labSaved_ = lab_.Rows();
   setWindowModified(HasUnsavedRows());
@@ -314,7 +312,7 @@ QString EvaluationWindow::OpenFrom(const QString& path) {
 }
 
 void EvaluationWindow::CopyTable() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(series::WriteTabSeparated(model_.Readings(), LocalDecimal())));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(series::WriteTabSeparated(model_.Readings(), SystemLocale())));
 }
 
 void EvaluationWindow::SaveChart() {
@@ -329,7 +327,7 @@ QChartView& EvaluationWindow::CurrentChart() const {
 }
 
 QString EvaluationWindow::ChartTitle(const QChartView& view) const {
-  const QString date = QLocale().toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
+  const QString date = QString::fromStdString(SystemLocale().PrintDate(numbers::LocalNow()));
   if (&view == characteristicView_) {
     return QStringLiteral("Kennlinie I über U: %1, Filter %2 – %3")
         .arg(cathodeChoice_->currentText(), filterChoice_->currentText(), date);

@@ -1,6 +1,5 @@
 #include "FileDialog.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "Dates.h"
 #include "SettingsNames.h"
 
 namespace evaluation {
@@ -33,7 +33,7 @@ void KeepFolderOf(const QString& path) {
 QString SuggestedFileName(const QString& name, const QString& filter) {
   // "PNG-Bild (*.png);;…" suggests ".png".
   const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter).captured(1);
-  return QStringLiteral("%1 %2%3").arg(name, QDate::currentDate().toString(Qt::ISODate), ending);
+  return QStringLiteral("%1 %2%3").arg(name, QString::fromStdString(numbers::FileDate(numbers::LocalNow())), ending);
 }
 
 QString AskForFile(QWidget* parent, const QString& caption, const QString& filter, bool save, const QString& name) {

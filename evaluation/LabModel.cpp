@@ -18,7 +18,7 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 QString NumberAsTyped(series::Real value, int decimals) {
-  return QString::fromStdString(series::DecimalAsTyped(value, decimals, DecimalSeparator()));
+  return QString::fromStdString(series::DecimalAsTyped(value, decimals, SystemLocale()));
 }
 
 QString LightText(const series::LabRow& row, bool plain) {

@@ -1,17 +1,16 @@
 #include "LabRowDialog.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include "InputDialogParts.h"
 #include "LabRowForm.h"
+#include "SystemLocale.h"
 
 namespace evaluation {
 
@@ -27,7 +26,7 @@ LabRowDialog::LabRowDialog(const QString& group, QWidget* parent) : QDialog(pare
   voltage_ = new QLineEdit;
   current_ = new QLineEdit;
   group_ = new QLineEdit(group);
-  date_ = new QLineEdit(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+  date_ = new QLineEdit(QString::fromStdString(SystemLocale().TypedDate(numbers::LocalNow())));
   note_ = new QLineEdit;
   const auto widgetOf = [this](series::LabField field) -> QWidget* {
     switch (field) {

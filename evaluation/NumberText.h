@@ -6,18 +6,18 @@
 #include <string_view>
 
 #include "NumberFormat.h"
-#include "SystemDecimal.h"
+#include "SystemLocale.h"
 
 namespace evaluation {
 
 // Fixed point, rounded half to even; "–" for infinite or undefined values.
 inline QString Fixed(long double value, int decimals) {
-  return QString::fromStdString(numbers::Fixed(value, decimals, DecimalSeparator()));
+  return QString::fromStdString(numbers::Fixed(value, decimals, SystemLocale()));
 }
 // `digits` significant digits as mantissa·10^exponent; HTML (superscript) or plain ("10^-34").
 inline QString Scientific(long double value, int digits, bool html) {
   return QString::fromStdString(
-      numbers::Scientific(value, digits, DecimalSeparator(), html ? numbers::Power::Html : numbers::Power::Plain));
+      numbers::Scientific(value, digits, SystemLocale(), html ? numbers::Power::Html : numbers::Power::Plain));
 }
 // A name of the series library (UTF-8) as Qt text.
 inline QString Name(std::string_view name) {

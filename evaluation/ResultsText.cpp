@@ -89,7 +89,7 @@ QString ReportHtml(const series::ResultsReport& report) {
 }
 
 QString ResultsHtml(const series::SeriesEvaluation& e, const std::vector<series::LabGroupResult>& lab) {
-  return ReportHtml(series::ReportOf(e, lab, DecimalSeparator()));
+  return ReportHtml(series::ReportOf(e, lab, SystemLocale()));
 }
 
 }  // namespace evaluation

@@ -4,8 +4,6 @@
 
 namespace evaluation {
 
-series::Decimal LocalDecimal() { return DecimalSeparator() == ',' ? series::Decimal::Comma : series::Decimal::Point; }
-
 SeriesModel::SeriesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SeriesModel::Append(const series::Reading& reading) {
@@ -73,7 +71,7 @@ QVariant SeriesModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   const auto row = static_cast<std::size_t>(index.row());
   return QString::fromStdString(
-      series::CellText(readings_[row], row, static_cast<series::Column>(index.column()), LocalDecimal()));
+      series::CellText(readings_[row], row, static_cast<series::Column>(index.column()), SystemLocale()));
 }
 
 QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -11,9 +11,6 @@
 
 namespace evaluation {
 
-// The decimal style of the user's regional settings.
-series::Decimal LocalDecimal();
-
 class SeriesModel : public QAbstractTableModel {
   Q_OBJECT
 

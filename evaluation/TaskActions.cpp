@@ -86,7 +86,7 @@ void TaskActions::Answer(std::vector<lesson::SampleAnswer> answers) {
 
 void TaskActions::PrintWorksheet(QPrinter& printer) const {
   if (!task_) return;
-  PrintWorksheets(printer, {lesson::WorksheetFor(*task_, lesson::EncodeTask(*task_), DecimalSeparator())});
+  PrintWorksheets(printer, {lesson::WorksheetFor(*task_, lesson::EncodeTask(*task_), SystemLocale())});
 }
 
 }  // namespace evaluation

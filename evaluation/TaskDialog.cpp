@@ -204,7 +204,7 @@ QString TaskDialog::CodesText() const {
 
 void TaskDialog::PrintKey(QPrinter& printer) {
   QTextDocument document;
-  document.setHtml(ReportHtml(lesson::KeyFor(tasks_, DecimalSeparator())));
+  document.setHtml(ReportHtml(lesson::KeyFor(tasks_, SystemLocale())));
   document.print(&printer);
   printed_ = true;
 }
@@ -212,7 +212,7 @@ void TaskDialog::PrintKey(QPrinter& printer) {
 void TaskDialog::PrintWorksheets(QPrinter& printer) {
   std::vector<lesson::Worksheet> sheets;
   for (const lesson::Task& task : tasks_)
-    sheets.push_back(lesson::WorksheetFor(task, lesson::EncodeTask(task), DecimalSeparator()));
+    sheets.push_back(lesson::WorksheetFor(task, lesson::EncodeTask(task), SystemLocale()));
   evaluation::PrintWorksheets(printer, sheets);
   printed_ = true;
 }

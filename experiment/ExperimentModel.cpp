@@ -16,8 +16,8 @@ const tables::Look& Slider() { return tables::ElementNamed("TrackBar1").look; }
 
 }  // namespace
 
-Experiment::Experiment(core::SimulationState& state, core::RandomSource& random, char decimalSeparator)
-    : state_(state), random_(random), decimal_(decimalSeparator), counterPosition_(Slider().position) {}
+Experiment::Experiment(core::SimulationState& state, core::RandomSource& random, const numbers::Locale& locale)
+    : state_(state), random_(random), locale_(locale), counterPosition_(Slider().position) {}
 
 Run Experiment::SelectFilter(int filter) {
   filter_ = std::clamp(filter, 0, kFilterCount - 1);
@@ -132,15 +132,15 @@ std::string_view Experiment::SceneWords() const {
 }
 
 std::string Experiment::VoltageText(int decimals) const {
-  return instruments::CounterVoltageText(state_.CounterVoltage, counterPosition_, decimals, decimal_);
+  return instruments::CounterVoltageText(state_.CounterVoltage, counterPosition_, decimals, locale_);
 }
 
 std::string Experiment::SliderWords(int position) const {
-  return instruments::CounterVoltageText(position / core::kHundredthsPerVolt, position, 2, decimal_);
+  return instruments::CounterVoltageText(position / core::kHundredthsPerVolt, position, 2, locale_);
 }
 
 std::string Experiment::MeterText() const {
-  return meterWritten_ ? instruments::MeterText(state_.MeterCurrent, decimal_) : std::string();
+  return meterWritten_ ? instruments::MeterText(state_.MeterCurrent, locale_) : std::string();
 }
 
 instruments::PixelPoint Experiment::NeedleEnd() const { return instruments::NeedleEndPoint(state_.MeterCurrent); }

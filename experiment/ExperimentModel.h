@@ -31,7 +31,7 @@ class Experiment {
  public:
   // Works on the simulation's shared state (energy, voltage, lamp, brightness, pause,
   // meter) and its random source, which a new brightness reseeds the swarm from.
-  Experiment(core::SimulationState& state, core::RandomSource& random, char decimalSeparator);
+  Experiment(core::SimulationState& state, core::RandomSource& random, const numbers::Locale& locale);
 
   int Filter() const { return filter_; }              // 0 gelb .. 4 violett
   Cathode SelectedCathode() const { return cathode_; }
@@ -97,7 +97,7 @@ class Experiment {
  private:
   core::SimulationState& state_;
   core::RandomSource& random_;
-  char decimal_;
+  numbers::Locale locale_;
   int filter_ = 0;
   Cathode cathode_ = Cathode::WolfCaes;
   int counterPosition_;  // the slider's, from its start position on

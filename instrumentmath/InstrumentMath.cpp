@@ -34,13 +34,13 @@ int WiperX(int sliderPosition) {
 }
 
 std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,
-                               char decimalSeparator) {
-  if (ReadsAsZero(sliderPosition)) return numbers::FormatFixed(0.0_r, 2, decimalSeparator) + " V";
-  return numbers::FormatFixed(counterVoltage, decimals, decimalSeparator) + " V";
+                               const numbers::Locale& locale) {
+  if (ReadsAsZero(sliderPosition)) return numbers::FormatFixed(0.0_r, 2, locale) + " V";
+  return numbers::FormatFixed(counterVoltage, decimals, locale) + " V";
 }
 
-std::string MeterText(double meterCurrent, char decimalSeparator) {
-  return numbers::FormatFixed(meterCurrent, 2, decimalSeparator);
+std::string MeterText(double meterCurrent, const numbers::Locale& locale) {
+  return numbers::FormatFixed(meterCurrent, 2, locale);
 }
 
 }  // namespace instruments

@@ -73,10 +73,10 @@ inline bool ReadsAsZero(int sliderPosition) { return sliderPosition == 1; }
 
 // Memo1's text: the counter voltage and " V"; slider position 1 shows zero with two decimals.
 std::string CounterVoltageText(Real counterVoltage, int sliderPosition, int decimals,
-                               char decimalSeparator);
+                               const numbers::Locale& locale);
 
 // Edit1's text: the current in µA with two decimals, no unit.
-std::string MeterText(double meterCurrent, char decimalSeparator);
+std::string MeterText(double meterCurrent, const numbers::Locale& locale);
 
 // --- Apparatus ---------------------------------------------------------------------------
 using tables::Cathode;

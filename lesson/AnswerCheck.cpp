@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "Apparatus.h"
 #include "NumberFormat.h"
@@ -165,14 +164,7 @@ std::vector<SampleVerdict> CheckAnswers(const Task& task, const std::vector<Samp
   return verdicts;
 }
 
-std::string NowText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+std::string NowText() { return numbers::FileStamp(numbers::LocalNow()); }
 
 namespace {
 
@@ -216,13 +208,13 @@ RecordedTask TaskOfRecord(const series::TaskRecord& record) {
   return {std::move(decoded.task), AnswersOf(record.answers, samples), std::move(attempts), {}};
 }
 
-std::string AnswerWords(const SampleAnswer& answer, const SampleVerdict& verdict, char decimalSeparator) {
+std::string AnswerWords(const SampleAnswer& answer, const SampleVerdict& verdict, const numbers::Locale& locale) {
   std::string words;
   const auto add = [&](const char* name, std::optional<double> value, double unit, const std::string& suffix,
                        const Verdict& v) {
     if (!value) return;
     if (!words.empty()) words += "; ";
-    words += std::string(name) + " " + numbers::Fixed(*value / unit, 2, decimalSeparator) + suffix;
+    words += std::string(name) + " " + numbers::Fixed(*value / unit, 2, locale) + suffix;
     if (v.given) words += v.right ? " richtig" : " falsch";
   };
   add("W_A", answer.workFunction, 1, "\u00A0eV", verdict.workFunction);

@@ -82,6 +82,6 @@ RecordedTask TaskOfRecord(const series::TaskRecord& record);
 
 // A sample's answer in a few words for the class's table: "W_A 1,52 eV richtig; h 6,60 falsch";
 // "keine Antwort" where nothing was given, "nicht geprüft" where the sample has no line.
-std::string AnswerWords(const SampleAnswer& answer, const SampleVerdict& verdict, char decimalSeparator);
+std::string AnswerWords(const SampleAnswer& answer, const SampleVerdict& verdict, const numbers::Locale& locale);
 
 }  // namespace lesson

@@ -27,8 +27,6 @@ double Spread(const std::vector<double>& v) {
   return std::sqrt(sum / static_cast<double>(v.size() - 1));
 }
 
-std::string Number(double value, int decimals) { return numbers::Fixed(value, decimals, ','); }
-
 std::string Joined(const std::vector<std::string>& parts) {
   std::string text;
   for (const std::string& p : parts) text += (text.empty() ? "" : " ") + p;
@@ -99,7 +97,7 @@ void CountGroups(ClassResult& result, const LeftOutGroups& leftOut) {
         const double mean = Mean(others), spread = Spread(others);
         const double distance = std::fabs(static_cast<double>(g.planck->value) - mean);
         if (spread > 0 && distance > kFarSpreads * spread) {
-          reasons.push_back("h liegt " + Number(distance / spread, 1) +
+          reasons.push_back("h liegt " + numbers::Fixed(distance / spread, 1, numbers::Locale::German()) +
                             " Standardabweichungen vom Mittel der übrigen Gruppen entfernt (mehr als 3).");
         }
       }
@@ -176,56 +174,57 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files, const LeftOutGrou
 
 namespace {
 
-constexpr std::string_view kCsvHeader =
-    "Gruppe;Datei;im Mittel;h der Gruppe in 10^-34 J·s;Fehler von h der Gruppe;Kathode;Punkte;h in 10^-34 J·s;"
-    "Fehler von h;W_A in eV;Fehler von W_A;R²;Antwort;Hinweis";
 constexpr int kCsvColumns = 14;
+constexpr std::array<std::string_view, kCsvColumns> kCsvHeader = {
+    "Gruppe", "Datei", "im Mittel", "h der Gruppe in 10^-34 J·s", "Fehler von h der Gruppe", "Kathode", "Punkte",
+    "h in 10^-34 J·s", "Fehler von h", "W_A in eV", "Fehler von W_A", "R²", "Antwort", "Hinweis"};
 
-std::string CsvRow(std::vector<std::string> cells) {
+std::string CsvRow(std::vector<std::string> cells, char separator) {
   cells.resize(kCsvColumns);
   std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? ";" : "") + cells[i];
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? std::string(1, separator) : "") + cells[i];
   return line + "\r\n";
 }
 
 }  // namespace
 
-std::string ClassCsv(const ClassResult& result) {
-  const auto cell = [](const std::optional<series::Estimate>& e, double unit, int decimals) {
-    return e ? Number(static_cast<double>(e->value) / unit, decimals) : std::string();
+std::string ClassCsv(const ClassResult& result, const numbers::Locale& locale) {
+  const auto cell = [&](const std::optional<series::Estimate>& e, double unit, int decimals) {
+    return e ? numbers::Fixed(static_cast<double>(e->value) / unit, decimals, locale) : std::string();
   };
-  const auto error = [](const std::optional<series::Estimate>& e, double unit, int decimals) {
-    return e && e->error ? Number(static_cast<double>(*e->error) / unit, decimals) : std::string();
+  const auto error = [&](const std::optional<series::Estimate>& e, double unit, int decimals) {
+    return e && e->error ? numbers::Fixed(static_cast<double>(*e->error) / unit, decimals, locale) : std::string();
   };
-  const auto text = [](const std::string& t) { return series::CsvTextCell(t, ';'); };
-  std::string csv = "\xEF\xBB\xBF" + std::string(kCsvHeader) + "\r\n";
+  const auto text = [&](const std::string& t) { return series::CsvTextCell(t, locale.csvSeparator); };
+  const auto row = [&](std::vector<std::string> cells) { return CsvRow(std::move(cells), locale.csvSeparator); };
+  std::string csv = std::string(series::kByteOrderMark) + row(std::vector<std::string>(kCsvHeader.begin(), kCsvHeader.end()));
   for (const GroupResult& g : result.groups) {
     const std::string counted = g.leftOut ? "nein" : "ja";
     const std::string groupPlanck = cell(g.planck, 1e-34, 3), groupError = error(g.planck, 1e-34, 3);
-    if (g.lines.empty()) csv += CsvRow({text(g.group), text(g.file), counted, groupPlanck, groupError, "", "0", "", "", "", "", "", "", text(g.flag)});
+    if (g.lines.empty()) csv += row({text(g.group), text(g.file), counted, groupPlanck, groupError, "", "0", "", "", "", "", "", "", text(g.flag)});
     for (const GroupLine& l : g.lines) {
       std::optional<series::Estimate> h, w;
       if (l.figures) h = l.figures->planckJs, w = l.figures->workFunction;
-      const std::string r2 = l.line && l.line->rSquared ? Number(static_cast<double>(*l.line->rSquared), 4) : "";
-      csv += CsvRow({text(g.group), text(g.file), counted, groupPlanck, groupError, text(l.name), std::to_string(l.points),
-                     cell(h, 1e-34, 3), error(h, 1e-34, 3), cell(w, 1, 3), error(w, 1, 3), r2,
-                     text(l.answer ? AnswerWords(*l.answer, *l.verdict, ',') : ""), text(g.flag)});
+      const std::string r2 = l.line && l.line->rSquared ? numbers::Fixed(static_cast<double>(*l.line->rSquared), 4, locale) : "";
+      csv += row({text(g.group), text(g.file), counted, groupPlanck, groupError, text(l.name), std::to_string(l.points),
+                  cell(h, 1e-34, 3), error(h, 1e-34, 3), cell(w, 1, 3), error(w, 1, 3), r2,
+                  text(l.answer ? AnswerWords(*l.answer, *l.verdict, locale) : ""), text(g.flag)});
     }
   }
   if (result.meanPlanck) {
-    csv += CsvRow({"Klasse", "", std::to_string(result.counted), Number(*result.meanPlanck / 1e-34, 3),
-                   result.meanError ? Number(*result.meanError / 1e-34, 3) : "", "", "", "", "", "", "", "", "",
-                   "Mittelwert und Standardfehler"});
+    csv += row({"Klasse", "", std::to_string(result.counted), numbers::Fixed(*result.meanPlanck / 1e-34, 3, locale),
+                result.meanError ? numbers::Fixed(*result.meanError / 1e-34, 3, locale) : "", "", "", "", "", "", "", "", "",
+                "Mittelwert und Standardfehler"});
   }
   if (result.spread) {
-    csv += CsvRow({"Standardabweichung", "", std::to_string(result.counted), Number(*result.spread / 1e-34, 3), "", "", "",
-                   "", "", "", "", "", "", "Standardabweichung der gezählten Gruppen"});
+    csv += row({"Standardabweichung", "", std::to_string(result.counted), numbers::Fixed(*result.spread / 1e-34, 3, locale), "", "", "",
+                "", "", "", "", "", "", "Standardabweichung der gezählten Gruppen"});
   }
   for (const GroupResult& g : result.groups) {
-    if (g.leftOut) csv += CsvRow({"Nicht im Mittel", text(g.file), "nein", cell(g.planck, 1e-34, 3), error(g.planck, 1e-34, 3),
-                                  "", "", "", "", "", "", "", "", text(g.group)});
+    if (g.leftOut) csv += row({"Nicht im Mittel", text(g.file), "nein", cell(g.planck, 1e-34, 3), error(g.planck, 1e-34, 3),
+                               "", "", "", "", "", "", "", "", text(g.group)});
   }
-  for (const std::string& d : result.damaged) csv += CsvRow({"Nicht gelesen", "", "", "", "", "", "", "", "", "", "", "", "", text(d)});
+  for (const std::string& d : result.damaged) csv += row({"Nicht gelesen", "", "", "", "", "", "", "", "", "", "", "", "", text(d)});
   return csv;
 }
 

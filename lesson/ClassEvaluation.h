@@ -65,9 +65,9 @@ ClassResult EvaluateClass(const std::vector<GroupFile>& files, const LeftOutGrou
 void CountGroups(ClassResult& result, const LeftOutGroups& leftOut);
 LeftOutGroups LeftOut(const ClassResult& result);
 
-// The class table as CSV (German settings: semicolons, decimal commas), one row per line of
-// each group with the group's h and whether it is counted, then the class's figures, the
-// groups left out and the files not read.
-std::string ClassCsv(const ClassResult& result);
+// The class table as CSV in `locale`'s separators, one row per line of each group with the
+// group's h and whether it is counted, then the class's figures, the groups left out and
+// the files not read.
+std::string ClassCsv(const ClassResult& result, const numbers::Locale& locale);
 
 }  // namespace lesson

@@ -1,6 +1,5 @@
 #include "ClassReport.h"
 
-#include <cstdio>
 
 #include "NumberFormat.h"
 #include "PlanckEvaluation.h"
@@ -9,10 +8,10 @@ namespace lesson {
 
 namespace {
 
-std::string WithError(const std::optional<series::Estimate>& e, double unit, char decimal) {
+std::string WithError(const std::optional<series::Estimate>& e, double unit, const numbers::Locale& locale) {
   if (!e) return "–";
   const long double error = e->error ? *e->error / unit : 0;
-  return numbers::WithError(e->value / unit, error, decimal);
+  return numbers::WithError(e->value / unit, error, locale);
 }
 
 // "Gruppe 3, Gruppe 12": the groups taken out of the class's figures.
@@ -25,12 +24,12 @@ std::string LeftOutNames(const ClassResult& result) {
 
 }  // namespace
 
-std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator) {
+std::vector<ClassRow> ClassRows(const ClassResult& result, const numbers::Locale& locale) {
   std::vector<ClassRow> rows;
   for (std::size_t i = 0; i < result.groups.size(); ++i) {
     const GroupResult& g = result.groups[i];
     const std::string counted(g.leftOut ? kLeftOutWord : kCountedWord);
-    const std::string groupPlanck = WithError(g.planck, kPlanckUnit, decimalSeparator);
+    const std::string groupPlanck = WithError(g.planck, kPlanckUnit, locale);
     if (g.lines.empty()) {
       rows.push_back({{counted, g.group, groupPlanck, "–", "0", "–", "–", "–", "", "", g.flag}, i, true, g.leftOut});
     }
@@ -38,11 +37,11 @@ std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator
       std::optional<series::Estimate> h, w;
       if (l.figures) h = l.figures->planckJs, w = l.figures->workFunction;
       const std::string r2 =
-          l.line && l.line->rSquared ? numbers::Fixed(*l.line->rSquared, 4, decimalSeparator) : std::string("–");
+          l.line && l.line->rSquared ? numbers::Fixed(*l.line->rSquared, 4, locale) : std::string("–");
       const bool first = &l == &g.lines.front();
       rows.push_back({{first ? counted : "", g.group, first ? groupPlanck : "", l.name, std::to_string(l.points),
-                       WithError(h, kPlanckUnit, decimalSeparator), WithError(w, 1, decimalSeparator), r2,
-                       l.answer ? AnswerWords(*l.answer, *l.verdict, decimalSeparator) : std::string(),
+                       WithError(h, kPlanckUnit, locale), WithError(w, 1, locale), r2,
+                       l.answer ? AnswerWords(*l.answer, *l.verdict, locale) : std::string(),
                        l.answer ? std::to_string(l.attempts) : std::string(), g.flag},
                       i, first, g.leftOut});
     }
@@ -50,27 +49,25 @@ std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator
   return rows;
 }
 
-std::string ClassCsvName(int year, int month, int day) {
-  char date[16];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
-  return std::string(kClassTitle) + " " + date + ".csv";
+std::string ClassCsvName(const numbers::CalendarTime& day) {
+  return std::string(kClassTitle) + " " + numbers::FileDate(day) + ".csv";
 }
 
-ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator) {
+ClassSummary SummaryOf(const ClassResult& result, const numbers::Locale& locale) {
   ClassSummary summary;
   const series::MarkedText power = series::Marked("·10^{−34}\u00A0J·s");
   if (result.meanPlanck) {
     const series::Estimate mean{*result.meanPlanck, result.meanError};
-    summary.headline = series::Literal("h der Klasse: (" + WithError(mean, kPlanckUnit, decimalSeparator) + ")") + power;
+    summary.headline = series::Literal("h der Klasse: (" + WithError(mean, kPlanckUnit, locale) + ")") + power;
     const std::string groups = result.counted == 1 ? "1 Gruppe" : std::to_string(result.counted) + " Gruppen";
     const std::string leftOut = LeftOutNames(result);
     summary.rest = series::Literal(" (Mittelwert ± Standardfehler aus " + groups +
                                    (leftOut.empty() ? "" : "; nicht im Mittel: " + leftOut) + ")");
     if (result.spread) {
       summary.rest += series::Literal(", Standardabweichung " +
-                                      numbers::Fixed(*result.spread / kPlanckUnit, 3, decimalSeparator)) + power;
+                                      numbers::Fixed(*result.spread / kPlanckUnit, 3, locale)) + power;
       summary.rest += series::Literal("; Literaturwert " +
-                                      numbers::Fixed(series::kReferencePlanck / kPlanckUnit, 3, decimalSeparator)) + power;
+                                      numbers::Fixed(series::kReferencePlanck / kPlanckUnit, 3, locale)) + power;
       summary.rest += series::Literal(".");
     }
   } else if (!LeftOutNames(result).empty()) {
@@ -94,11 +91,11 @@ std::vector<StripPoint> StripPoints(const ClassResult& result) {
   return points;
 }
 
-std::string StripDescription(const ClassResult& result, char decimalSeparator) {
+std::string StripDescription(const ClassResult& result, const numbers::Locale& locale) {
   std::string words;
   for (const StripPoint& p : StripPoints(result)) {
     if (!words.empty()) words += "; ";
-    words += p.group + ": " + numbers::Fixed(p.planck, 2, decimalSeparator);
+    words += p.group + ": " + numbers::Fixed(p.planck, 2, locale);
     if (p.leftOut) words += " (" + std::string(kStripLeftOut) + ")";
   }
   return words;

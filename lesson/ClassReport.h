@@ -78,11 +78,11 @@ struct ClassRow {
   bool leftOut = false;   // the group is not in the class's figures
 };
 
-// One row per line of each group, figures written with `decimalSeparator`.
-std::vector<ClassRow> ClassRows(const ClassResult& result, char decimalSeparator);
+// One row per line of each group, figures written in `locale`.
+std::vector<ClassRow> ClassRows(const ClassResult& result, const numbers::Locale& locale);
 
 // The name the class table's CSV is suggested under: "Klassenauswertung 2026-12-18.csv".
-std::string ClassCsvName(int year, int month, int day);
+std::string ClassCsvName(const numbers::CalendarTime& day);
 
 // The class's figures in words: a headline that is set emphasised as a whole, the rest of
 // its sentence, then one line for each group that stands out and each file not read.
@@ -91,7 +91,7 @@ struct ClassSummary {
   series::MarkedText rest;
   std::vector<std::string> notes;
 };
-ClassSummary SummaryOf(const ClassResult& result, char decimalSeparator);
+ClassSummary SummaryOf(const ClassResult& result, const numbers::Locale& locale);
 
 // Each group's h (in 10^-34 J·s) with its row, counted from 1 in the groups' order; groups
 // without an h keep their row empty. A group left out is drawn hollow.
@@ -103,6 +103,6 @@ struct StripPoint {
 };
 std::vector<StripPoint> StripPoints(const ClassResult& result);
 // What a screen reader hears of the strip: "Gruppe 1: 6,62; Gruppe 2: 6,58 (nicht im Mittel)".
-std::string StripDescription(const ClassResult& result, char decimalSeparator);
+std::string StripDescription(const ClassResult& result, const numbers::Locale& locale);
 
 }  // namespace lesson

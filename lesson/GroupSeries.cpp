@@ -11,8 +11,8 @@ bool NeedsFreshSeries(const std::optional<Task>& current, bool holdsReadings, co
 
 std::string GroupName(int group) { return "Gruppe " + std::to_string(group); }
 
-std::string GroupFileName(int group, std::string_view isoDate) {
-  return GroupName(group) + " " + std::string(isoDate) + ".csv";
+std::string GroupFileName(int group, const numbers::CalendarTime& day) {
+  return GroupName(group) + " " + numbers::FileDate(day) + ".csv";
 }
 
 std::vector<std::string> DistinctNames(std::vector<std::string> names) {

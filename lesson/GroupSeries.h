@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Dates.h"
 #include "Task.h"
 
 namespace lesson {
@@ -21,7 +22,7 @@ bool NeedsFreshSeries(const std::optional<Task>& current, bool holdsReadings, co
 std::string GroupName(int group);
 
 // The file a group's series is saved in unless named otherwise: "Gruppe 3 2026-12-18.csv".
-std::string GroupFileName(int group, std::string_view isoDate);
+std::string GroupFileName(int group, const numbers::CalendarTime& day);
 
 // The names made distinct where two are equal: the second "Gruppe 3" becomes "Gruppe 3 (2)",
 // and so on; a name that is not repeated stays as it is.

@@ -31,7 +31,7 @@ std::string SamplesText(int count) {
 
 }  // namespace
 
-Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSeparator) {
+Worksheet WorksheetFor(const Task& task, const std::string& code, const numbers::Locale& locale) {
   const int samples = static_cast<int>(task.workFunctions.size());
   Worksheet sheet;
   auto& blocks = sheet.task.blocks;
@@ -50,7 +50,7 @@ Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSe
   for (int f = 0; f < tables::kFilterCount; ++f) {
     std::vector<ReportCell> row{
         Name(tables::kFilterNames[static_cast<std::size_t>(f)]),
-        {Marked(numbers::Fixed(tables::FrequencyOf(f), 2, decimalSeparator)), CellKind::Number}};
+        {Marked(numbers::Fixed(tables::FrequencyOf(f), 2, locale)), CellKind::Number}};
     for (int s = 0; s < samples; ++s) row.push_back({{}, CellKind::Number});
     table.rows.push_back(std::move(row));
   }
@@ -91,7 +91,7 @@ Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSe
   return sheet;
 }
 
-series::ResultsReport KeyFor(const std::vector<Task>& tasks, char decimalSeparator) {
+series::ResultsReport KeyFor(const std::vector<Task>& tasks, const numbers::Locale& locale) {
   series::ResultsReport key;
   key.blocks.push_back(Block(BlockKind::Heading, kKeyHeading));
   const bool planck = std::ranges::any_of(tasks, [](const Task& t) { return t.asksPlanck; });
@@ -101,7 +101,7 @@ series::ResultsReport KeyFor(const std::vector<Task>& tasks, char decimalSeparat
   series::ReportTable table;
   for (std::string_view heading : kKeyHeadings) table.headings.push_back({Marked(heading), CellKind::Name});
   const auto number = [&](double value) -> ReportCell {
-    return {Marked(numbers::Fixed(value, 2, decimalSeparator)), CellKind::Number};
+    return {Marked(numbers::Fixed(value, 2, locale)), CellKind::Number};
   };
   for (const Task& task : tasks) {
     for (std::size_t s = 0; s < task.workFunctions.size(); ++s) {

@@ -31,11 +31,11 @@ struct Worksheet {
   series::ResultsReport questions;  // under the grid
 };
 
-// `code` as handed out ("K7QM-2XPA-9RT"); numbers with `decimalSeparator`.
-Worksheet WorksheetFor(const Task& task, const std::string& code, char decimalSeparator);
+// `code` as handed out ("K7QM-2XPA-9RT"); numbers written in `locale`.
+Worksheet WorksheetFor(const Task& task, const std::string& code, const numbers::Locale& locale);
 
 // The teacher's key to the tasks of a class: what is asked, then a row per group and sample
 // with its W_A and the f_G it gives; a code is never broken.
-series::ResultsReport KeyFor(const std::vector<Task>& tasks, char decimalSeparator);
+series::ResultsReport KeyFor(const std::vector<Task>& tasks, const numbers::Locale& locale);
 
 }  // namespace lesson

@@ -23,31 +23,31 @@ std::string PowerText(int exponent, Power power) {
 }
 
 // `value` rounded to the digit at 10^digit, written without exponent.
-std::string AtDigit(long double value, int digit, char decimalSeparator) {
-  if (digit <= 0) return Fixed(value, -digit, decimalSeparator);
+std::string AtDigit(long double value, int digit, const Locale& locale) {
+  if (digit <= 0) return Fixed(value, -digit, locale);
   const long double step = PowerOfTen(digit);
-  return Fixed(std::nearbyint(value / step) * step, 0, decimalSeparator);
+  return Fixed(std::nearbyint(value / step) * step, 0, locale);
 }
 
 // `digits` significant digits, no exponent.
-std::string Significant(long double value, int digits, char decimalSeparator) {
-  return AtDigit(value, DecimalExponent(value) - (digits - 1), decimalSeparator);
+std::string Significant(long double value, int digits, const Locale& locale) {
+  return AtDigit(value, DecimalExponent(value) - (digits - 1), locale);
 }
 
 }  // namespace
 
-std::string FormatFixed(long double value, int decimals, char decimalSeparator) {
+std::string FormatFixed(long double value, int decimals, const Locale& locale) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
   std::string result(text);
   for (char& c : result)
-    if (c == '.') c = decimalSeparator;
+    if (c == '.') c = locale.decimalSeparator;
   return result;
 }
 
-std::string Fixed(long double value, int decimals, char decimalSeparator) {
+std::string Fixed(long double value, int decimals, const Locale& locale) {
   if (!std::isfinite(value)) return kUndefined;
-  std::string text = FormatFixed(value, decimals, decimalSeparator);
+  std::string text = FormatFixed(value, decimals, locale);
   if (text.front() != '-') return text;
   const bool zero = std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c < '0' || c > '9'; });
   return zero ? text.substr(1) : kMinus + text.substr(1);
@@ -63,9 +63,9 @@ int DecimalExponent(long double value) {
   return exponent;
 }
 
-std::string Scientific(long double value, int digits, char decimalSeparator, Power power) {
+std::string Scientific(long double value, int digits, const Locale& locale, Power power) {
   if (!std::isfinite(value)) return kUndefined;
-  if (value == 0) return Fixed(value, digits - 1, decimalSeparator);
+  if (value == 0) return Fixed(value, digits - 1, locale);
   int exponent = DecimalExponent(value);
   long double mantissa = value / PowerOfTen(exponent);
   // Rounding may carry the mantissa to ten: 9,9996 → 10,00.
@@ -74,7 +74,7 @@ std::string Scientific(long double value, int digits, char decimalSeparator, Pow
     ++exponent;
     mantissa /= 10;
   }
-  return Fixed(mantissa, digits - 1, decimalSeparator) + PowerText(exponent, power);
+  return Fixed(mantissa, digits - 1, locale) + PowerText(exponent, power);
 }
 
 int LastSupportedDigit(long double error) {
@@ -83,20 +83,20 @@ int LastSupportedDigit(long double error) {
   return leadingOne ? exponent - 1 : exponent;
 }
 
-std::string WithError(long double value, long double error, char decimalSeparator, int fallbackDigits) {
+std::string WithError(long double value, long double error, const Locale& locale, int fallbackDigits) {
   if (!std::isfinite(value)) return kUndefined;
-  if (!(error > 0) || !std::isfinite(error)) return Significant(value, fallbackDigits, decimalSeparator);
+  if (!(error > 0) || !std::isfinite(error)) return Significant(value, fallbackDigits, locale);
   const int digit = LastSupportedDigit(error);
-  return AtDigit(value, digit, decimalSeparator) + kPlusMinus + AtDigit(error, digit, decimalSeparator);
+  return AtDigit(value, digit, locale) + kPlusMinus + AtDigit(error, digit, locale);
 }
 
-std::string ScaledWithError(long double value, long double error, int exponent, char decimalSeparator, Power power,
+std::string ScaledWithError(long double value, long double error, int exponent, const Locale& locale, Power power,
                             int fallbackDigits) {
   if (!std::isfinite(value)) return kUndefined;
   const long double scale = PowerOfTen(exponent);
   if (!(error > 0) || !std::isfinite(error))
-    return Significant(value / scale, fallbackDigits, decimalSeparator) + PowerText(exponent, power);
-  return "(" + WithError(value / scale, error / scale, decimalSeparator, fallbackDigits) + ")" +
+    return Significant(value / scale, fallbackDigits, locale) + PowerText(exponent, power);
+  return "(" + WithError(value / scale, error / scale, locale, fallbackDigits) + ")" +
          PowerText(exponent, power);
 }
 

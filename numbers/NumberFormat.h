@@ -4,21 +4,23 @@
 
 #include <string>
 
+#include "Locale.h"
+
 namespace numbers {
 
 // Fixed point with `decimals` digits, no grouping, the sign as a hyphen ("-0.00" stays).
-std::string FormatFixed(long double value, int decimals, char decimalSeparator);
+std::string FormatFixed(long double value, int decimals, const Locale& locale);
 
 // As FormatFixed for prose and tables: a real minus sign (U+2212), a negative value that
 // rounds to zero reads as zero, and infinite or undefined values read "–".
-std::string Fixed(long double value, int decimals, char decimalSeparator);
+std::string Fixed(long double value, int decimals, const Locale& locale);
 
 // How a power of ten is written: HTML superscript, "10^-34" for plain text, or raised in
 // the marks of series::Marked ("10^{−34}").
 enum class Power { Html, Plain, Marked };
 
 // `digits` significant digits as mantissa·10^exponent.
-std::string Scientific(long double value, int digits, char decimalSeparator, Power power);
+std::string Scientific(long double value, int digits, const Locale& locale, Power power);
 
 // The power of ten of the last digit a standard error supports: its first significant
 // digit, or its second when the first is a 1 (0,14 keeps two digits, 0,02 one).
@@ -28,8 +30,8 @@ int LastSupportedDigit(long double error);
 // "±" between no-break spaces: "1,94 ± 0,03"; scaled by 10^-exponent and set in brackets:
 // "(6,62 ± 0,02)·10^-34". Without a finite positive error the value alone, to `fallbackDigits`
 // significant digits.
-std::string WithError(long double value, long double error, char decimalSeparator, int fallbackDigits = 3);
-std::string ScaledWithError(long double value, long double error, int exponent, char decimalSeparator, Power power,
+std::string WithError(long double value, long double error, const Locale& locale, int fallbackDigits = 3);
+std::string ScaledWithError(long double value, long double error, int exponent, const Locale& locale, Power power,
                             int fallbackDigits = 3);
 
 // The power of ten of a value's first significant digit (0 for zero).

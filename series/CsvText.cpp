@@ -324,14 +324,14 @@ constexpr int kMaxDecimals = static_cast<int>(kMaxNumberChars);
 
 }  // namespace
 
-std::optional<Real> ParseDecimal(std::string_view cell, char decimalPoint) {
+std::optional<Real> ParseDecimal(std::string_view cell, const numbers::Locale& locale) {
   if (cell.empty() || cell.size() > kMaxNumberChars) return std::nullopt;
   std::string text(cell);
   bool seenPoint = false;
   bool seenDigit = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char& c = text[i];
-    if (c == decimalPoint && !seenPoint) {
+    if (c == locale.decimalSeparator && !seenPoint) {
       seenPoint = true;
       c = '.';
     } else if (c >= '0' && c <= '9') {
@@ -347,13 +347,20 @@ std::optional<Real> ParseDecimal(std::string_view cell, char decimalPoint) {
   return static_cast<Real>(value);
 }
 
-std::string ShortestDecimal(Real value, char decimalPoint) {
+std::optional<Real> ParseAnyDecimal(std::string_view cell) {
+  for (const numbers::Locale& locale : numbers::ShippedLocales()) {
+    if (std::optional<Real> value = ParseDecimal(cell, locale)) return value;
+  }
+  return std::nullopt;
+}
+
+std::string ShortestDecimal(Real value, const numbers::Locale& locale) {
   // What is read is a double (ParseDecimal): the text needs to give that double back.
   const auto read = static_cast<Real>(static_cast<double>(value));
   std::string text;
   for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
-    text = numbers::FormatFixed(value, decimals, decimalPoint);
-    const std::optional<Real> back = ParseDecimal(text, decimalPoint);
+    text = numbers::FormatFixed(value, decimals, locale);
+    const std::optional<Real> back = ParseDecimal(text, locale);
     if (back && *back == read) break;
   }
   return text;
@@ -370,15 +377,15 @@ int DecimalsOf(std::string_view number) {
 
 int DecimalsToKeep(std::string_view number, Real value) {
   const int typed = DecimalsOf(number);
-  return typed > DecimalsOf(ShortestDecimal(value, '.')) ? typed : 0;
+  return typed > DecimalsOf(ShortestDecimal(value, numbers::Locale::German())) ? typed : 0;
 }
 
-std::string DecimalAsTyped(Real value, int decimals, char decimalPoint) {
-  std::string text = ShortestDecimal(value, decimalPoint);
-  const std::size_t mark = text.find(decimalPoint);
+std::string DecimalAsTyped(Real value, int decimals, const numbers::Locale& locale) {
+  std::string text = ShortestDecimal(value, locale);
+  const std::size_t mark = text.find(locale.decimalSeparator);
   const int shown = DecimalsOf(text);
   if (shown >= decimals) return text;
-  if (mark == std::string::npos) text += decimalPoint;
+  if (mark == std::string::npos) text += locale.decimalSeparator;
   return text.append(static_cast<std::size_t>(decimals - shown), '0');
 }
 

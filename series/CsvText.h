@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Locale.h"
 #include "Real.h"
 
 namespace series {
@@ -58,17 +59,20 @@ class CsvRecords {
 std::pair<std::size_t, std::string_view> FirstNonBlankLine(std::string_view text);
 // A row number: digits only, from 1 up; a number too long for any counter is none either.
 bool IsRowNumber(std::string_view cell);
-// A number typed by a user or read from a file: optional minus, digits, at most one
-// `decimalPoint`. Nothing when the text is no such number.
-std::optional<Real> ParseDecimal(std::string_view text, char decimalPoint);
+// A number typed by a user or read from a file: optional minus, digits, at most one of
+// `locale`'s decimal separator. Nothing when the text is no such number.
+std::optional<Real> ParseDecimal(std::string_view text, const numbers::Locale& locale);
+// As ParseDecimal in the first shipped locale that reads it: what a user types or a
+// spreadsheet copies follows the settings of wherever it came from.
+std::optional<Real> ParseAnyDecimal(std::string_view text);
 // The shortest fixed-point text that ParseDecimal reads back as `value`.
-std::string ShortestDecimal(Real value, char decimalPoint);
+std::string ShortestDecimal(Real value, const numbers::Locale& locale);
 // The digits after the decimal mark (comma or point) of `number`, which reads as `value`,
 // where they are more than ShortestDecimal writes ("0,40" keeps 2, "365,0" 1), else 0.
 int DecimalsToKeep(std::string_view number, Real value);
 // ShortestDecimal with trailing zeros up to `decimals` digits after the mark, so that a
 // value reads as it was typed ("365,0", "0,40").
-std::string DecimalAsTyped(Real value, int decimals, char decimalPoint);
+std::string DecimalAsTyped(Real value, int decimals, const numbers::Locale& locale);
 // A text cell of a file the program writes: quoted where it holds `separator`, a quote, a
 // line break or blanks at its ends, and with an apostrophe before text that a spreadsheet
 // would run as a formula (=, +, -, @) or that starts with an apostrophe itself.

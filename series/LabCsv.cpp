@@ -31,7 +31,7 @@ std::string NotNumber(const std::string& cell, std::string_view title) {
   return QuotedExcerpt(cell) + " ist keine Zahl (Spalte " + std::string(title) + ").";
 }
 
-std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, char decimalPoint, LabRow& row) {
+std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, const numbers::Locale& locale, LabRow& row) {
   const auto title = [](LabColumn c) { return kLabColumnTitles[static_cast<std::size_t>(c)]; };
   if (!IsRowNumber(cells[kLabNumber])) return QuotedExcerpt(cells[kLabNumber]) + " ist keine laufende Nummer (Spalte Nr).";
   row.group = TextOfCsvCell(cells[kLabGroup]);
@@ -41,9 +41,9 @@ std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, ch
   const bool hasFrequency = !cells[kLabFrequency].empty();
   if (!hasWavelength && !hasFrequency) return "weder Wellenlänge noch Frequenz angegeben.";
   std::optional<Real> wavelength, frequency;
-  if (hasWavelength && !(wavelength = ParseDecimal(cells[kLabWavelength], decimalPoint)))
+  if (hasWavelength && !(wavelength = ParseDecimal(cells[kLabWavelength], locale)))
     return NotNumber(cells[kLabWavelength], title(kLabWavelength));
-  if (hasFrequency && !(frequency = ParseDecimal(cells[kLabFrequency], decimalPoint)))
+  if (hasFrequency && !(frequency = ParseDecimal(cells[kLabFrequency], locale)))
     return NotNumber(cells[kLabFrequency], title(kLabFrequency));
   // The light as measured: a wavelength where one is given.
   row.unit = wavelength ? LightUnit::Wavelength : LightUnit::Frequency;
@@ -52,12 +52,12 @@ std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, ch
   if (wavelength && frequency && !(std::fabs(WavelengthToFrequency(*wavelength) / *frequency - 1) <= kLightAgreement))
     return "Wellenlänge " + QuotedExcerpt(cells[kLabWavelength]) + " nm und Frequenz " +
            QuotedExcerpt(cells[kLabFrequency]) + "·10^14 Hz passen nicht zusammen.";
-  const std::optional<Real> voltage = ParseDecimal(cells[kLabVoltage], decimalPoint);
+  const std::optional<Real> voltage = ParseDecimal(cells[kLabVoltage], locale);
   if (!voltage) return NotNumber(cells[kLabVoltage], title(kLabVoltage));
   row.stopVoltage = *voltage;
   row.voltageDecimals = DecimalsToKeep(cells[kLabVoltage], row.stopVoltage);
   if (!cells[kLabCurrent].empty()) {
-    row.current = ParseDecimal(cells[kLabCurrent], decimalPoint);
+    row.current = ParseDecimal(cells[kLabCurrent], locale);
     if (!row.current) return NotNumber(cells[kLabCurrent], title(kLabCurrent));
     row.currentDecimals = DecimalsToKeep(cells[kLabCurrent], *row.current);
   }
@@ -65,11 +65,11 @@ std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, ch
 }
 
 template <LightUnit unit>
-std::optional<std::string> ParsePlainRow(const std::vector<std::string>& cells, char decimalPoint, LabRow& row) {
+std::optional<std::string> ParsePlainRow(const std::vector<std::string>& cells, const numbers::Locale& locale, LabRow& row) {
   const auto& titles = unit == LightUnit::Wavelength ? kPlainWavelengthTitles : kPlainFrequencyTitles;
-  const std::optional<Real> light = ParseDecimal(cells[0], decimalPoint);
+  const std::optional<Real> light = ParseDecimal(cells[0], locale);
   if (!light) return NotNumber(cells[0], titles[0]);
-  const std::optional<Real> voltage = ParseDecimal(cells[1], decimalPoint);
+  const std::optional<Real> voltage = ParseDecimal(cells[1], locale);
   if (!voltage) return NotNumber(cells[1], titles[1]);
   row.unit = unit;
   row.light = *light;
@@ -82,7 +82,7 @@ std::optional<std::string> ParsePlainRow(const std::vector<std::string>& cells, 
 // A kind of own-data file, known by its header.
 struct LabFileKind {
   std::span<const std::string_view> titles;
-  std::optional<std::string> (*parseRow)(const std::vector<std::string>& cells, char decimalPoint, LabRow& row);
+  std::optional<std::string> (*parseRow)(const std::vector<std::string>& cells, const numbers::Locale& locale, LabRow& row);
 };
 constexpr LabFileKind kLabFileKinds[] = {
     {kLabColumnTitles, ParseLabRow},
@@ -121,7 +121,7 @@ std::string ReadLabBlocks(CsvRecords& records, CsvRecord first, std::vector<LabR
   return {};
 }
 
-AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, Decimal decimal) {
+AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, const numbers::Locale& locale) {
   AnyCsvRead result;
   result.content = FileContent::LabData;
   CsvRecord record;
@@ -136,7 +136,7 @@ AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, Decimal dec
                                               std::to_string(kind.titles.size()) + " Felder."));
     }
     LabRow row;
-    if (const std::optional<std::string> fault = kind.parseRow(record.cells, DecimalPointOf(decimal), row))
+    if (const std::optional<std::string> fault = kind.parseRow(record.cells, locale, row))
       return LabError(AtLine(record.line, *fault));
     result.labRows.push_back(std::move(row));
   }
@@ -147,22 +147,21 @@ AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, Decimal dec
 
 }  // namespace
 
-std::string WriteLabCsv(const std::vector<LabRow>& rows, Decimal decimal) {
-  const char separator = SeparatorOf(decimal);
-  const char point = DecimalPointOf(decimal);
+std::string WriteLabCsv(const std::vector<LabRow>& rows, const numbers::Locale& locale) {
+  const char separator = locale.csvSeparator;
   std::string text = std::string(kByteOrderMark) + JoinTitles(kLabColumnTitles, separator) + "\r\n";
   std::vector<std::vector<std::string>> leftOut;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const LabRow& r = rows[i];
     if (!r.counted) leftOut.push_back({std::to_string(i + 1)});
-    const std::string light = DecimalAsTyped(r.light, r.lightDecimals, point);
+    const std::string light = DecimalAsTyped(r.light, r.lightDecimals, locale);
     const std::string cells[kLabColumnCount] = {
         std::to_string(i + 1),
         CsvTextCell(r.group, separator),
         r.unit == LightUnit::Wavelength ? light : std::string(),
         r.unit == LightUnit::Frequency ? light : std::string(),
-        DecimalAsTyped(r.stopVoltage, r.voltageDecimals, point),
-        r.current ? DecimalAsTyped(*r.current, r.currentDecimals, point) : std::string(),
+        DecimalAsTyped(r.stopVoltage, r.voltageDecimals, locale),
+        r.current ? DecimalAsTyped(*r.current, r.currentDecimals, locale) : std::string(),
         CsvTextCell(r.date, separator),
         CsvTextCell(r.note, separator)};
     for (int c = 0; c < kLabColumnCount; ++c) {
@@ -182,11 +181,11 @@ AnyCsvRead ReadAnyCsv(std::string_view bytes) {
   if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text))
     return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error), std::move(read->choices),
             std::move(read->task)};
-  for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
+  for (const numbers::Locale& locale : numbers::ShippedLocales()) {
     for (const LabFileKind& kind : kLabFileKinds) {
-      CsvRecords records(decoded.text, SeparatorOf(decimal), kind.titles.size());
+      CsvRecords records(decoded.text, locale.csvSeparator, kind.titles.size());
       CsvRecord header;
-      if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadLabRows(records, kind, decimal);
+      if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadLabRows(records, kind, locale);
     }
   }
   const auto [line, header] = FirstNonBlankLine(decoded.text);
@@ -208,18 +207,13 @@ PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
   std::optional<LightUnit> unit;
   bool unitFromHeader = false;
   std::size_t firstLine = 0;
-  // Either decimal mark: a spreadsheet copies what its settings show.
-  const auto number = [](const std::string& cell) {
-    const std::optional<Real> comma = ParseDecimal(cell, ',');
-    return comma ? comma : ParseDecimal(cell, '.');
-  };
   const auto unitWords = [](LightUnit u, bool plural) {
     if (u == LightUnit::Wavelength) return std::string(plural ? "Wellenlängen in nm" : "eine Wellenlänge in nm");
     return std::string(plural ? "Frequenzen in 10^14 Hz" : "eine Frequenz in 10^14 Hz");
   };
   while (records.Next(record)) {
     // A header is a first line without a number; its first title may name the unit.
-    if (firstLine == 0 && std::ranges::none_of(record.cells, [&](const std::string& c) { return number(c).has_value(); })) {
+    if (firstLine == 0 && std::ranges::none_of(record.cells, [&](const std::string& c) { return ParseAnyDecimal(c).has_value(); })) {
       firstLine = record.line;
       const std::string& title = record.cells.front();
       if (title.find("THz") != std::string::npos)
@@ -235,9 +229,9 @@ PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
       return {{}, AtLine(record.line, "erwartet: Licht (nm oder 10^14 Hz), U_G in V und wahlweise I in µA.")};
     LabRow row;
     row.group = group;
-    const std::optional<Real> light = number(record.cells[0]);
+    const std::optional<Real> light = ParseAnyDecimal(record.cells[0]);
     if (!light) return {{}, AtLine(record.line, QuotedExcerpt(record.cells[0]) + " ist keine Zahl (Licht).")};
-    const std::optional<Real> voltage = number(record.cells[1]);
+    const std::optional<Real> voltage = ParseAnyDecimal(record.cells[1]);
     if (!voltage) return {{}, AtLine(record.line, QuotedExcerpt(record.cells[1]) + " ist keine Zahl (U_G in V).")};
     if (!unit) unit = UnitOfLight(*light);
     if (!unitFromHeader && UnitOfLight(*light) != *unit)
@@ -250,7 +244,7 @@ PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
     row.lightDecimals = DecimalsToKeep(record.cells[0], row.light);
     row.voltageDecimals = DecimalsToKeep(record.cells[1], row.stopVoltage);
     if (record.cells.size() > 2 && !record.cells[2].empty()) {
-      row.current = number(record.cells[2]);
+      row.current = ParseAnyDecimal(record.cells[2]);
       if (!row.current) return {{}, AtLine(record.line, QuotedExcerpt(record.cells[2]) + " ist keine Zahl (I in µA).")};
       row.currentDecimals = DecimalsToKeep(record.cells[2], *row.current);
     }

@@ -31,7 +31,7 @@ inline constexpr std::string_view kLeftOutRowsTitle = "Nicht gezählte Zeilen";
 // formula (starting with =, +, - or @) or that starts with an apostrophe gets an
 // apostrophe before it, which the reader drops. Numbers keep the decimals they were typed
 // with; the rows left out follow in their block.
-std::string WriteLabCsv(const std::vector<LabRow>& rows, Decimal decimal);
+std::string WriteLabCsv(const std::vector<LabRow>& rows, const numbers::Locale& locale);
 
 enum class FileContent { SimulatedSeries, LabData };
 

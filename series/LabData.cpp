@@ -12,7 +12,7 @@ namespace {
 constexpr Real kNanometre = 1e-9_r;       // m
 
 std::string Range(Real low, Real high, std::string_view unit) {
-  return numbers::Fixed(low, 0, ',') + " und " + numbers::Fixed(high, 0, ',') + " " + std::string(unit);
+  return numbers::Fixed(low, 0, numbers::Locale::German()) + " und " + numbers::Fixed(high, 0, numbers::Locale::German()) + " " + std::string(unit);
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ std::optional<LabFault> FaultOf(const LabRow& row) {
                     row.unit == LightUnit::Wavelength
                         ? "die Wellenlänge muss zwischen " + Range(kShortestWavelength, kLongestWavelength, "nm") + " liegen."
                         : "die Frequenz muss zwischen " +
-                              numbers::Fixed(WavelengthToFrequency(kLongestWavelength), 1, ',') + " und " +
-                              numbers::Fixed(WavelengthToFrequency(kShortestWavelength), 1, ',') + "·10^14 Hz liegen."};
+                              numbers::Fixed(WavelengthToFrequency(kLongestWavelength), 1, numbers::Locale::German()) + " und " +
+                              numbers::Fixed(WavelengthToFrequency(kShortestWavelength), 1, numbers::Locale::German()) + "·10^14 Hz liegen."};
   }
   if (!(std::fabs(row.stopVoltage) <= kLargestStopVoltage))
     return LabFault{LabField::Voltage, "die Bremsspannung muss zwischen " + Range(-kLargestStopVoltage, kLargestStopVoltage, "V") + " liegen."};

@@ -17,8 +17,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::optional<Real> ParseTypedNumber(std::string_view text) {
   const std::string_view typed = Trimmed(text);
-  if (std::optional<Real> value = ParseDecimal(typed, ',')) return value;
-  return ParseDecimal(typed, '.');
+  return ParseAnyDecimal(typed);
 }
 
 std::string FaultSentence(std::string_view fault) {

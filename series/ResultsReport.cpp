@@ -24,16 +24,16 @@ const char* const kWavelengthHeading = "λ_{G} in\u00A0nm";
 
 class Builder {
  public:
-  explicit Builder(char decimal) : decimal_(decimal) {}
+  explicit Builder(const numbers::Locale& locale) : locale_(locale) {}
 
-  std::string Fixed(Real value, int decimals) const { return numbers::Fixed(value, decimals, decimal_); }
+  std::string Fixed(Real value, int decimals) const { return numbers::Fixed(value, decimals, locale_); }
   std::string WithError(const Estimate& e, Real unit = 1) const {
-    return numbers::WithError(e.value / unit, e.error ? *e.error / unit : 0, decimal_);
+    return numbers::WithError(e.value / unit, e.error ? *e.error / unit : 0, locale_);
   }
   std::string WithError(const std::optional<Estimate>& e) const { return e ? WithError(*e) : "\u2013"; }
   std::string RSquared(const std::optional<Real>& r) const { return r ? Fixed(*r, 4) : "\u2013"; }
   std::string Scaled(const Estimate& e, int exponent) const {
-    return numbers::ScaledWithError(e.value, e.error.value_or(0), exponent, decimal_, numbers::Power::Marked);
+    return numbers::ScaledWithError(e.value, e.error.value_or(0), exponent, locale_, numbers::Power::Marked);
   }
 
   void Heading(std::string_view text) { blocks_.push_back({BlockKind::Heading, Marked(text), {}}); }
@@ -46,7 +46,7 @@ class Builder {
   std::vector<ReportBlock> Take() { return std::move(blocks_); }
 
  private:
-  char decimal_;
+  numbers::Locale locale_;
   std::vector<ReportBlock> blocks_;
 };
 
@@ -258,8 +258,8 @@ void Brightness(Builder& b, const SeriesEvaluation& e) {
 }  // namespace
 
 ResultsReport ReportOf(const SeriesEvaluation& evaluation, const std::vector<LabGroupResult>& lab,
-                       char decimalSeparator) {
-  Builder b(decimalSeparator);
+                       const numbers::Locale& locale) {
+  Builder b(locale);
   if (evaluation.stops.empty() && lab.empty()) {
     b.Paragraph("Noch keine Messwerte.");
   } else if (!evaluation.stops.empty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LabData.h"
+#include "Locale.h"
 #include "MarkedText.h"
 #include "PlanckEvaluation.h"
 
@@ -51,8 +52,8 @@ struct ResultsReport {
   bool operator==(const ResultsReport&) const = default;
 };
 
-// The simulation's series, then the groups of own lab data, numbers with `decimalSeparator`.
+// The simulation's series, then the groups of own lab data, numbers written in `locale`.
 ResultsReport ReportOf(const SeriesEvaluation& evaluation, const std::vector<LabGroupResult>& lab,
-                       char decimalSeparator);
+                       const numbers::Locale& locale);
 
 }  // namespace series

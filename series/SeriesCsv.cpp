@@ -25,12 +25,12 @@ std::string JoinLine(const std::array<std::string_view, kColumnCount>& cells, ch
   return line;
 }
 
-std::string WriteLines(const std::vector<Reading>& readings, Decimal decimal, char separator,
+std::string WriteLines(const std::vector<Reading>& readings, const numbers::Locale& locale, char separator,
                        std::string_view lineEnd) {
   std::string text = JoinLine(kColumnTitles, separator);
   text += lineEnd;
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    const std::array<std::string, kColumnCount> cells = RowCells(readings[i], i, decimal);
+    const std::array<std::string, kColumnCount> cells = RowCells(readings[i], i, locale);
     std::array<std::string_view, kColumnCount> views;
     std::ranges::copy(cells, views.begin());
     text += JoinLine(views, separator);
@@ -60,7 +60,7 @@ std::optional<std::string> ParsePointKey(const std::string& cathodeCell, const s
 }
 
 // One data line; the error names the column.
-std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char decimalPoint, Reading& r) {
+std::optional<std::string> ParseRow(const std::vector<std::string>& cells, const numbers::Locale& locale, Reading& r) {
   const auto title = [](Column c) { return std::string(kColumnTitles[c]); };
   const auto quoted = [&](Column c) { return QuotedExcerpt(cells[c]); };
   const auto notNumber = [&](Column c) { return quoted(c) + " ist keine Zahl (Spalte " + title(c) + ")."; };
@@ -70,16 +70,16 @@ std::optional<std::string> ParseRow(const std::vector<std::string>& cells, char 
   if (std::optional<std::string> fault =
           ParsePointKey(cells[kCathodeColumn], cells[kFilterColumn], cells[kBrightnessColumn], key))
     return fault;
-  const std::optional<Real> frequency = ParseDecimal(cells[kFrequencyColumn], decimalPoint);
+  const std::optional<Real> frequency = ParseDecimal(cells[kFrequencyColumn], locale);
   if (!frequency) return notNumber(kFrequencyColumn);
   if (!(std::fabs(*frequency - FrequencyOf(key.filter)) < kHalfHundredth))
     return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " + std::string(FilterName(key.filter)) +
            ".";
-  const std::optional<Real> voltage = ParseDecimal(cells[kVoltageColumn], decimalPoint);
+  const std::optional<Real> voltage = ParseDecimal(cells[kVoltageColumn], locale);
   if (!voltage) return notNumber(kVoltageColumn);
   if (*voltage < 0 || *voltage > kHighestVoltage)
     return "die Spannung " + quoted(kVoltageColumn) + " V liegt außerhalb von 0 bis 2 V.";
-  const std::optional<Real> current = ParseDecimal(cells[kCurrentColumn], decimalPoint);
+  const std::optional<Real> current = ParseDecimal(cells[kCurrentColumn], locale);
   if (!current) return notNumber(kCurrentColumn);
   if (*current < 0 || *current > kHighestCurrent)
     return "der Strom " + quoted(kCurrentColumn) + " µA liegt außerhalb von 0 bis 7 µA.";
@@ -103,7 +103,7 @@ CsvRead Failed(std::string error) {
 // A kind of file, known by its header: the column titles and how one row becomes a reading.
 struct FileKind {
   std::span<const std::string_view> titles;
-  std::optional<std::string> (*parseRow)(const std::vector<std::string>& cells, char decimalPoint, Reading& reading);
+  std::optional<std::string> (*parseRow)(const std::vector<std::string>& cells, const numbers::Locale& locale, Reading& reading);
 };
 constexpr FileKind kFileKinds[] = {{kColumnTitles, ParseRow}};
 
@@ -125,18 +125,18 @@ std::optional<std::string> ParseSwitchedPoint(const std::vector<std::string>& ce
 }
 
 // One sample's three answers from `cells` (W_A, h, f_G, empty where not given).
-std::optional<std::string> ParseAnswerCells(std::span<const std::string> cells, char decimalPoint,
+std::optional<std::string> ParseAnswerCells(std::span<const std::string> cells, const numbers::Locale& locale,
                                             std::array<std::optional<Real>, 3>& answer) {
   for (std::size_t k = 0; k < answer.size(); ++k) {
     if (cells[k].empty()) continue;
-    answer[k] = ParseDecimal(cells[k], decimalPoint);
+    answer[k] = ParseDecimal(cells[k], locale);
     if (!answer[k]) return QuotedExcerpt(cells[k]) + " ist keine Zahl.";
   }
   return std::nullopt;
 }
 
 // The task's block: the code, the columns' titles, then a row per sample in order.
-std::string ParseTask(const CsvBlock& block, char decimalPoint, TaskRecord& task) {
+std::string ParseTask(const CsvBlock& block, const numbers::Locale& locale, TaskRecord& task) {
   const std::vector<CsvRecord>& rows = block.rows;
   if (rows.empty() || rows[0].cells.size() != 2 || rows[0].cells[0] != kTaskCodeWord)
     return AtLine(block.line + 1, "Erwartet: „Code“ und der Code der Aufgabe.");
@@ -150,7 +150,7 @@ std::string ParseTask(const CsvBlock& block, char decimalPoint, TaskRecord& task
       return AtLine(rows[i].line, "Erwartet: " + std::string(kSampleNames[std::min(sample, kSampleNames.size() - 1)]) +
                                       " und drei Felder der Antwort.");
     std::array<std::optional<Real>, 3> answer;
-    if (auto fault = ParseAnswerCells(std::span(cells).subspan(1), decimalPoint, answer))
+    if (auto fault = ParseAnswerCells(std::span(cells).subspan(1), locale, answer))
       return AtLine(rows[i].line, *fault);
     task.answers.push_back(answer);
   }
@@ -159,7 +159,7 @@ std::string ParseTask(const CsvBlock& block, char decimalPoint, TaskRecord& task
 
 // The attempts' block: the columns' titles, then a row per sample of each attempt, the
 // samples of one attempt in order under the same time.
-std::string ParseAttempts(const CsvBlock& block, char decimalPoint, TaskRecord& task) {
+std::string ParseAttempts(const CsvBlock& block, const numbers::Locale& locale, TaskRecord& task) {
   const std::vector<CsvRecord>& rows = block.rows;
   if (rows.empty() || rows[0].cells.size() != kTaskColumns.size() + 1 || rows[0].cells[0] != kAttemptTimeColumn ||
       !std::ranges::equal(std::span(rows[0].cells).subspan(1), kTaskColumns))
@@ -175,7 +175,7 @@ std::string ParseAttempts(const CsvBlock& block, char decimalPoint, TaskRecord& 
       return AtLine(rows[i].line, "Erwartet: die Zeit des Versuchs, die Probe und drei Felder der Antwort.");
     if (!continues) task.attempts.push_back({cells[0], {}});
     std::array<std::optional<Real>, 3> answer;
-    if (auto fault = ParseAnswerCells(std::span(cells).subspan(2), decimalPoint, answer))
+    if (auto fault = ParseAnswerCells(std::span(cells).subspan(2), locale, answer))
       return AtLine(rows[i].line, *fault);
     task.attempts.back().answers.push_back(answer);
   }
@@ -183,7 +183,7 @@ std::string ParseAttempts(const CsvBlock& block, char decimalPoint, TaskRecord& 
 }
 
 // The blocks after the readings.
-std::string ReadBlocks(CsvRecords& records, CsvRecord first, char decimalPoint, CsvRead& result) {
+std::string ReadBlocks(CsvRecords& records, CsvRecord first, const numbers::Locale& locale, CsvRead& result) {
   constexpr std::string_view kTitles[] = {kSwitchedPointsTitle, kTaskTitle, kAttemptsTitle};
   const CsvBlocksRead read = ReadCsvBlocks(records, std::move(first), kTitles);
   if (!read.error.empty()) return read.error;
@@ -196,9 +196,9 @@ std::string ReadBlocks(CsvRecords& records, CsvRecord first, char decimalPoint, 
   result.choices = SwitchedPoints(FindStopVoltages(result.readings), choices);
   if (const CsvBlock* block = FindCsvBlock(read.blocks, kTaskTitle)) {
     TaskRecord task;
-    if (std::string fault = ParseTask(*block, decimalPoint, task); !fault.empty()) return fault;
+    if (std::string fault = ParseTask(*block, locale, task); !fault.empty()) return fault;
     if (const CsvBlock* attempts = FindCsvBlock(read.blocks, kAttemptsTitle)) {
-      if (std::string fault = ParseAttempts(*attempts, decimalPoint, task); !fault.empty()) return fault;
+      if (std::string fault = ParseAttempts(*attempts, locale, task); !fault.empty()) return fault;
     }
     result.task = std::move(task);
   } else if (const CsvBlock* attempts = FindCsvBlock(read.blocks, kAttemptsTitle)) {
@@ -207,12 +207,12 @@ std::string ReadBlocks(CsvRecords& records, CsvRecord first, char decimalPoint, 
   return {};
 }
 
-CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
+CsvRead ReadRows(CsvRecords& records, const FileKind& kind, const numbers::Locale& locale) {
   CsvRead result;
   CsvRecord record;
   while (records.Next(record)) {
     if (StartsCsvBlock(record)) {
-      std::string error = ReadBlocks(records, std::move(record), DecimalPointOf(decimal), result);
+      std::string error = ReadBlocks(records, std::move(record), locale, result);
       return error.empty() ? result : Failed(std::move(error));
     }
     if (record.cells.size() != kind.titles.size()) {
@@ -220,7 +220,7 @@ CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
                                             std::to_string(kind.titles.size()) + " Felder."));
     }
     Reading reading;
-    if (const std::optional<std::string> fault = kind.parseRow(record.cells, DecimalPointOf(decimal), reading))
+    if (const std::optional<std::string> fault = kind.parseRow(record.cells, locale, reading))
       return Failed(AtLine(record.line, *fault));
     result.readings.push_back(reading);
   }
@@ -230,11 +230,11 @@ CsvRead ReadRows(CsvRecords& records, const FileKind& kind, Decimal decimal) {
 
 std::string Megabytes(std::size_t bytes) {
   constexpr Real kMegabyte = 1024.0_r * 1024.0_r;
-  return numbers::FormatFixed(bytes / kMegabyte, 1, ',');
+  return numbers::FormatFixed(bytes / kMegabyte, 1, numbers::Locale::German());
 }
 
 // The points switched against the rule, as a block; nothing when there are none.
-std::string SwitchedPointsBlock(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices) {
+std::string SwitchedPointsBlock(const std::vector<Reading>& readings, const numbers::Locale& locale, const FitChoices& choices) {
   const std::vector<StopVoltage> stops = FindStopVoltages(readings);
   const FitChoices switched = SwitchedPoints(stops, choices);
   if (switched == FitChoices{}) return {};
@@ -245,19 +245,17 @@ std::string SwitchedPointsBlock(const std::vector<Reading>& readings, Decimal de
     rows.push_back({std::string(CathodeName(stop.cathode)), std::string(FilterName(stop.filter)),
                     std::string(BrightnessName(stop.bright)), std::string(excluded ? kNotCountedWord : kCountedWord)});
   }
-  return WriteCsvBlock(kSwitchedPointsTitle, rows, SeparatorOf(decimal));
+  return WriteCsvBlock(kSwitchedPointsTitle, rows, locale.csvSeparator);
 }
 
 }  // namespace
 
-char SeparatorOf(Decimal decimal) { return decimal == Decimal::Comma ? ';' : ','; }
-char DecimalPointOf(Decimal decimal) { return decimal == Decimal::Comma ? ',' : '.'; }
 
-std::string FormatHundredths(Real value, Decimal decimal) {
-  return numbers::FormatFixed(value, 2, DecimalPointOf(decimal));
+std::string FormatHundredths(Real value, const numbers::Locale& locale) {
+  return numbers::FormatFixed(value, 2, locale);
 }
 
-std::string CellText(const Reading& r, std::size_t index, Column column, Decimal decimal) {
+std::string CellText(const Reading& r, std::size_t index, Column column, const numbers::Locale& locale) {
   switch (column) {
     case kNumberColumn:
       return std::to_string(index + 1);
@@ -266,37 +264,37 @@ std::string CellText(const Reading& r, std::size_t index, Column column, Decimal
     case kFilterColumn:
       return std::string(FilterName(r.filter));
     case kFrequencyColumn:
-      return FormatHundredths(FrequencyOf(r.filter), decimal);
+      return FormatHundredths(FrequencyOf(r.filter), locale);
     case kBrightnessColumn:
       return std::string(BrightnessName(r.bright));
     case kVoltageColumn:
-      return FormatHundredths(r.voltage, decimal);
+      return FormatHundredths(r.voltage, locale);
     case kCurrentColumn:
-      return FormatHundredths(r.current, decimal);
+      return FormatHundredths(r.current, locale);
   }
   return {};
 }
 
-std::array<std::string, kColumnCount> RowCells(const Reading& r, std::size_t index, Decimal decimal) {
+std::array<std::string, kColumnCount> RowCells(const Reading& r, std::size_t index, const numbers::Locale& locale) {
   std::array<std::string, kColumnCount> cells;
   for (int column = 0; column < kColumnCount; ++column)
-    cells[static_cast<std::size_t>(column)] = CellText(r, index, static_cast<Column>(column), decimal);
+    cells[static_cast<std::size_t>(column)] = CellText(r, index, static_cast<Column>(column), locale);
   return cells;
 }
 
-std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices,
+std::string WriteCsv(const std::vector<Reading>& readings, const numbers::Locale& locale, const FitChoices& choices,
                      const std::optional<TaskRecord>& task) {
-  std::string text = std::string(kByteOrderMark) + WriteLines(readings, decimal, SeparatorOf(decimal), "\r\n");
-  text += SwitchedPointsBlock(readings, decimal, choices);
+  std::string text = std::string(kByteOrderMark) + WriteLines(readings, locale, locale.csvSeparator, "\r\n");
+  text += SwitchedPointsBlock(readings, locale, choices);
   if (task) {
     std::vector<std::vector<std::string>> rows = {{std::string(kTaskCodeWord), task->code},
                                                   {kTaskColumns.begin(), kTaskColumns.end()}};
     for (std::size_t sample = 0; sample < task->answers.size() && sample < kSampleNames.size(); ++sample) {
       std::vector<std::string>& row = rows.emplace_back(1, std::string(kSampleNames[sample]));
       for (const std::optional<Real>& value : task->answers[sample])
-        row.push_back(value ? ShortestDecimal(*value, DecimalPointOf(decimal)) : std::string());
+        row.push_back(value ? ShortestDecimal(*value, locale) : std::string());
     }
-    text += WriteCsvBlock(kTaskTitle, rows, SeparatorOf(decimal));
+    text += WriteCsvBlock(kTaskTitle, rows, locale.csvSeparator);
     if (!task->attempts.empty()) {
       std::vector<std::vector<std::string>> tried = {{std::string(kAttemptTimeColumn)}};
       tried[0].insert(tried[0].end(), kTaskColumns.begin(), kTaskColumns.end());
@@ -304,17 +302,17 @@ std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, cons
         for (std::size_t sample = 0; sample < attempt.answers.size() && sample < kSampleNames.size(); ++sample) {
           std::vector<std::string>& row = tried.emplace_back(std::vector<std::string>{attempt.time, std::string(kSampleNames[sample])});
           for (const std::optional<Real>& value : attempt.answers[sample])
-            row.push_back(value ? ShortestDecimal(*value, DecimalPointOf(decimal)) : std::string());
+            row.push_back(value ? ShortestDecimal(*value, locale) : std::string());
         }
       }
-      text += WriteCsvBlock(kAttemptsTitle, tried, SeparatorOf(decimal));
+      text += WriteCsvBlock(kAttemptsTitle, tried, locale.csvSeparator);
     }
   }
   return text;
 }
 
-std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal decimal) {
-  return WriteLines(readings, decimal, '\t', "\n");
+std::string WriteTabSeparated(const std::vector<Reading>& readings, const numbers::Locale& locale) {
+  return WriteLines(readings, locale, '\t', "\n");
 }
 
 std::string TooLargeMessage(std::size_t bytes) {
@@ -329,10 +327,10 @@ std::string TooLargeToSaveMessage(std::size_t bytes) {
 
 std::optional<CsvRead> ReadSimulatedSeries(std::string_view text) {
   for (const FileKind& kind : kFileKinds) {
-    for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
-      CsvRecords records(text, SeparatorOf(decimal), kind.titles.size());
+    for (const numbers::Locale& locale : numbers::ShippedLocales()) {
+      CsvRecords records(text, locale.csvSeparator, kind.titles.size());
       CsvRecord header;
-      if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadRows(records, kind, decimal);
+      if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadRows(records, kind, locale);
     }
   }
   return std::nullopt;

@@ -1,8 +1,9 @@
 #pragma once
 // The series as text: CSV files (header with units) and the tab-separated table
-// for the clipboard. German settings write semicolons and decimal commas, others
-// commas and points; reading accepts either, in the encodings and quoting that
-// spreadsheets write (CsvText.h), and names the line of any fault.
+// for the clipboard. Written in a locale's separators (German: semicolons and decimal
+// commas, English: commas and points); reading accepts those of every shipped locale, in
+// the encodings and quoting that spreadsheets write (CsvText.h), and names the line of any
+// fault.
 
 #include <array>
 #include <cstddef>
@@ -11,15 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Locale.h"
 #include "Reading.h"
 #include "StoppingVoltage.h"
 
 namespace series {
 
-enum class Decimal { Comma, Point };
-// German settings: semicolons between cells and decimal commas; others commas and points.
-char SeparatorOf(Decimal decimal);
-char DecimalPointOf(Decimal decimal);
 // Put before a file's text, so that spreadsheets read the umlauts.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -34,11 +32,11 @@ inline constexpr std::size_t kMaxCsvMegabytes = 8;
 inline constexpr std::size_t kMaxCsvBytes = kMaxCsvMegabytes * 1024 * 1024;
 
 // Cell `column` of row `index` (0-based; numbered from 1) as the table shows it.
-std::string CellText(const Reading& reading, std::size_t index, Column column, Decimal decimal);
+std::string CellText(const Reading& reading, std::size_t index, Column column, const numbers::Locale& locale);
 // All cells of that row.
-std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size_t index, Decimal decimal);
+std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size_t index, const numbers::Locale& locale);
 // A number with two decimals.
-std::string FormatHundredths(Real value, Decimal decimal);
+std::string FormatHundredths(Real value, const numbers::Locale& locale);
 
 // The block after the readings that keeps the points switched against the rule
 // (CsvBlocks.h): one row per point, "Kathode;Filter;Helligkeit;gezählt" or "nicht gezählt".
@@ -73,10 +71,10 @@ struct TaskRecord {
 // Header and rows, each line ended by CR LF, UTF-8 with a byte-order mark so that
 // spreadsheets read the umlauts; the switched points and the task after them, where there
 // are any.
-std::string WriteCsv(const std::vector<Reading>& readings, Decimal decimal, const FitChoices& choices = {},
+std::string WriteCsv(const std::vector<Reading>& readings, const numbers::Locale& locale, const FitChoices& choices = {},
                      const std::optional<TaskRecord>& task = std::nullopt);
 // Header and rows separated by tabs, lines ended by LF.
-std::string WriteTabSeparated(const std::vector<Reading>& readings, Decimal decimal);
+std::string WriteTabSeparated(const std::vector<Reading>& readings, const numbers::Locale& locale);
 
 struct CsvRead {
   std::vector<Reading> readings;

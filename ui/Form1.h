@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "ExperimentModel.h"
-#include "SystemDecimal.h"
+#include "SystemLocale.h"
 #include "core/Random.h"
 #include "core/SimulationState.h"
 #include "toolkit/Button.h"
@@ -109,7 +109,7 @@ class TForm1 : public QWidget {
   core::SeededRandom Random{0};
   // The experiment's settings and rules over that state; the handlers call it and show
   // what it gives.
-  experiment::Experiment Model{State, Random, DecimalSeparator()};
+  experiment::Experiment Model{State, Random, SystemLocale()};
 
   // Event handlers.
   void FormCreate();

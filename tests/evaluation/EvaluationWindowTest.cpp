@@ -1091,7 +1091,7 @@ void EvaluationWindowTest::opensTheBrowserEditionsFile() {
   QCOMPARE(Cell(w, 1, series::kBrightnessColumn), QStringLiteral("dunkler"));
   QCOMPARE(Cell(w, 0, series::kVoltageColumn), QStringLiteral("0,74"));
   QVERIFY(!w.HasUnsavedRows());
-  const std::string rewritten = series::WriteCsv(h.Readings(), comma ? series::Decimal::Comma : series::Decimal::Point);
+  const std::string rewritten = series::WriteCsv(h.Readings(), comma ? numbers::Locale::German() : numbers::Locale::English());
   QCOMPARE(QByteArray::fromStdString(rewritten), bytes);
 }
 

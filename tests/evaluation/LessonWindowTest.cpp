@@ -354,7 +354,7 @@ void LessonWindowTest::aGroupsFileBringsItsTaskBack() {
   const auto write = [&](const QString& name, const series::TaskRecord& r) {
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::WriteOnly)) return QString();
-    file.write(QByteArray::fromStdString(series::WriteCsv(readings, series::Decimal::Comma, {}, r)));
+    file.write(QByteArray::fromStdString(series::WriteCsv(readings, numbers::Locale::German(), {}, r)));
     return file.fileName();
   };
   SeriesWindowHarness h;
@@ -759,7 +759,7 @@ void LessonWindowTest::aFileWithoutATaskPutsTheTaskAway() {
   QFile file(dir.filePath(QStringLiteral("ohne Aufgabe.csv")));
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(QByteArray::fromStdString(
-      series::WriteCsv({{series::Cathode::Natrium, 1, true, 0.30L, 0.0L}}, series::Decimal::Comma)));
+      series::WriteCsv({{series::Cathode::Natrium, 1, true, 0.30L, 0.0L}}, numbers::Locale::German())));
   file.close();
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();
@@ -791,7 +791,7 @@ void LessonWindowTest::theSuggestedFileNameNamesTheGroup() {
   Record(w, {series::SampleCathode(0), 2, true, 0.50L, 0.0L});
   w.ExportAction()->trigger();
   QCOMPARE(suggested, (QStringList{QStringLiteral("Messreihe %1.csv").arg(today),
-                                   QString::fromStdString(lesson::GroupFileName(3, today.toStdString()))}));
+                                   QString::fromStdString(lesson::GroupFileName(3, numbers::LocalNow()))}));
   QCOMPARE(suggested[1], QStringLiteral("Gruppe 3 %1.csv").arg(today));
 }
 

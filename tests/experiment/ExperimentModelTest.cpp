@@ -21,7 +21,7 @@ class ExperimentModel : public ::testing::Test {
  protected:
   core::SimulationState state;
   core::SeededRandom random{7};
-  experiment::Experiment model{state, random, ','};
+  experiment::Experiment model{state, random, numbers::Locale::German()};
 };
 
 TEST_F(ExperimentModel, ScenePictureFollowsLampFilterAndBrightness) {
@@ -89,7 +89,7 @@ TEST_F(ExperimentModel, MeterAndReadingWordsFollowTheSettings) {
   model.SetCounterPosition(11);
   const double bright = state.MeterCurrent;
   EXPECT_EQ(model.ReadingWords(), "0,11 V, Photostrom " + model.MeterText() + " µA");
-  EXPECT_EQ(model.MeterText(), instruments::MeterText(bright, ','));
+  EXPECT_EQ(model.MeterText(), instruments::MeterText(bright, numbers::Locale::German()));
   model.SelectBrightness(false);
   EXPECT_DOUBLE_EQ(state.MeterCurrent, bright / 4);
   EXPECT_EQ(model.NeedleEnd(), instruments::NeedleEndPoint(bright / 4));

@@ -20,7 +20,6 @@
 
 namespace {
 
-using series::Decimal;
 using series::Reading;
 
 void Require(bool holds) {
@@ -64,12 +63,12 @@ void RequireSoundEvaluation(const std::vector<series::LabRow>& rows) {
 // Written, read back and written again: the same readings, the same bytes.
 void RequireRoundTrip(const std::vector<Reading>& readings) {
   RequireSoundEvaluation(readings);
-  for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
-    const std::string written = series::WriteCsv(readings, decimal);
+  for (const numbers::Locale& locale : numbers::ShippedLocales()) {
+    const std::string written = series::WriteCsv(readings, locale);
     if (written.size() > series::kMaxCsvBytes) continue;
     const series::CsvRead back = series::ReadCsv(written);
     Require(back.Ok() && back.readings == readings);
-    Require(series::WriteCsv(back.readings, decimal) == written);
+    Require(series::WriteCsv(back.readings, locale) == written);
   }
 }
 
@@ -77,12 +76,12 @@ void RequireRoundTrip(const std::vector<Reading>& readings) {
 void RequireLabRoundTrip(const std::vector<series::LabRow>& rows) {
   for (const series::LabRow& row : rows) Require(!series::LabRowFault(row));
   RequireSoundEvaluation(rows);
-  for (const Decimal decimal : {Decimal::Comma, Decimal::Point}) {
-    const std::string written = series::WriteLabCsv(rows, decimal);
+  for (const numbers::Locale& locale : numbers::ShippedLocales()) {
+    const std::string written = series::WriteLabCsv(rows, locale);
     if (written.size() > series::kMaxCsvBytes) continue;
     const series::AnyCsvRead back = series::ReadAnyCsv(written);
     Require(back.Ok() && back.content == series::FileContent::LabData && back.labRows == rows);
-    Require(series::WriteLabCsv(back.labRows, decimal) == written);
+    Require(series::WriteLabCsv(back.labRows, locale) == written);
   }
 }
 

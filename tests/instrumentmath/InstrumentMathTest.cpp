@@ -41,9 +41,9 @@ TEST_P(MeterReadingTest, CurrentTextForBothBrightnesses) {
   const long double volts = c.slider / 100.0L;
   const double hell = instruments::MeterCurrentFor(c.maxEnergy, volts, true, true);
   const double dunkler = instruments::MeterCurrentFor(c.maxEnergy, volts, true, false);
-  EXPECT_EQ(instruments::MeterText(hell, ','), c.hellGerman);
-  EXPECT_EQ(instruments::MeterText(hell, '.'), c.hellEnglish);
-  EXPECT_EQ(instruments::MeterText(dunkler, ','), c.dunklerGerman);
+  EXPECT_EQ(instruments::MeterText(hell, numbers::Locale::German()), c.hellGerman);
+  EXPECT_EQ(instruments::MeterText(hell, numbers::Locale::English()), c.hellEnglish);
+  EXPECT_EQ(instruments::MeterText(dunkler, numbers::Locale::German()), c.dunklerGerman);
   EXPECT_EQ(dunkler, hell / 4);
   EXPECT_EQ(dunkler > 0, hell > 0);
   EXPECT_GE(hell, 0.0);
@@ -149,8 +149,8 @@ class VoltageTextTest : public ::testing::TestWithParam<VoltageTextCase> {};
 TEST_P(VoltageTextTest, Text) {
   const VoltageTextCase& c = GetParam();
   const long double volts = c.slider / 100.0L;
-  EXPECT_EQ(instruments::CounterVoltageText(volts, c.slider, c.decimals, ','), c.german);
-  EXPECT_EQ(instruments::CounterVoltageText(volts, c.slider, c.decimals, '.'), c.english);
+  EXPECT_EQ(instruments::CounterVoltageText(volts, c.slider, c.decimals, numbers::Locale::German()), c.german);
+  EXPECT_EQ(instruments::CounterVoltageText(volts, c.slider, c.decimals, numbers::Locale::English()), c.english);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VoltageTextTest, ActivationTextOfZero) {
-  EXPECT_EQ(instruments::CounterVoltageText(0.0L, 10, 1, ','), "0,0 V");
+  EXPECT_EQ(instruments::CounterVoltageText(0.0L, 10, 1, numbers::Locale::German()), "0,0 V");
 }
 
 // Every cell is h·f − W_A for its filter and cathode, rounded to the decimals it is written

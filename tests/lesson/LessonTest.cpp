@@ -121,7 +121,7 @@ std::vector<series::Reading> MeasuredSeries(experiment::Experiment& model, core:
 std::vector<series::Reading> MeasuredTask(const Task& task) {
   core::SimulationState state;
   core::SeededRandom random{5};
-  experiment::Experiment model{state, random, ','};
+  experiment::Experiment model{state, random, numbers::Locale::German()};
   model.UseSamples(lesson::DecodeTask(lesson::EncodeTask(task)).task->workFunctions);
   model.SwitchLamp(true);
   std::vector<series::Reading> all;
@@ -281,8 +281,8 @@ TEST(AnswerCheck, EveryAttemptIsKeptInTheFile) {
       {"2026-12-18 09:43:55", {{1.53, 6.6e-34, std::nullopt}, {2.10, 6.6e-34, std::nullopt}}},
   };
   const std::vector<series::Reading> readings = MeasuredTask(task);
-  for (series::Decimal decimal : {series::Decimal::Comma, series::Decimal::Point}) {
-    const std::string csv = series::WriteCsv(readings, decimal, {}, lesson::RecordOf(task, attempts.back().answers, attempts));
+  for (const numbers::Locale& locale : numbers::ShippedLocales()) {
+    const std::string csv = series::WriteCsv(readings, locale, {}, lesson::RecordOf(task, attempts.back().answers, attempts));
     const series::CsvRead read = series::ReadCsv(csv);
     ASSERT_TRUE(read.Ok()) << read.error;
     ASSERT_TRUE(read.task);
@@ -363,7 +363,7 @@ TEST(ClassEvaluation, TwelveGroupsGiveTheClassMeanAndSpread) {
 
   for (std::size_t i = 0; i + 1 < result.groups.size(); ++i) EXPECT_EQ(result.groups[i].flag, "") << i;
   EXPECT_NE(result.groups.back().flag.find("Standardabweichungen"), std::string::npos) << result.groups.back().flag;
-  const std::string csv = lesson::ClassCsv(result);
+  const std::string csv = lesson::ClassCsv(result, numbers::Locale::German());
   EXPECT_NE(csv.find("Gruppe 12;Gruppe 12;ja;"), std::string::npos) << csv;
   EXPECT_NE(csv.find(";Gruppe 12;5;"), std::string::npos) << csv;
   EXPECT_NE(csv.find("Klasse;;12;"), std::string::npos);
@@ -379,13 +379,13 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
   const lesson::ClassResult result = lesson::EvaluateClass(files);
 
   struct Case {
-    char decimal;
+    numbers::Locale locale;
     const char* planckOfFirst;  // h of the first group in 10^-34 J·s, two decimals
     const char* reference;
   };
-  for (const Case& c : {Case{',', "6,63", "6,626"}, Case{'.', "6.63", "6.626"}}) {
+  for (const Case& c : {Case{numbers::Locale::German(), "6,63", "6,626"}, Case{numbers::Locale::English(), "6.63", "6.626"}}) {
     const std::string unitsOnly(c.planckOfFirst, 3);  // the cell rounds to what its error supports
-    const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, c.decimal);
+    const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, c.locale);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].cells[1], "Gruppe 1");
     EXPECT_EQ(rows[0].cells[4], "5");
@@ -393,7 +393,7 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
     EXPECT_EQ(rows[4].cells[8], "") << "no task, no answer";
     EXPECT_EQ(rows[4].cells[10], result.groups[4].flag);
 
-    const lesson::ClassSummary summary = lesson::SummaryOf(result, c.decimal);
+    const lesson::ClassSummary summary = lesson::SummaryOf(result, c.locale);
     const std::string headline = series::SpokenText(summary.headline);
     EXPECT_EQ(headline.rfind("h der Klasse: (", 0), 0u) << headline;
     EXPECT_NE(headline.find(")·10^−34\u00A0J·s"), std::string::npos) << headline;
@@ -404,7 +404,7 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
     EXPECT_EQ(summary.notes[0], "Auffällig: Gruppe 5 – " + result.groups[4].flag);
     EXPECT_EQ(summary.notes[1].rfind("Nicht gelesen: kaputt: ", 0), 0u) << summary.notes[1];
 
-    const std::string strip = lesson::StripDescription(result, c.decimal);
+    const std::string strip = lesson::StripDescription(result, c.locale);
     EXPECT_EQ(strip.rfind(std::string("Gruppe 1: ") + c.planckOfFirst + "; Gruppe 2: ", 0), 0u) << strip;
   }
   const std::vector<lesson::StripPoint> points = lesson::StripPoints(result);
@@ -412,7 +412,7 @@ TEST(ClassReport, WordsTheClassForBothEditions) {
   EXPECT_EQ(points.back().row, 5);
 
   // No group with a line: no headline, and the sentence says what to measure.
-  const lesson::ClassSummary none = lesson::SummaryOf(lesson::EvaluateClass({files.back()}), ',');
+  const lesson::ClassSummary none = lesson::SummaryOf(lesson::EvaluateClass({files.back()}), numbers::Locale::German());
   EXPECT_TRUE(none.headline.empty());
   EXPECT_EQ(series::SpokenText(none.rest).rfind("Keine Gruppe hat eine Gerade", 0), 0u);
 }
@@ -463,7 +463,7 @@ TEST_P(ClassLeftOut, TheClassFiguresAreThoseOfTheCountedGroups) {
   EXPECT_DOUBLE_EQ(*switched.spread, *whole.spread);
 
   // Each group's h on its first row, whether it is counted, and what the table and strip say.
-  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, ',');
+  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, numbers::Locale::German());
   ASSERT_EQ(rows.size(), 6u);
   for (std::size_t g = 0; g < 6; ++g) {
     EXPECT_TRUE(rows[g].first);
@@ -474,12 +474,12 @@ TEST_P(ClassLeftOut, TheClassFiguresAreThoseOfTheCountedGroups) {
   std::string far = rows[5].cells[lesson::kGroupPlanckColumn];
   std::ranges::replace(far, ',', '.');
   EXPECT_NEAR(std::stod(far), 8.50, 1e-4) << far;
-  const std::string rest = series::SpokenText(lesson::SummaryOf(result, ',').rest);
+  const std::string rest = series::SpokenText(lesson::SummaryOf(result, numbers::Locale::German()).rest);
   EXPECT_EQ(rest.find("nicht im Mittel: Gruppe 6") != std::string::npos, c.leftOut.contains(5)) << rest;
   const std::vector<lesson::StripPoint> points = lesson::StripPoints(result);
   ASSERT_EQ(points.size(), 6u);
   EXPECT_EQ(points[5].leftOut, c.leftOut.contains(5));
-  EXPECT_EQ(lesson::StripDescription(result, ',').ends_with("8,50 (nicht im Mittel)"), c.leftOut.contains(5));
+  EXPECT_EQ(lesson::StripDescription(result, numbers::Locale::German()).ends_with("8,50 (nicht im Mittel)"), c.leftOut.contains(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(FarGroup, ClassLeftOut,
@@ -497,15 +497,15 @@ TEST(ClassEvaluation, FlagsGroupsThatCannotCountAndShowsEveryAnswer) {
   const lesson::Task task{2, {1.62, 2.20}, false, false};
   core::SimulationState state;
   core::SeededRandom random{3};
-  experiment::Experiment model{state, random, ','};
+  experiment::Experiment model{state, random, numbers::Locale::German()};
   model.UseSamples(task.workFunctions);
   model.SwitchLamp(true);
   // Probe A measured, Probe B only answered.
   const series::TaskRecord record = lesson::RecordOf(task, {{1.60, std::nullopt, std::nullopt}, {2.31, std::nullopt, std::nullopt}});
-  const std::string answered = series::WriteCsv(MeasuredSeries(model, state, 0), series::Decimal::Comma, {}, record);
+  const std::string answered = series::WriteCsv(MeasuredSeries(model, state, 0), numbers::Locale::German(), {}, record);
   const std::string twoPoints = "f in 10^14 Hz;U_G in V\r\n5,19;0,35\r\n6,88;1,05\r\n";
-  const std::string noReadings = series::WriteCsv({}, series::Decimal::Comma);
-  const std::string onlyOneFilter = series::WriteCsv({{series::Cathode::Caesium, 2, true, 0.50L, 0.0L}}, series::Decimal::Comma);
+  const std::string noReadings = series::WriteCsv({}, numbers::Locale::German());
+  const std::string onlyOneFilter = series::WriteCsv({{series::Cathode::Caesium, 2, true, 0.50L, 0.0L}}, numbers::Locale::German());
 
   struct Case {
     std::string file, bytes, note;
@@ -520,7 +520,7 @@ TEST(ClassEvaluation, FlagsGroupsThatCannotCountAndShowsEveryAnswer) {
   for (const Case& c : cases) files.push_back({c.file, c.bytes});
   const lesson::ClassResult result = lesson::EvaluateClass(files);
   ASSERT_EQ(result.groups.size(), cases.size());
-  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, ',');
+  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, numbers::Locale::German());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::string& flag = result.groups[i].flag;
     if (cases[i].note.empty()) EXPECT_EQ(flag, "") << cases[i].file;
@@ -547,7 +547,7 @@ TEST(ClassEvaluation, TheCsvCarriesTheSpreadTheLeftOutGroupsAndTheUnreadFiles) {
     files.push_back({"Gruppe " + std::to_string(files.size() + 1) + ".csv", GroupFile(h * 1e-34 * 1e14 / e, 1.8)});
   files.push_back({"kaputt.csv", "Nr;Kathode\r\n1;Gold\r\n"});
   const lesson::ClassResult result = lesson::EvaluateClass(files, {4});
-  const std::string csv = lesson::ClassCsv(result);
+  const std::string csv = lesson::ClassCsv(result, numbers::Locale::German());
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) lines.push_back(csv.substr(at, end - at));
   ASSERT_EQ(lines.size(), 1u + 5 + 4);
@@ -561,7 +561,7 @@ TEST(ClassEvaluation, TheCsvCarriesTheSpreadTheLeftOutGroupsAndTheUnreadFiles) {
   EXPECT_EQ(lines[8].rfind("Nicht im Mittel;Gruppe 5;nein;8,500;", 0), 0u) << lines[8];
   EXPECT_TRUE(lines[8].ends_with(";;;;;;;;;Gruppe 5")) << lines[8];
   EXPECT_EQ(lines[9].rfind("Nicht gelesen;;;;;;;;;;;;;\"kaputt: ", 0), 0u) << lines[9];
-  EXPECT_EQ(lesson::ClassCsvName(2026, 12, 18), "Klassenauswertung 2026-12-18.csv");
+  EXPECT_EQ(lesson::ClassCsvName({2026, 12, 18}), "Klassenauswertung 2026-12-18.csv");
 }
 
 // Readings of one task never share a series with another task's or with readings of none.
@@ -591,7 +591,7 @@ TEST(GroupSeries, OpeningATaskOntoReadingsOfAnotherOrOfNoneNeedsAFreshSeries) {
 // A group's file is named after its group; the class's table names a group by its task's
 // number wherever the file has one, else by the file's name, and tells equal names apart.
 TEST(GroupSeries, FilesAndClassRowsNameTheirGroup) {
-  EXPECT_EQ(lesson::GroupFileName(3, "2026-12-18"), "Gruppe 3 2026-12-18.csv");
+  EXPECT_EQ(lesson::GroupFileName(3, {2026, 12, 18}), "Gruppe 3 2026-12-18.csv");
   EXPECT_EQ(lesson::DistinctNames({"a", "a (2)", "a", "b", "a"}),
             (std::vector<std::string>{"a", "a (2)", "a (3)", "b", "a (4)"}));
 
@@ -600,7 +600,7 @@ TEST(GroupSeries, FilesAndClassRowsNameTheirGroup) {
                                                    {series::SampleCathode(0), 2, true, 0.40L, 0.0L}};
     std::optional<series::TaskRecord> record;
     if (task) record = lesson::RecordOf(*task, {});
-    return series::WriteCsv(readings, series::Decimal::Comma, {}, record);
+    return series::WriteCsv(readings, numbers::Locale::German(), {}, record);
   };
   const Task group3{3, {1.62}, false, false};
   const Task group7{7, {1.62}, false, false};
@@ -616,13 +616,13 @@ TEST(GroupSeries, FilesAndClassRowsNameTheirGroup) {
   std::vector<std::string> names;
   for (const lesson::GroupResult& g : result.groups) names.push_back(g.group);
   EXPECT_EQ(names, (std::vector<std::string>{"Gruppe 3", "Gruppe 7", "messreihe", "messreihe (2)", "Gruppe 3 (2)"}));
-  EXPECT_EQ(lesson::ClassRows(result, ',').front().cells[1], "Gruppe 3");
+  EXPECT_EQ(lesson::ClassRows(result, numbers::Locale::German()).front().cells[1], "Gruppe 3");
 }
 
 // "aus 1 Gruppe", not "aus 1 Gruppen".
 TEST(ClassReport, CountsOneGroupInTheSingular) {
   const lesson::ClassResult one = lesson::EvaluateClass({{"Gruppe 1.csv", GroupFile(0.4136, 1.8)}});
-  const std::string rest = series::SpokenText(lesson::SummaryOf(one, ',').rest);
+  const std::string rest = series::SpokenText(lesson::SummaryOf(one, numbers::Locale::German()).rest);
   EXPECT_NE(rest.find("aus 1 Gruppe)"), std::string::npos) << rest;
 }
 
@@ -633,7 +633,7 @@ TEST(Worksheet, TheGridReachesBothInterceptsOfEverySample) {
   std::vector<Task> tasks = {{1, {1.30, 2.45}, false, true}, {2, {2.45}, false, false}, {3, {1.30}, false, false}};
   for (unsigned long long seed = 1; seed <= 40; ++seed) tasks.push_back({1, lesson::DrawWorkFunctions(4, seed), false, false});
   for (const Task& task : tasks) {
-    const lesson::WorksheetGrid grid = lesson::WorksheetFor(task, lesson::EncodeTask(task), ',').grid;
+    const lesson::WorksheetGrid grid = lesson::WorksheetFor(task, lesson::EncodeTask(task), numbers::Locale::German()).grid;
     EXPECT_LE(grid.lowestFrequency, 0.0);
     for (double w : task.workFunctions) {
       const double threshold = w / voltsPerUnit;
@@ -653,7 +653,7 @@ TEST(Worksheet, TheGridReachesBothInterceptsOfEverySample) {
 // The teacher's key: each sample's W_A and the f_G it gives, the codes kept whole.
 TEST(Worksheet, TheKeyGivesWorkFunctionAndThresholdOfEverySample) {
   const std::vector<Task> tasks = {{1, {1.30, 1.87, 2.02, 2.45}, true, true}, {2, {2.25, 1.52, 1.95, 2.40}, true, true}};
-  const series::ResultsReport key = lesson::KeyFor(tasks, ',');
+  const series::ResultsReport key = lesson::KeyFor(tasks, numbers::Locale::German());
   const series::ReportBlock* table = nullptr;
   for (const series::ReportBlock& b : key.blocks)
     if (b.kind == series::BlockKind::Table) table = &b;
@@ -686,11 +686,11 @@ TEST(ClassReport, CountsTheAttemptsOfEachSample) {
       {"2026-12-18 09:41:07", {{1.60, std::nullopt, std::nullopt}, {}}},
       {"2026-12-18 09:43:55", {{1.52, std::nullopt, std::nullopt}, {2.11, std::nullopt, std::nullopt}}},
   };
-  const std::string csv = series::WriteCsv(MeasuredTask(task), series::Decimal::Comma, {},
+  const std::string csv = series::WriteCsv(MeasuredTask(task), numbers::Locale::German(), {},
                                            lesson::RecordOf(task, attempts.back().answers, attempts));
   const lesson::ClassResult result = lesson::EvaluateClass({{"Gruppe 6.csv", csv}});
   ASSERT_EQ(result.groups.size(), 1u);
-  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, ',');
+  const std::vector<lesson::ClassRow> rows = lesson::ClassRows(result, numbers::Locale::German());
   ASSERT_EQ(rows.size(), 2u);
   std::size_t column = 0;
   while (column < lesson::kClassColumnCount && lesson::kClassColumns[column].shown != "Versuche") ++column;

@@ -20,7 +20,7 @@ struct FixedCase {
 class FixedTest : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedTest, WritesTheValue) {
-  EXPECT_EQ(numbers::Fixed(GetParam().value, GetParam().decimals, ','), GetParam().text);
+  EXPECT_EQ(numbers::Fixed(GetParam().value, GetParam().decimals, numbers::Locale::German()), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +44,7 @@ class WithErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(WithErrorTest, RoundsToTheDigitsTheErrorSupports) {
   const ErrorCase& c = GetParam();
   EXPECT_EQ(numbers::LastSupportedDigit(c.error), c.lastDigit);
-  EXPECT_EQ(numbers::WithError(c.value, c.error, ','), c.text);
+  EXPECT_EQ(numbers::WithError(c.value, c.error, numbers::Locale::German()), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,22 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(WithError, WithoutAnErrorThreeSignificantDigits) {
-  EXPECT_EQ(numbers::WithError(543.71L, 0, ','), "544");
-  EXPECT_EQ(numbers::WithError(1.94123L, std::numeric_limits<long double>::quiet_NaN(), ','), "1,94");
-  EXPECT_EQ(numbers::WithError(std::numeric_limits<long double>::infinity(), 0.1L, ','), "\u2013");
+  EXPECT_EQ(numbers::WithError(543.71L, 0, numbers::Locale::German()), "544");
+  EXPECT_EQ(numbers::WithError(1.94123L, std::numeric_limits<long double>::quiet_NaN(), numbers::Locale::German()), "1,94");
+  EXPECT_EQ(numbers::WithError(std::numeric_limits<long double>::infinity(), 0.1L, numbers::Locale::German()), "\u2013");
 }
 
 TEST(ScaledWithError, PowerOfTenOutsideTheBrackets) {
-  EXPECT_EQ(numbers::ScaledWithError(6.6193e-34L, 2.1e-36L, -34, ',', numbers::Power::Plain),
+  EXPECT_EQ(numbers::ScaledWithError(6.6193e-34L, 2.1e-36L, -34, numbers::Locale::German(), numbers::Power::Plain),
             "(6,62\u00A0±\u00A00,02)·10^-34");
-  EXPECT_EQ(numbers::ScaledWithError(6.6193e-34L, 2.1e-36L, -34, '.', numbers::Power::Html),
+  EXPECT_EQ(numbers::ScaledWithError(6.6193e-34L, 2.1e-36L, -34, numbers::Locale::English(), numbers::Power::Html),
             "(6.62\u00A0±\u00A00.02)·10<sup>\u221234</sup>");
-  EXPECT_EQ(numbers::ScaledWithError(6.6193e-34L, 0, -34, ',', numbers::Power::Plain), "6,62·10^-34");
+  EXPECT_EQ(numbers::ScaledWithError(6.6193e-34L, 0, -34, numbers::Locale::German(), numbers::Power::Plain), "6,62·10^-34");
 }
 
 TEST(Scientific, MantissaCarriesToTheNextPower) {
-  EXPECT_EQ(numbers::Scientific(9.9996e-34L, 4, ',', numbers::Power::Plain), "1,000·10^-33");
-  EXPECT_EQ(numbers::Scientific(-6.626e-34L, 4, ',', numbers::Power::Html), "\u22126,626·10<sup>\u221234</sup>");
+  EXPECT_EQ(numbers::Scientific(9.9996e-34L, 4, numbers::Locale::German(), numbers::Power::Plain), "1,000·10^-33");
+  EXPECT_EQ(numbers::Scientific(-6.626e-34L, 4, numbers::Locale::German(), numbers::Power::Html), "\u22126,626·10<sup>\u221234</sup>");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace {
 
 using series::AnyCsvRead;
-using series::Decimal;
 using series::FileContent;
 using series::LabRow;
 using series::LightUnit;
@@ -26,7 +25,7 @@ const std::vector<LabRow> kRows = {
     {"+1", LightUnit::Frequency, 5.0, 0.0, 0.0, "@x", "'=schon markiert"},
 };
 
-class LabRoundTrip : public ::testing::TestWithParam<Decimal> {};
+class LabRoundTrip : public ::testing::TestWithParam<numbers::Locale> {};
 
 TEST_P(LabRoundTrip, ReadsBackWhatItWrote) {
   const std::string text = series::WriteLabCsv(kRows, GetParam());
@@ -37,10 +36,11 @@ TEST_P(LabRoundTrip, ReadsBackWhatItWrote) {
   EXPECT_EQ(series::WriteLabCsv(back.labRows, GetParam()), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, LabRoundTrip, ::testing::Values(Decimal::Comma, Decimal::Point));
+INSTANTIATE_TEST_SUITE_P(Settings, LabRoundTrip, ::testing::Values(numbers::Locale::German(), numbers::Locale::English()),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST(LabCsv, WritesTheLightAsMeasuredAndGuardsFormulas) {
-  EXPECT_EQ(series::WriteLabCsv({kRows[0], kRows[3]}, Decimal::Comma),
+  EXPECT_EQ(series::WriteLabCsv({kRows[0], kRows[3]}, numbers::Locale::German()),
             "\xEF\xBB\xBFNr;Gruppe;λ in nm;f in 10^14 Hz;U_G in V;I in µA;Datum;Notiz\r\n"
             "1;Gruppe 1;546,1;;0,71;0,25;17.12.2026;Hg-Linie grün\r\n"
             "2;'+1;;5;0;0;'@x;''=schon markiert\r\n");
@@ -254,12 +254,12 @@ TEST(LabCsv, KeepsLeftOutRowsAndTypedDecimals) {
   const series::PastedRows pasted = series::ParsePastedLabRows("365,0\t2,10\n546,1\t0,40\t0,250\n", "A");
   ASSERT_TRUE(pasted.error.empty()) << pasted.error;
   std::vector<LabRow> rows = pasted.rows;
-  EXPECT_EQ(series::WriteLabCsv(rows, Decimal::Comma),
+  EXPECT_EQ(series::WriteLabCsv(rows, numbers::Locale::German()),
             "\xEF\xBB\xBFNr;Gruppe;λ in nm;f in 10^14 Hz;U_G in V;I in µA;Datum;Notiz\r\n"
             "1;A;365,0;;2,10;;;\r\n"
             "2;A;546,1;;0,40;0,250;;\r\n");
   rows[0].counted = false;
-  const std::string written = series::WriteLabCsv(rows, Decimal::Point);
+  const std::string written = series::WriteLabCsv(rows, numbers::Locale::English());
   EXPECT_TRUE(written.ends_with("2,A,546.1,,0.40,0.250,,\r\n\r\nNicht gezählte Zeilen\r\n1\r\n")) << written;
   const AnyCsvRead back = series::ReadAnyCsv(written);
   ASSERT_TRUE(back.Ok()) << back.error;
@@ -346,7 +346,7 @@ TEST(EvaluateLab, ShippedMillikanSeries) {
   const AnyCsvRead read = series::ReadAnyCsv(bytes.str());
   ASSERT_TRUE(read.Ok()) << read.error;
   ASSERT_EQ(read.content, FileContent::LabData);
-  EXPECT_EQ(series::WriteLabCsv(read.labRows, Decimal::Comma), bytes.str());
+  EXPECT_EQ(series::WriteLabCsv(read.labRows, numbers::Locale::German()), bytes.str());
   const std::vector<series::LabGroupResult> groups = series::EvaluateLab(read.labRows);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].points.size(), 6u);

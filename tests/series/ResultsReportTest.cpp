@@ -67,8 +67,9 @@ TEST(ResultsReport, FiguresRoundedToTheirErrorsInEitherNotation) {
   const auto lab = series::EvaluateLab(rows);
   ASSERT_EQ(lab.size(), 1u);
   ASSERT_TRUE(lab[0].figures && lab[0].figures->planckJs.error);
-  for (const char separator : {',', '.'}) {
-    const std::vector<std::string> cells = Texts(series::ReportOf({}, lab, separator), BlockKind::Table);
+  for (const numbers::Locale& locale : numbers::ShippedLocales()) {
+    const char separator = locale.decimalSeparator;
+    const std::vector<std::string> cells = Texts(series::ReportOf({}, lab, locale), BlockKind::Table);
     const std::string h = std::string("6") + separator;
     const auto planck = std::ranges::find_if(cells, [&](const std::string& c) { return c.starts_with(h); });
     ASSERT_NE(planck, cells.end()) << separator;
@@ -84,7 +85,7 @@ TEST(ResultsReport, FiguresRoundedToTheirErrorsInEitherNotation) {
 
 TEST(ResultsReport, UsersNamesAreTakenLiterally) {
   const std::vector<series::LabRow> rows = {Row("Gruppe ^{2} <b>", 5.49, 0.46), Row("Gruppe ^{2} <b>", 7.41, 1.22)};
-  const series::ResultsReport report = series::ReportOf({}, series::EvaluateLab(rows), ',');
+  const series::ResultsReport report = series::ReportOf({}, series::EvaluateLab(rows), numbers::Locale::German());
   const auto name = std::ranges::find_if(report.blocks, [](const series::ReportBlock& b) { return b.kind == BlockKind::Table; });
   ASSERT_NE(name, report.blocks.end());
   EXPECT_EQ(name->table.rows.at(0).at(0).text, (MarkedText{{"Gruppe ^{2} <b>", Mark::Plain}}));
@@ -131,7 +132,7 @@ TEST(ResultsReport, DoubtsGiveWarningsInsteadOfTheConclusion) {
        "Warnung: h von Kalium weicht um 30"},
   };
   for (const Case& c : cases) {
-    const series::ResultsReport report = series::ReportOf(series::Evaluate(Stops(c.stops)), {}, ',');
+    const series::ResultsReport report = series::ReportOf(series::Evaluate(Stops(c.stops)), {}, numbers::Locale::German());
     const std::vector<std::string> warnings = Texts(report, BlockKind::Warning);
     EXPECT_EQ(Has(Texts(report, BlockKind::Paragraph), kConclusion), c.warning == nullptr) << c.name;
     if (c.warning) {
@@ -141,7 +142,7 @@ TEST(ResultsReport, DoubtsGiveWarningsInsteadOfTheConclusion) {
       EXPECT_TRUE(warnings.empty()) << c.name << ": " << warnings.front();
     }
   }
-  EXPECT_EQ(Texts(series::ReportOf({}, {}, ','), BlockKind::Paragraph), std::vector<std::string>{"Noch keine Messwerte."});
+  EXPECT_EQ(Texts(series::ReportOf({}, {}, numbers::Locale::German()), BlockKind::Paragraph), std::vector<std::string>{"Noch keine Messwerte."});
 }
 
 // An upper bound asks for a reading one step lower, a step the controls make: the arrow's
@@ -154,7 +155,7 @@ TEST(ResultsReport, AdviceForAnUpperBoundNamesAStepTheControlsMake) {
   };
   for (const Case c : {Case{0.75, false}, Case{0.02, true}}) {
     const std::vector<series::Reading> readings = {{Cathode::Kalium, 0, true, series::Real(c.bound), 0}};
-    const std::vector<std::string> paragraphs = Texts(series::ReportOf(series::Evaluate(readings), {}, ','), BlockKind::Paragraph);
+    const std::vector<std::string> paragraphs = Texts(series::ReportOf(series::Evaluate(readings), {}, numbers::Locale::German()), BlockKind::Paragraph);
     const auto advice = std::ranges::find_if(paragraphs, [](const std::string& p) { return p.find("obere Grenze") != std::string::npos; });
     ASSERT_NE(advice, paragraphs.end()) << c.bound;
     EXPECT_NE(advice->find("eine Stufe, 0,01\u00A0V, tiefer mit Strom messen"), std::string::npos) << *advice;
@@ -175,15 +176,15 @@ TEST(ResultsReport, TwoPointsAllowNoErrorEstimate) {
                                [&](const std::string& w) { return w.starts_with(expected); });
   };
   const series::SeriesEvaluation two = series::Evaluate(Stops({{Cathode::Kalium, 1, 0.62}, {Cathode::Kalium, 4, 1.40}}));
-  EXPECT_TRUE(warns(series::ReportOf(two, {}, ','), "Kalium"));
+  EXPECT_TRUE(warns(series::ReportOf(two, {}, numbers::Locale::German()), "Kalium"));
   const series::SeriesEvaluation three =
       series::Evaluate(Stops({{Cathode::Kalium, 1, 0.62}, {Cathode::Kalium, 2, 0.90}, {Cathode::Kalium, 4, 1.40}}));
-  EXPECT_FALSE(warns(series::ReportOf(three, {}, ','), "Kalium"));
+  EXPECT_FALSE(warns(series::ReportOf(three, {}, numbers::Locale::German()), "Kalium"));
 
   std::vector<series::LabRow> rows = {Row("Labor", 5.49, 0.46), Row("Labor", 7.41, 1.22), Row("Labor", 6.88, 1.0)};
-  EXPECT_FALSE(warns(series::ReportOf({}, series::EvaluateLab(rows), ','), "Labor"));
+  EXPECT_FALSE(warns(series::ReportOf({}, series::EvaluateLab(rows), numbers::Locale::German()), "Labor"));
   rows[2].counted = false;
-  const series::ResultsReport leftOut = series::ReportOf({}, series::EvaluateLab(rows), ',');
+  const series::ResultsReport leftOut = series::ReportOf({}, series::EvaluateLab(rows), numbers::Locale::German());
   EXPECT_TRUE(warns(leftOut, "Labor"));
   // The table counts the points the fit uses, of those drawn.
   EXPECT_TRUE(Has(Texts(leftOut, BlockKind::Table), "2\u00A0von\u00A03"));

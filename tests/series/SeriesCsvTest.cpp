@@ -8,7 +8,6 @@ namespace {
 
 using namespace std::string_literals;
 using series::Cathode;
-using series::Decimal;
 using series::Reading;
 
 const std::vector<Reading> kSeries = {
@@ -19,7 +18,7 @@ const std::vector<Reading> kSeries = {
 };
 
 TEST(SeriesCsv, GermanFileUsesSemicolonsAndDecimalCommas) {
-  const std::string text = series::WriteCsv({kSeries[0], kSeries[1]}, Decimal::Comma);
+  const std::string text = series::WriteCsv({kSeries[0], kSeries[1]}, numbers::Locale::German());
   EXPECT_EQ(text,
             "\xEF\xBB\xBFNr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA\r\n"
             "1;Wolfram-Cäsium;gelb;5,19;hell;0,74;0,06\r\n"
@@ -27,14 +26,14 @@ TEST(SeriesCsv, GermanFileUsesSemicolonsAndDecimalCommas) {
 }
 
 TEST(SeriesCsv, EnglishFileUsesCommasAndPoints) {
-  const std::string text = series::WriteCsv({kSeries[2]}, Decimal::Point);
+  const std::string text = series::WriteCsv({kSeries[2]}, numbers::Locale::English());
   EXPECT_EQ(text,
             "\xEF\xBB\xBFNr,Kathode,Filter,f in 10^14 Hz,Helligkeit,U in V,I in µA\r\n"
             "1,Natrium,violett,7.41,hell,2.00,7.00\r\n");
 }
 
 TEST(SeriesCsv, ClipboardTableIsTabSeparated) {
-  EXPECT_EQ(series::WriteTabSeparated({kSeries[3]}, Decimal::Comma),
+  EXPECT_EQ(series::WriteTabSeparated({kSeries[3]}, numbers::Locale::German()),
             "Nr\tKathode\tFilter\tf in 10^14 Hz\tHelligkeit\tU in V\tI in µA\n"
             "1\tKalium\ttürkis\t6,08\tdunkler\t0,01\t6,91\n");
 }
@@ -49,10 +48,10 @@ TEST(SeriesCsv, ReadingAtTheLowestPositionIsOneHundredthOfAVolt) {
   EXPECT_EQ(series::Hundredths(old.readings[0].voltage), 1);
   const Reading lowest{Cathode::Kalium, 2, true, series::ReadingVoltage(1), 6.91L};
   EXPECT_EQ(old.readings[0], lowest);
-  EXPECT_NE(series::WriteCsv({lowest}, Decimal::Comma).find(";hell;0,01;6,91"), std::string::npos);
+  EXPECT_NE(series::WriteCsv({lowest}, numbers::Locale::German()).find(";hell;0,01;6,91"), std::string::npos);
 }
 
-class RoundTripTest : public ::testing::TestWithParam<Decimal> {};
+class RoundTripTest : public ::testing::TestWithParam<numbers::Locale> {};
 
 TEST_P(RoundTripTest, ReadsBackWhatItWrote) {
   const series::CsvRead back = series::ReadCsv(series::WriteCsv(kSeries, GetParam()));
@@ -63,7 +62,8 @@ TEST_P(RoundTripTest, ReadsBackWhatItWrote) {
   EXPECT_TRUE(empty.readings.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, RoundTripTest, ::testing::Values(Decimal::Comma, Decimal::Point));
+INSTANTIATE_TEST_SUITE_P(Settings, RoundTripTest, ::testing::Values(numbers::Locale::German(), numbers::Locale::English()),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 // Bracketed at 1,05 V (current 0,01 V below) and an upper bound at 0,80 V.
 const std::vector<Reading> kTwoStops = {
@@ -73,7 +73,7 @@ const std::vector<Reading> kTwoStops = {
 // Points switched against the rule follow the readings in a block of their own and read
 // back; a series without them is written as it always was.
 TEST_P(RoundTripTest, KeepsTheSwitchedPoints) {
-  const char separator = series::SeparatorOf(GetParam());
+  const char separator = GetParam().csvSeparator;
   series::FitChoices choices;
   choices.excluded.insert({Cathode::Kalium, 3, true});
   choices.included.insert({Cathode::Kalium, 1, true});
@@ -97,8 +97,8 @@ TEST_P(RoundTripTest, KeepsTheSwitchedPoints) {
 // A group's task and answers follow the readings (after any switched points) and read back:
 // a sample the group left open stays empty, a sample's readings name it.
 TEST_P(RoundTripTest, KeepsTheTaskAndItsAnswers) {
-  const char separator = series::SeparatorOf(GetParam());
-  const char point = series::DecimalPointOf(GetParam());
+  const char separator = GetParam().csvSeparator;
+  const char point = GetParam().decimalSeparator;
   const std::vector<Reading> onSamples = {{series::SampleCathode(0), 3, true, 0.94L, 0.0L},
                                           {series::SampleCathode(2), 4, false, 0.31L, 0.0L}};
   // Answers as a file gives them: a number is read as a double.
@@ -122,8 +122,8 @@ TEST_P(RoundTripTest, KeepsTheTaskAndItsAnswers) {
 // passes the limit, which the export checks.
 TEST(SeriesCsv, ReaderTakesTheLargestFileTheWriterWrites) {
   const Reading longest{Cathode::WolfCaes, 4, false, 2.0L, 7.0L};
-  const std::size_t oneRow = series::WriteCsv({longest}, Decimal::Comma).size();
-  const std::size_t rowWithOneDigit = series::WriteCsv({longest, longest}, Decimal::Comma).size() - oneRow;
+  const std::size_t oneRow = series::WriteCsv({longest}, numbers::Locale::German()).size();
+  const std::size_t rowWithOneDigit = series::WriteCsv({longest, longest}, numbers::Locale::German()).size() - oneRow;
   std::size_t rows = 1;
   std::size_t bytes = oneRow;
   const auto nextRowBytes = [&] { return rowWithOneDigit + std::to_string(rows + 1).size() - 1; };
@@ -132,14 +132,14 @@ TEST(SeriesCsv, ReaderTakesTheLargestFileTheWriterWrites) {
     ++rows;
   }
   std::vector<Reading> readings(rows, longest);
-  const std::string text = series::WriteCsv(readings, Decimal::Comma);
+  const std::string text = series::WriteCsv(readings, numbers::Locale::German());
   ASSERT_EQ(text.size(), bytes);
   const series::CsvRead back = series::ReadCsv(text);
   ASSERT_TRUE(back.Ok()) << back.error;
   EXPECT_EQ(back.readings.size(), rows);
 
   readings.push_back(longest);
-  EXPECT_GT(series::WriteCsv(readings, Decimal::Comma).size(), series::kMaxCsvBytes);
+  EXPECT_GT(series::WriteCsv(readings, numbers::Locale::German()).size(), series::kMaxCsvBytes);
 }
 
 // `text` as UTF-16 with byte-order mark; the compiler does the encoding.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "instrumentmath/InstrumentMath.h"
-#include "SystemDecimal.h"
+#include "SystemLocale.h"
 
 namespace soak {
 
@@ -71,7 +71,7 @@ void CheckReadouts(const TForm1& f, QStringList& broken) {
                   .arg(position);
   }
   const QString voltageText = QString::fromStdString(
-      instruments::CounterVoltageText(s.CounterVoltage, position, voltageSet ? 2 : 1, DecimalSeparator()));
+      instruments::CounterVoltageText(s.CounterVoltage, position, voltageSet ? 2 : 1, SystemLocale()));
   if (f.Memo1->Text() != voltageText) {
     broken << QStringLiteral("voltage readout \"%1\", slider at %2 gives \"%3\"")
                   .arg(f.Memo1->Text())
@@ -89,7 +89,7 @@ void CheckReadouts(const TForm1& f, QStringList& broken) {
   }
   // Empty until the first reading; typing into it is allowed and lasts until the next one.
   const QString meterText = f.Edit1->Text();
-  if (!f.Edit1->isModified() && !meterText.isEmpty() && meterText != QString::fromStdString(instruments::MeterText(s.MeterCurrent, DecimalSeparator()))) {
+  if (!f.Edit1->isModified() && !meterText.isEmpty() && meterText != QString::fromStdString(instruments::MeterText(s.MeterCurrent, SystemLocale()))) {
     broken << QStringLiteral("meter shows \"%1\" for %2 µA").arg(meterText).arg(s.MeterCurrent);
   }
 }

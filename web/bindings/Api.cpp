@@ -16,6 +16,7 @@
 #include "ClassEvaluation.h"
 #include "ClassReport.h"
 #include "JsonWriter.h"
+#include "PageLocale.h"
 #include "PlanckEvaluation.h"
 #include "ReportJson.h"
 #include "SeriesCsv.h"
@@ -38,7 +39,7 @@ using core::kSceneWidth;
 constexpr std::int64_t kMaxBrowserBacklogFrames = 2500;  // 250 ms
 
 struct Experiment {
-  explicit Experiment(char decimalSeparator) : model(state, random, decimalSeparator) {}
+  explicit Experiment(const numbers::Locale& locale) : model(state, random, locale) {}
   core::SimulationState state;
   core::SeededRandom random{1};
   experiment::Experiment model;  // the apparatus' rules and readouts, as on the desktop
@@ -82,7 +83,8 @@ const char* ClassText(std::string text) {
   return classFiles.text.c_str();
 }
 
-void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char decimal) {
+void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result) {
+  const numbers::Locale& locale = web::PageLocale();
   json.BeginObject();
   json.Key("words").BeginObject();
   json.Key("title").String(lesson::kClassTitle);
@@ -103,7 +105,7 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char 
   json.Key("rows").BeginArray();
   // Each row's cells, its group (its place in the class) and whether it carries the group's
   // check box: ticked while the group is counted.
-  for (const lesson::ClassRow& row : lesson::ClassRows(result, decimal)) {
+  for (const lesson::ClassRow& row : lesson::ClassRows(result, locale)) {
     json.BeginObject().Key("cells").BeginArray();
     for (const std::string& cell : row.cells) json.String(cell);
     json.EndArray();
@@ -111,7 +113,7 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char 
     json.EndObject();
   }
   json.EndArray();
-  const lesson::ClassSummary summary = lesson::SummaryOf(result, decimal);
+  const lesson::ClassSummary summary = lesson::SummaryOf(result, locale);
   json.Key("summary").BeginObject().Key("headline");
   series::WriteSpans(json, summary.headline);
   json.Key("rest");
@@ -122,7 +124,7 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result, char 
   // The strip: h in 10^-34 J·s, a row per group counted from 1.
   json.Key("strip").BeginObject();
   json.Key("name").String(lesson::kStripName);
-  json.Key("description").String(lesson::StripDescription(result, decimal));
+  json.Key("description").String(lesson::StripDescription(result, locale));
   json.Key("axis").String(lesson::kPlanckAxis);
   json.Key("groupsName").String(lesson::kStripGroups);
   json.Key("referenceName").String(lesson::kStripReference);
@@ -157,11 +159,11 @@ void web::BrowserHost::UpdateMeterForRun() { page->model.WriteMeter(true); }
 extern "C" {
 
 // Start-up: a fresh experiment, lamp off, the start swarm of the lamp-off energy, texts
-// with the page's decimal separator (a character code). The page then puts the lamp-off
-// picture into the scene.
-EMSCRIPTEN_KEEPALIVE void ql_create(double seed, int separator) {
+// in the page's locale (ql_use_language). The page then puts the lamp-off picture into the
+// scene.
+EMSCRIPTEN_KEEPALIVE void ql_create(double seed) {
   delete page;
-  page = new Experiment(static_cast<char>(separator));
+  page = new Experiment(web::PageLocale());
   page->random.Reseed(static_cast<std::uint64_t>(seed));
   core::SimulationState& s = State();
   s.BrightLamp = true;
@@ -396,34 +398,32 @@ EMSCRIPTEN_KEEPALIVE void ql_class_add_too_large(const char* name, double size) 
   classFiles.unread.push_back(std::string(name) + ": " + series::TooLargeMessage(static_cast<std::size_t>(size)));
 }
 // Evaluates the files handed in and gives the class as the desktop shows it (JSON, see
-// WriteClass), figures with the decimal comma or point.
-EMSCRIPTEN_KEEPALIVE const char* ql_class_evaluate(int comma) {
+// WriteClass), figures in the page's locale.
+EMSCRIPTEN_KEEPALIVE const char* ql_class_evaluate() {
   classFiles.result = lesson::EvaluateClass(classFiles.files);
   classFiles.files.clear();
   auto& damaged = classFiles.result.damaged;
   damaged.insert(damaged.begin(), classFiles.unread.begin(), classFiles.unread.end());
   classFiles.unread.clear();
   json::JsonWriter json;
-  WriteClass(json, classFiles.result, comma ? ',' : '.');
+  WriteClass(json, classFiles.result);
   return ClassText(json.Take());
 }
 // The group at `group` out of the class's figures (`counted` 0) or back in; gives the class
 // anew as ql_class_evaluate does, without reading the files again.
-EMSCRIPTEN_KEEPALIVE const char* ql_class_count(int group, int counted, int comma) {
+EMSCRIPTEN_KEEPALIVE const char* ql_class_count(int group, int counted) {
   lesson::LeftOutGroups leftOut = lesson::LeftOut(classFiles.result);
   if (counted) leftOut.erase(static_cast<std::size_t>(group));
   else if (group >= 0 && static_cast<std::size_t>(group) < classFiles.result.groups.size()) leftOut.insert(static_cast<std::size_t>(group));
   lesson::CountGroups(classFiles.result, leftOut);
   json::JsonWriter json;
-  WriteClass(json, classFiles.result, comma ? ',' : '.');
+  WriteClass(json, classFiles.result);
   return ClassText(json.Take());
 }
-// The name the class table is downloaded under, for the page's date.
-EMSCRIPTEN_KEEPALIVE const char* ql_class_csv_name(int year, int month, int day) {
-  return ClassText(lesson::ClassCsvName(year, month, day));
-}
+// The name the class table is downloaded under today.
+EMSCRIPTEN_KEEPALIVE const char* ql_class_csv_name() { return ClassText(lesson::ClassCsvName(numbers::LocalNow())); }
 // The class table's CSV bytes (byte-order mark included); their count is ql_class_text_size().
-EMSCRIPTEN_KEEPALIVE const char* ql_class_csv() { return ClassText(lesson::ClassCsv(classFiles.result)); }
+EMSCRIPTEN_KEEPALIVE const char* ql_class_csv() { return ClassText(lesson::ClassCsv(classFiles.result, web::PageLocale())); }
 EMSCRIPTEN_KEEPALIVE int ql_class_text_size() { return static_cast<int>(classFiles.text.size()); }
 
 }  // extern "C"

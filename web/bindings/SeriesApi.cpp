@@ -18,6 +18,7 @@
 #include "JsonWriter.h"
 #include "LabCsv.h"
 #include "LabRowForm.h"
+#include "PageLocale.h"
 #include "PlanckEvaluation.h"
 #include "ReportJson.h"
 #include "ResultsReport.h"
@@ -36,8 +37,6 @@ std::string csvError;
 constexpr int kMostTypedDecimals = 32;
 
 using web::HandOut;
-
-series::Decimal DecimalOf(int comma) { return comma ? series::Decimal::Comma : series::Decimal::Point; }
 
 std::optional<series::Real> ValueOf(const std::optional<series::Estimate>& e) {
   return e ? std::optional(e->value) : std::nullopt;
@@ -97,17 +96,17 @@ EMSCRIPTEN_KEEPALIVE double ql_series_voltage(int i) { return static_cast<double
 EMSCRIPTEN_KEEPALIVE double ql_series_current(int i) { return static_cast<double>(readings.at(i).current); }
 
 // Cell `column` (0 Nr .. 6 I in µA) of row `i` as the table shows it.
-EMSCRIPTEN_KEEPALIVE const char* ql_series_cell(int i, int column, int comma) {
-  return HandOut(series::CellText(readings.at(i), i, static_cast<series::Column>(column), DecimalOf(comma)));
+EMSCRIPTEN_KEEPALIVE const char* ql_series_cell(int i, int column) {
+  return HandOut(series::CellText(readings.at(i), i, static_cast<series::Column>(column), web::PageLocale()));
 }
 EMSCRIPTEN_KEEPALIVE const char* ql_series_title(int column) { return HandOut(std::string(series::kColumnTitles.at(column))); }
-EMSCRIPTEN_KEEPALIVE const char* ql_number(double value, int comma) {
-  return HandOut(series::FormatHundredths(value, DecimalOf(comma)));
+EMSCRIPTEN_KEEPALIVE const char* ql_number(double value) {
+  return HandOut(series::FormatHundredths(value, web::PageLocale()));
 }
 
 // The file's bytes (byte-order mark included); their count is ql_text_size().
-EMSCRIPTEN_KEEPALIVE const char* ql_series_csv(int comma) {
-  return HandOut(series::WriteCsv(readings, DecimalOf(comma), choices, task));
+EMSCRIPTEN_KEEPALIVE const char* ql_series_csv() {
+  return HandOut(series::WriteCsv(readings, web::PageLocale(), choices, task));
 }
 
 // The task the series is written with: its code (empty: none), then each sample's answer
@@ -236,7 +235,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_choices() {
 
 // The evaluation as JSON: stopping voltages, each cathode's line and figures, its points
 // to draw (counted or not, with the voltage as the point list shows it), the common slope.
-EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation(int comma) {
+EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
   const series::SeriesEvaluation e = series::Evaluate(readings, choices);
   json::JsonWriter json;
   json.BeginObject();
@@ -267,7 +266,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation(int comma) {
       json.Key("filter").Number(p.stop.filter);
       json.Key("bright").Number(p.stop.bright ? 1 : 0);
       json.Key("at").BeginArray().Number(static_cast<double>(p.at.x)).Number(static_cast<double>(p.at.y)).EndArray();
-      json.Key("voltage").String((bound ? "≤ " : "") + series::FormatHundredths(p.stop.voltage, DecimalOf(comma)));
+      json.Key("voltage").String((bound ? "≤ " : "") + series::FormatHundredths(p.stop.voltage, web::PageLocale()));
       json.Key("counted").Bool(p.counted);
       json.EndObject();
     }
@@ -327,9 +326,9 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation(int comma) {
 }
 
 // The results as the desktop's results view shows them (series/ReportJson.h).
-EMSCRIPTEN_KEEPALIVE const char* ql_series_report(int comma) {
-  const char separator = comma ? ',' : '.';
-  return HandOut(series::ReportJson(series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), separator)));
+EMSCRIPTEN_KEEPALIVE const char* ql_series_report() {
+  return HandOut(series::ReportJson(
+      series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), web::PageLocale())));
 }
 
 // The diagrams' colours as CSS: {"cathodes": [...] (a sample as its button), "lab": [...], "characteristic": [bright, dark],
@@ -464,19 +463,19 @@ EMSCRIPTEN_KEEPALIVE int ql_lab_paste(const char* text, const char* group) {
 }
 
 // Cell `column` (as the file's columns: 0 Nr .. 7 Notiz) of own row `i`.
-EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column, int comma) {
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column) {
   const series::LabRow& r = labRows.at(i);
-  const char point = comma ? ',' : '.';
+  const numbers::Locale& locale = web::PageLocale();
   const auto light = [&](series::LightUnit unit) {
-    return r.unit == unit ? series::DecimalAsTyped(r.light, r.lightDecimals, point) : std::string();
+    return r.unit == unit ? series::DecimalAsTyped(r.light, r.lightDecimals, locale) : std::string();
   };
   switch (column) {
     case 0: return HandOut(std::to_string(i + 1));
     case 1: return HandOut(r.group);
     case 2: return HandOut(light(series::LightUnit::Wavelength));
     case 3: return HandOut(light(series::LightUnit::Frequency));
-    case 4: return HandOut(series::DecimalAsTyped(r.stopVoltage, r.voltageDecimals, point));
-    case 5: return HandOut(r.current ? series::DecimalAsTyped(*r.current, r.currentDecimals, point) : std::string());
+    case 4: return HandOut(series::DecimalAsTyped(r.stopVoltage, r.voltageDecimals, locale));
+    case 5: return HandOut(r.current ? series::DecimalAsTyped(*r.current, r.currentDecimals, locale) : std::string());
     case 6: return HandOut(r.date);
     default: return HandOut(r.note);
   }
@@ -484,6 +483,6 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column, int comma) {
 EMSCRIPTEN_KEEPALIVE const char* ql_lab_title(int column) {
   return HandOut(std::string(series::kLabColumnTitles.at(column)));
 }
-EMSCRIPTEN_KEEPALIVE const char* ql_lab_csv(int comma) { return HandOut(series::WriteLabCsv(labRows, DecimalOf(comma))); }
+EMSCRIPTEN_KEEPALIVE const char* ql_lab_csv() { return HandOut(series::WriteLabCsv(labRows, web::PageLocale())); }
 
 }  // extern "C"

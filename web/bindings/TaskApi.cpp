@@ -16,6 +16,7 @@
 #include "JsonWriter.h"
 #include "LabRowForm.h"
 #include "NumberFormat.h"
+#include "PageLocale.h"
 #include "ReportJson.h"
 #include "SeriesNow.h"
 #include "Task.h"
@@ -25,8 +26,6 @@
 namespace {
 
 using web::HandOut;
-
-char SeparatorOf(int comma) { return comma ? ',' : '.'; }
 
 
 void WriteTask(json::JsonWriter& json, const lesson::Task& task) {
@@ -98,10 +97,11 @@ EMSCRIPTEN_KEEPALIVE int ql_task_needs_fresh_series(const char* current, int hol
   return lesson::NeedsFreshSeries(lesson::DecodeTask(current).task, holdsReadings != 0, *next.task) ? 1 : 0;
 }
 
-// The name a group's series is downloaded under ("Gruppe 3 2026-12-18.csv"), empty without a task.
-EMSCRIPTEN_KEEPALIVE const char* ql_task_file_name(const char* code, const char* isoDate) {
+// The name a group's series is downloaded under today ("Gruppe 3 2026-12-18.csv"), empty
+// without a task.
+EMSCRIPTEN_KEEPALIVE const char* ql_task_file_name(const char* code) {
   const lesson::DecodedTask decoded = lesson::DecodeTask(code);
-  return HandOut(decoded.task ? lesson::GroupFileName(decoded.task->group, isoDate) : std::string());
+  return HandOut(decoded.task ? lesson::GroupFileName(decoded.task->group, numbers::LocalNow()) : std::string());
 }
 
 // A group's line of the copied codes with its link, and what the dialog says once they are copied.
@@ -131,8 +131,8 @@ EMSCRIPTEN_KEEPALIVE double ql_task_typed_work_function(const char* typed) {
 }
 
 // A work function as the teacher's table shows it.
-EMSCRIPTEN_KEEPALIVE const char* ql_task_work_function_text(double eV, int comma) {
-  return HandOut(numbers::Fixed(eV, 2, SeparatorOf(comma)));
+EMSCRIPTEN_KEEPALIVE const char* ql_task_work_function_text(double eV) {
+  return HandOut(numbers::Fixed(eV, 2, web::PageLocale()));
 }
 
 // A group's answer typed into the page: per sample W_A, h (before 10^-34 J·s) and f_G,
@@ -208,17 +208,17 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_check(const char* code, const char* typ
 }
 
 // A kept answer as its field shows it (`field` 0 W_A, 1 h, 2 f_G).
-EMSCRIPTEN_KEEPALIVE const char* ql_task_answer_text(double value, int field, int comma) {
-  return HandOut(numbers::Fixed(value / kFields[std::clamp(field, 0, 2)].unit, 2, SeparatorOf(comma)));
+EMSCRIPTEN_KEEPALIVE const char* ql_task_answer_text(double value, int field) {
+  return HandOut(numbers::Fixed(value / kFields[std::clamp(field, 0, 2)].unit, 2, web::PageLocale()));
 }
 
 // The worksheet of the task a code stands for: {"task": report, "grid": {...}, "questions":
 // report}; null for a code that stands for none.
-EMSCRIPTEN_KEEPALIVE const char* ql_task_worksheet(const char* code, int comma) {
+EMSCRIPTEN_KEEPALIVE const char* ql_task_worksheet(const char* code) {
   const lesson::DecodedTask decoded = lesson::DecodeTask(code);
   if (!decoded.task) return HandOut("null");
-  const char separator = SeparatorOf(comma);
-  const lesson::Worksheet sheet = lesson::WorksheetFor(*decoded.task, lesson::EncodeTask(*decoded.task), separator);
+  const numbers::Locale& locale = web::PageLocale();
+  const lesson::Worksheet sheet = lesson::WorksheetFor(*decoded.task, lesson::EncodeTask(*decoded.task), locale);
   const lesson::WorksheetGrid& g = sheet.grid;
   json::JsonWriter grid;
   grid.BeginObject();
@@ -230,7 +230,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_worksheet(const char* code, int comma) 
   const auto labels = [&](const char* key, double lowest, double highest, double step, int every, int decimals) {
     grid.Key(key).BeginArray();
     const long lines = std::lround((highest - lowest) / step);
-    for (long i = 0; i <= lines; i += every) grid.String(numbers::Fixed(lowest + static_cast<double>(i) * step, decimals, separator));
+    for (long i = 0; i <= lines; i += every) grid.String(numbers::Fixed(lowest + static_cast<double>(i) * step, decimals, locale));
     grid.EndArray();
   };
   labels("frequencyLabels", g.lowestFrequency, g.highestFrequency, g.frequencyStep, g.frequencyLabelEvery, 0);
@@ -246,7 +246,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_worksheet(const char* code, int comma) 
 
 // The teacher's key to the tasks of the codes given one a line: a report; codes that stand
 // for no task are left out.
-EMSCRIPTEN_KEEPALIVE const char* ql_task_key(const char* codes, int comma) {
+EMSCRIPTEN_KEEPALIVE const char* ql_task_key(const char* codes) {
   std::vector<lesson::Task> tasks;
   for (std::string_view rest = codes; !rest.empty();) {
     const std::size_t end = rest.find('\n');
@@ -255,7 +255,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_key(const char* codes, int comma) {
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
-  return HandOut(series::ReportJson(lesson::KeyFor(tasks, SeparatorOf(comma))));
+  return HandOut(series::ReportJson(lesson::KeyFor(tasks, web::PageLocale())));
 }
 
 // The photocells a reading can name: the cathodes, then a task's samples.
@@ -268,7 +268,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_photocells() {
 }
 
 // The words of the task's commands and dialogs.
-EMSCRIPTEN_KEEPALIVE const char* ql_task_words(int comma) {
+EMSCRIPTEN_KEEPALIVE const char* ql_task_words() {
   json::JsonWriter json;
   json.BeginObject();
   const auto word = [&json](const char* key, std::string_view value) { json.Key(key).String(web::WithoutMnemonic(value)); };
@@ -304,9 +304,9 @@ EMSCRIPTEN_KEEPALIVE const char* ql_task_words(int comma) {
   word("ownSamples", lesson::kOwnSamples);
   word("asksPlanck", lesson::kAsksPlanck);
   word("asksThreshold", lesson::kAsksThreshold);
-  const char separator = SeparatorOf(comma);
-  word("createExplanation", lesson::CreateTaskExplanation(numbers::Fixed(lesson::kLowestWorkFunction, 2, separator),
-                                                          numbers::Fixed(lesson::kHighestWorkFunction, 2, separator)));
+  const numbers::Locale& locale = web::PageLocale();
+  word("createExplanation", lesson::CreateTaskExplanation(numbers::Fixed(lesson::kLowestWorkFunction, 2, locale),
+                                                          numbers::Fixed(lesson::kHighestWorkFunction, 2, locale)));
   word("keyTableName", lesson::kKeyTableName);
   word("groupHeading", lesson::kGroupHeading);
   word("codeHeading", lesson::kCodeHeading);

@@ -5,7 +5,7 @@
 // and printed on one page. A check box per group takes it out of the class's figures and
 // back: the core works the figures out anew.
 
-import type { ChartColours, ClassReport, Core, GroupFile } from "./core";
+import type { ChartColours, ClassReport, Core, GroupFile, PageLocale } from "./core";
 import { download, html, keyEntry } from "./dom";
 import { fixed } from "./numbers";
 import { marked } from "./results";
@@ -48,17 +48,16 @@ export class ClassView {
 
   constructor(
     private readonly core: Core,
-    private readonly separator: string,
+    private readonly locale: PageLocale,
     private readonly colours: ChartColours,
   ) {
-    this.report = core.evaluateClass([], this.comma);
+    this.report = core.evaluateClass([]);
     this.dialog = this.build();
     document.body.append(this.dialog);
     this.show();
   }
 
   get title(): string { return this.report.words.title; }
-  private get comma(): boolean { return this.separator === ","; }
 
   open(): void {
     if (!this.dialog.open) this.dialog.showModal();
@@ -72,7 +71,7 @@ export class ClassView {
     this.shown = (async () => {
       const limit = this.core.maxCsvBytes();
       const read = await Promise.all(files.map((f) => readGroupFile(f, limit)));
-      this.report = this.core.evaluateClass(read, this.comma);
+      this.report = this.core.evaluateClass(read);
       this.opened = true;
       this.rowsOf = -1;
       this.show();
@@ -93,7 +92,7 @@ export class ClassView {
     openButton.addEventListener("click", () => file.click());
     this.exportButton.textContent = words.export;
     this.exportButton.addEventListener("click", () =>
-      download(new Blob([this.core.classCsv()], { type: "text/csv" }), this.core.classCsvName(new Date())));
+      download(new Blob([this.core.classCsv()], { type: "text/csv" }), this.core.classCsvName()));
     const print = html("button", { type: "button", textContent: words.print });
     print.addEventListener("click", () => window.print());
     const close = html("button", { type: "button", textContent: "Schließen" });
@@ -150,7 +149,7 @@ export class ClassView {
 
   // The group out of the class's figures or back in, as its check box says.
   private count(group: number, counted: boolean): void {
-    this.report = this.core.countGroup(group, counted, this.comma);
+    this.report = this.core.countGroup(group, counted);
     this.show();
   }
 
@@ -217,7 +216,7 @@ export class ClassView {
     const step = kTickSteps.find((t) => (xMax - xMin) / t <= kMostTicks) ?? kTickSteps[kTickSteps.length - 1];
     for (let v = Math.ceil(xMin / step) * step; v <= xMax + 1e-9; v += step) {
       parts.push(`<line x1="${x(v)}" y1="${bottom}" x2="${x(v)}" y2="${bottom + 4}" stroke="#000"/>`);
-      parts.push(`<text x="${x(v)}" y="${bottom + 16}" font-size="13" text-anchor="middle">${fixed(v, 1, this.separator)}</text>`);
+      parts.push(`<text x="${x(v)}" y="${bottom + 16}" font-size="13" text-anchor="middle">${fixed(v, 1, this.locale)}</text>`);
     }
     parts.push(`<text x="${kStripWidth / 2}" y="${height - 6}" font-size="14" text-anchor="middle">${s.axis}</text>`);
     const vertical = (v: number, colour: string, dashed: boolean) =>

@@ -22,6 +22,13 @@ export const kSceneHeight = 287;
 // A rectangle of a view, in its pixels.
 export interface ViewRect { x: number; y: number; width: number; height: number }
 
+// What the core's locale decides beyond the texts it writes itself (Core.useLanguage).
+export interface PageLocale {
+  language: string;
+  decimalSeparator: string;
+  direction: "ltr" | "rtl";
+}
+
 // What the electrons do, as the scene's description says it (the core's order).
 export enum SceneState {
   LampOff,
@@ -182,8 +189,13 @@ export class Core {
     return this.m.UTF8ToString(pointer);
   }
 
-  // A fresh experiment; its texts use `separator` as decimal separator.
-  create(seed: number, separator: string): void { this.m._ql_create(seed, separator.charCodeAt(0)); }
+  // Chooses the locale every number, date and file the core writes follows, by a language
+  // code (German for a language not shipped); before `create`, whose texts follow it too.
+  useLanguage(code: string): PageLocale {
+    return JSON.parse(this.withText([code], ([c]) => this.text(this.m._ql_use_language(c)))) as PageLocale;
+  }
+  // A fresh experiment, its texts in the chosen locale.
+  create(seed: number): void { this.m._ql_create(seed); }
   // The scene's pixels, 0x00BBGGRR row by row, for a lamp picture to be put in.
   scenePixels(): Uint32Array {
     const pointer = this.m._ql_scene();
@@ -312,14 +324,12 @@ export class Core {
     }
     return list;
   }
-  cell(row: number, column: number, comma: boolean): string {
-    return this.text(this.m._ql_series_cell(row, column, comma ? 1 : 0));
-  }
+  cell(row: number, column: number): string { return this.text(this.m._ql_series_cell(row, column)); }
   columnTitle(column: number): string { return this.text(this.m._ql_series_title(column)); }
-  number(value: number, comma: boolean): string { return this.text(this.m._ql_number(value, comma ? 1 : 0)); }
+  number(value: number): string { return this.text(this.m._ql_number(value)); }
   // The file's bytes as written, byte-order mark included (a decoder would drop it).
-  csv(comma: boolean): Uint8Array<ArrayBuffer> {
-    const pointer = this.m._ql_series_csv(comma ? 1 : 0);
+  csv(): Uint8Array<ArrayBuffer> {
+    const pointer = this.m._ql_series_csv();
     return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_text_size());
   }
   // Reads a CSV file's bytes of either kind: a series replaces the readings, own lab data
@@ -336,9 +346,7 @@ export class Core {
   // The diagrams' colours (CSS), the same as the desktop's.
   chartColours(): ChartColours { return JSON.parse(this.text(this.m._ql_chart_colours())) as ChartColours; }
   // The results, worded by the series library as on the desktop.
-  report(comma: boolean): ResultsReport {
-    return JSON.parse(this.text(this.m._ql_series_report(comma ? 1 : 0))) as ResultsReport;
-  }
+  report(): ResultsReport { return JSON.parse(this.text(this.m._ql_series_report())) as ResultsReport; }
 
   // --- Own lab data ("Eigene Messwerte") --------------------------------------------
   private withText<T>(texts: readonly string[], use: (pointers: number[]) => T): T {
@@ -355,6 +363,8 @@ export class Core {
     }
   }
   labForm(): LabForm { return JSON.parse(this.text(this.m._ql_lab_form())) as LabForm; }
+  // Today as the form's date field proposes it, in the chosen locale ("18.12.26").
+  typedToday(): string { return this.text(this.m._ql_typed_today()); }
   // Adds the row typed into the form, read by the desktop dialog's rules; or the German
   // message and the field to correct, nothing added.
   addTypedLabRow(t: TypedLabRow): { error: string; field: LabField } | null {
@@ -383,17 +393,13 @@ export class Core {
     const ok = this.withText([text, group], ([t, g]) => this.m._ql_lab_paste(t, g));
     return ok ? null : this.text(this.m._ql_series_error());
   }
-  labCell(row: number, column: number, comma: boolean): string {
-    return this.text(this.m._ql_lab_cell(row, column, comma ? 1 : 0));
-  }
+  labCell(row: number, column: number): string { return this.text(this.m._ql_lab_cell(row, column)); }
   labTitle(column: number): string { return this.text(this.m._ql_lab_title(column)); }
-  labCsv(comma: boolean): Uint8Array<ArrayBuffer> {
-    const pointer = this.m._ql_lab_csv(comma ? 1 : 0);
+  labCsv(): Uint8Array<ArrayBuffer> {
+    const pointer = this.m._ql_lab_csv();
     return this.m.HEAPU8.slice(pointer, pointer + this.m._ql_text_size());
   }
-  evaluation(comma: boolean): Evaluation {
-    return JSON.parse(this.text(this.m._ql_series_evaluation(comma ? 1 : 0))) as Evaluation;
-  }
+  evaluation(): Evaluation { return JSON.parse(this.text(this.m._ql_series_evaluation())) as Evaluation; }
 
   // --- Points switched out of the fit or into it ------------------------------------
   // Keys the readings give no point for are kept and count once they do.
@@ -418,7 +424,7 @@ export class Core {
   // --- A class's task --------------------------------------------------------------
   // Every photocell a reading can name: the cathodes, then the samples.
   photocells(): string[] { return JSON.parse(this.text(this.m._ql_photocells())) as string[]; }
-  taskWords(comma: boolean): TaskWords { return JSON.parse(this.text(this.m._ql_task_words(comma ? 1 : 0))) as TaskWords; }
+  taskWords(): TaskWords { return JSON.parse(this.text(this.m._ql_task_words())) as TaskWords; }
   // The task a typed code stands for, or the German message why it stands for none.
   decodeTask(code: string): Task | { error: string } {
     const decoded = JSON.parse(this.withText([code], ([c]) => this.text(this.m._ql_task_decode(c)))) as
@@ -436,10 +442,8 @@ export class Core {
   needsFreshSeries(current: string, holdsReadings: boolean, opened: string): boolean {
     return this.withText([current, opened], ([c, o]) => this.m._ql_task_needs_fresh_series(c, holdsReadings ? 1 : 0, o)) !== 0;
   }
-  // The download's name of a group's series on `isoDate`, "" where the code is no task.
-  taskFileName(code: string, isoDate: string): string {
-    return this.withText([code, isoDate], ([c, d]) => this.text(this.m._ql_task_file_name(c, d)));
-  }
+  // The download's name of a group's series today, "" where the code is no task.
+  taskFileName(code: string): string { return this.withText([code], ([c]) => this.text(this.m._ql_task_file_name(c))); }
   // A group's line of the copied codes, its link after the code.
   codeLine(group: number, code: string, link: string): string {
     return this.withText([code, link], ([c, l]) => this.text(this.m._ql_task_code_line(group, c, l)));
@@ -452,28 +456,26 @@ export class Core {
   }
   // A work function typed over a drawn one, in hundredths; NaN where it is no number.
   typedWorkFunction(typed: string): number { return this.withText([typed], ([t]) => this.m._ql_task_typed_work_function(t)); }
-  workFunctionText(eV: number, comma: boolean): string { return this.text(this.m._ql_task_work_function_text(eV, comma ? 1 : 0)); }
+  workFunctionText(eV: number): string { return this.text(this.m._ql_task_work_function_text(eV)); }
   // `typed`: per sample W_A, h and f_G as typed ("" where not given or not asked).
   checkAnswer(code: string, typed: readonly string[]): AnswerCheck {
     return JSON.parse(this.withText([code, typed.map((t) => t.replace(/[\r\n]/g, " ")).join("\n")],
       ([c, t]) => this.text(this.m._ql_task_check(c, t)))) as AnswerCheck;
   }
   // A kept answer as its field shows it (`field` 0 W_A, 1 h, 2 f_G).
-  answerText(value: number, field: number, comma: boolean): string {
-    return this.text(this.m._ql_task_answer_text(value, field, comma ? 1 : 0));
-  }
+  answerText(value: number, field: number): string { return this.text(this.m._ql_task_answer_text(value, field)); }
   // The teacher's key to the tasks of `codes`.
-  key(codes: readonly string[], comma: boolean): ResultsReport {
-    return JSON.parse(this.withText([codes.join("\n")], ([c]) => this.text(this.m._ql_task_key(c, comma ? 1 : 0)))) as ResultsReport;
+  key(codes: readonly string[]): ResultsReport {
+    return JSON.parse(this.withText([codes.join("\n")], ([c]) => this.text(this.m._ql_task_key(c)))) as ResultsReport;
   }
-  worksheet(code: string, comma: boolean): Worksheet | null {
-    return JSON.parse(this.withText([code], ([c]) => this.text(this.m._ql_task_worksheet(c, comma ? 1 : 0)))) as Worksheet | null;
+  worksheet(code: string): Worksheet | null {
+    return JSON.parse(this.withText([code], ([c]) => this.text(this.m._ql_task_worksheet(c)))) as Worksheet | null;
   }
 
   // --- The class's series together -------------------------------------------------
   // Files larger than this are named, not read (the desktop's limit).
   maxCsvBytes(): number { return this.m._ql_max_csv_bytes(); }
-  evaluateClass(files: readonly GroupFile[], comma: boolean): ClassReport {
+  evaluateClass(files: readonly GroupFile[]): ClassReport {
     this.m._ql_class_clear();
     for (const f of files) {
       if (!f.bytes) {
@@ -485,16 +487,14 @@ export class Core {
       this.withText([f.name], ([name]) => this.m._ql_class_add(name, pointer, f.bytes!.length));
       this.m._free(pointer);
     }
-    return JSON.parse(this.text(this.m._ql_class_evaluate(comma ? 1 : 0))) as ClassReport;
+    return JSON.parse(this.text(this.m._ql_class_evaluate())) as ClassReport;
   }
   // The group at `group` counted in the class's figures or left out; the class anew.
-  countGroup(group: number, counted: boolean, comma: boolean): ClassReport {
-    return JSON.parse(this.text(this.m._ql_class_count(group, counted ? 1 : 0, comma ? 1 : 0))) as ClassReport;
+  countGroup(group: number, counted: boolean): ClassReport {
+    return JSON.parse(this.text(this.m._ql_class_count(group, counted ? 1 : 0))) as ClassReport;
   }
-  // The name the class table is saved under on `date` (the page's own day).
-  classCsvName(date: Date): string {
-    return this.text(this.m._ql_class_csv_name(date.getFullYear(), date.getMonth() + 1, date.getDate()));
-  }
+  // The name the class table is saved under today.
+  classCsvName(): string { return this.text(this.m._ql_class_csv_name()); }
   // The class table of the last evaluation as CSV bytes, byte-order mark included.
   classCsv(): Uint8Array<ArrayBuffer> {
     const pointer = this.m._ql_class_csv();

@@ -25,7 +25,6 @@ export class Experiment {
     private readonly core: Core,
     private readonly scene: Scene,
     private readonly w: Window,
-    private readonly separator: string,
   ) {
     this.drawing = core.instrumentDrawing();
     this.filterButtons = w.table.filters.map((filter) => filter.button);
@@ -52,7 +51,7 @@ export class Experiment {
 
   // --- Start-up ------------------------------------------------------------------------
   start(seed: number): void {
-    this.scene.control("create", seed, this.separator);
+    this.scene.control("create", seed);
     this.scene.control("setControls", this.counterPosition, this.speedPosition);
     this.scene.control("setSpeed", this.speedPosition);
     this.applyApparatus();

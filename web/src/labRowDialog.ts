@@ -7,11 +7,6 @@
 import { LabField, type Core, type TypedLabRow } from "./core";
 import { html } from "./dom";
 
-// The date as the desktop's short German form writes it ("17.12.26").
-function today(): string {
-  return new Date().toLocaleDateString("de-DE", { day: "2-digit", month: "2-digit", year: "2-digit" });
-}
-
 export class LabRowDialog {
   readonly dialog: HTMLDialogElement;
   private readonly inputs = new Map<LabField, HTMLInputElement | HTMLSelectElement>();
@@ -22,7 +17,7 @@ export class LabRowDialog {
 
   // `add` takes the typed row into the series through the core: null when it was taken,
   // else the refusal.
-  constructor(core: Core, private readonly add: (typed: TypedLabRow) => { error: string; field: LabField } | null) {
+  constructor(private readonly core: Core, private readonly add: (typed: TypedLabRow) => { error: string; field: LabField } | null) {
     const form = core.labForm();
     const body = html("form", { method: "dialog", className: "lab-row-form" });
     const unit = html("select", { id: "lab-row-unit" });
@@ -64,7 +59,7 @@ export class LabRowDialog {
   open(): void {
     this.returnTo = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     for (const [field, input] of this.inputs) {
-      input.value = field === LabField.Group ? this.group : field === LabField.Date ? today() : field === LabField.Unit ? "0" : "";
+      input.value = field === LabField.Group ? this.group : field === LabField.Date ? this.core.typedToday() : field === LabField.Unit ? "0" : "";
       input.removeAttribute("aria-invalid");
       input.removeAttribute("aria-describedby");
     }

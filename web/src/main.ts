@@ -8,7 +8,7 @@ import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
 import { TaskView } from "./task";
-import { decimalSeparatorOf, pageLanguage } from "./numbers";
+import { pageLanguage } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
 import { SeriesKeeper } from "./seriesKeeper";
 import { SeriesView } from "./seriesView";
@@ -128,13 +128,14 @@ async function main(): Promise<void> {
   // beside it, where they would hold up the page a pupil sees first.
   const [core, scenePixels] = await Promise.all([Core.load(wasmBinary), Promise.all(pictures.scenes.map(pixelsOf))]);
   const scene = await Scene.start(core, wasmBinary, w.element<HTMLCanvasElement>("PaintBox1"), scenePixels);
-  // A German page writes German numbers and German CSV files in any browser.
-  const separator = decimalSeparatorOf(pageLanguage());
-  const experiment = new Experiment(core, scene, w, separator);
+  // A German page writes German numbers, dates and CSV files in any browser.
+  const locale = core.useLanguage(pageLanguage());
+  document.documentElement.dir = locale.direction;
+  const experiment = new Experiment(core, scene, w);
   experiment.start(Date.now());
   keptClick();
   const keeper = new SeriesKeeper({ cathodes: core.photocells().length, filters: table.filters.length });
-  const series = new SeriesView(core, experiment, table, separator, keeper, await keeper.start());
+  const series = new SeriesView(core, experiment, table, locale, keeper, await keeper.start());
   series.onToggle = () => fit(screen, w, series);
   window.addEventListener("resize", () => fit(screen, w, series));
   experiment.onReadingChanged = () => series.showLive();
@@ -143,11 +144,11 @@ async function main(): Promise<void> {
   series.dialog.addEventListener("close", () => {
     if (!document.activeElement || document.activeElement === document.body) w.input("SeriesButton").focus();
   });
-  const classView = new ClassView(core, separator, core.chartColours());
+  const classView = new ClassView(core, locale, core.chartColours());
   series.classButton.textContent = `${classView.title}…`;
   series.classButton.addEventListener("click", () => classView.open());
   acceptDroppedFiles(classView, series);
-  const tasks = new TaskView(core, experiment, series, separator === ",");
+  const tasks = new TaskView(core, experiment, series);
   const page = window as unknown as { quantolux: unknown };
   page.quantolux = { core, scene, experiment, series, classView, tasks };  // for the tests and the benchmark
   document.body.dataset.ready = "true";

@@ -1,6 +1,7 @@
 // A small line-and-point diagram as SVG text: axes with whole-number ticks, points and
 // straight lines, each in its colour.
 
+import type { PageLocale } from "./core";
 import { fixed } from "./numbers";
 
 export interface Axes {
@@ -20,7 +21,7 @@ export const kPlotWidth = 380;
 export const kPlotHeight = 260;
 const kMargin = 40;  // px for the tick labels and titles
 
-export function plotSvg(axes: Axes, series: PlotSeries[], separator: string): string {
+export function plotSvg(axes: Axes, series: PlotSeries[], locale: PageLocale): string {
   const x = (v: number) => kMargin + ((v - axes.xMin) / (axes.xMax - axes.xMin)) * (kPlotWidth - kMargin - 10);
   const y = (v: number) => 10 + ((axes.yMax - v) / (axes.yMax - axes.yMin)) * (kPlotHeight - kMargin - 10);
   const parts = [
@@ -29,9 +30,9 @@ export function plotSvg(axes: Axes, series: PlotSeries[], separator: string): st
     `<line x1="${x(axes.xMin)}" y1="${y(axes.yMin)}" x2="${x(axes.xMin)}" y2="${y(axes.yMax)}" stroke="#000"/>`,
   ];
   for (let v = axes.xMin; v <= axes.xMax + 1e-9; v += axes.xStep)
-    parts.push(`<text x="${x(v)}" y="${y(axes.yMin) + 14}" font-size="10" text-anchor="middle">${fixed(v, 1, separator)}</text>`);
+    parts.push(`<text x="${x(v)}" y="${y(axes.yMin) + 14}" font-size="10" text-anchor="middle">${fixed(v, 1, locale)}</text>`);
   for (let v = axes.yMin; v <= axes.yMax + 1e-9; v += axes.yStep)
-    parts.push(`<text x="${x(axes.xMin) - 4}" y="${y(v) + 3}" font-size="10" text-anchor="end">${fixed(v, 1, separator)}</text>`);
+    parts.push(`<text x="${x(axes.xMin) - 4}" y="${y(v) + 3}" font-size="10" text-anchor="end">${fixed(v, 1, locale)}</text>`);
   parts.push(`<text x="${kPlotWidth / 2}" y="${kPlotHeight - 4}" font-size="11" text-anchor="middle">${axes.xTitle}</text>`);
   parts.push(`<text x="10" y="${kPlotHeight / 2}" font-size="11" transform="rotate(-90 10 ${kPlotHeight / 2})" text-anchor="middle">${axes.yTitle}</text>`);
   for (const s of series) {

@@ -18,7 +18,7 @@ export class SeriesTable {
   private printing = false;
   private drawn = "";  // the rows built now, to skip a redraw that would build the same
 
-  constructor(private readonly core: Core, private readonly comma: () => boolean) {
+  constructor(private readonly core: Core) {
     this.scroller.className = "series-scroll";
     this.table.className = "series-table";
     this.table.append(this.head, this.body);
@@ -93,7 +93,6 @@ export class SeriesTable {
   }
 
   private row(i: number): HTMLTableRowElement {
-    const comma = this.comma();
     const tr = document.createElement("tr");
     tr.setAttribute("aria-rowindex", String(i + 2));
     const box = document.createElement("input");
@@ -106,7 +105,7 @@ export class SeriesTable {
     tr.append(first);
     for (let c = 0; c < 7; ++c) {
       const td = document.createElement("td");
-      td.textContent = this.core.cell(i, c, comma);
+      td.textContent = this.core.cell(i, c);
       tr.append(td);
     }
     return tr;

@@ -3,7 +3,7 @@
 // import in the desktop program's format. The browser's database keeps the series
 // (seriesKeeper.ts); the panel says when it could not.
 
-import type { ChartColours, Core, Evaluation, LabRow, PointKey, SeriesReading } from "./core";
+import type { ChartColours, Core, Evaluation, LabRow, PageLocale, PointKey, SeriesReading } from "./core";
 import type { Experiment } from "./experiment";
 import { download, html, keyEntry } from "./dom";
 import millikanExample from "@export/millikan-1916-natrium.csv";
@@ -75,14 +75,14 @@ export class SeriesView {
     private readonly core: Core,
     private readonly experiment: Experiment,
     private readonly table_: WindowTable,
-    private readonly separator: string,
+    private readonly locale: PageLocale,
     private readonly keeper: SeriesKeeper,
     opened: OpenedSeries,
   ) {
     this.colours = core.chartColours();
     this.photocells = core.photocells();
     this.history = new SeriesHistory(opened.readings, opened.saved, [], opened.choices);
-    this.table = new SeriesTable(core, () => this.comma);
+    this.table = new SeriesTable(core);
     this.labDialog = new LabRowDialog(core, (typed) => {
       const refused = this.core.addTypedLabRow(typed);
       if (refused) return refused;
@@ -181,7 +181,6 @@ export class SeriesView {
     this.hint.textContent = message;
   }
 
-  private get comma(): boolean { return this.separator === ","; }
 
   open(): void {
     if (!this.dialog.open) {
@@ -235,7 +234,7 @@ export class SeriesView {
     example.addEventListener("click", () => this.addLabExample());
     const saveLab = html("button", { type: "button", textContent: "Eigene Messwerte speichern…" });
     saveLab.addEventListener("click", () =>
-      this.download(new Blob([this.core.labCsv(this.comma)], { type: "text/csv" }), "eigene-messwerte.csv"));
+      this.download(new Blob([this.core.labCsv()], { type: "text/csv" }), "eigene-messwerte.csv"));
     const clearLab = html("button", { type: "button", textContent: "Eigene Messwerte löschen…" });
     clearLab.addEventListener("click", () => {
       if (this.history.lab.length > 0 && confirm("Alle eigenen Messwerte löschen?")) this.changeLab([], "Alle eigenen Messwerte gelöscht.");
@@ -361,8 +360,8 @@ export class SeriesView {
     const t = this.table_;
     this.live.textContent =
       `Filter: ${t.filters[r.filter].name}, Kathode: ${this.photocells[r.cathode]}, ` +
-      `Helligkeit: ${t.brightness[r.bright ? 0 : 1]}, Spannung: ${this.core.number(r.voltage, this.comma)} V, ` +
-      `Strom: ${this.core.number(r.current, this.comma)} µA`;
+      `Helligkeit: ${t.brightness[r.bright ? 0 : 1]}, Spannung: ${this.core.number(r.voltage)} V, ` +
+      `Strom: ${this.core.number(r.current)} µA`;
   }
 
   private record(): void {
@@ -398,7 +397,7 @@ export class SeriesView {
     this.redoButton.disabled = !this.history.canRedo;
     this.deleteButton.disabled = readings.length === 0;
     this.table.show(readings.length, scrollToEnd);
-    const evaluation = this.core.evaluation(this.comma);
+    const evaluation = this.core.evaluation();
     this.counted = evaluation.cathodes.reduce((n, c) => n + c.marks.filter((m) => m.counted).length, 0);
     this.points.show(evaluation);
     this.drawDiagrams(evaluation);
@@ -451,7 +450,7 @@ export class SeriesView {
         })),
         ...evaluation.groups.map((g, i) => ({ colour: this.labColour(i), points: g.points, line: line(g), star: true })),
       ],
-      this.separator,
+      this.locale,
     );
     this.diagramKey.replaceChildren(...[
       ...evaluation.cathodes.map((c) => keyEntry(this.colours.cathodes[c.cathode], "●", this.photocells[c.cathode])),
@@ -473,7 +472,7 @@ export class SeriesView {
         points: distinctPoints(own.filter((r) => r.bright === bright)),
         joined: true,
       })),
-      this.separator,
+      this.locale,
     );
   }
 
@@ -481,7 +480,7 @@ export class SeriesView {
 
   // The same words as the desktop's results, from the same report.
   private writeResults(): void {
-    this.results.replaceChildren(...resultsNodes(this.core.report(this.comma)));
+    this.results.replaceChildren(...resultsNodes(this.core.report()));
   }
 
   private drawLabTable(): void {
@@ -492,7 +491,7 @@ export class SeriesView {
     const count = this.core.labRows().length;
     for (let i = 0; i < count; ++i) {
       const row = html("tr");
-      for (let c = 0; c < 8; ++c) row.append(html("td", { textContent: this.core.labCell(i, c, this.comma) }));
+      for (let c = 0; c < 8; ++c) row.append(html("td", { textContent: this.core.labCell(i, c) }));
       const remove = html("button", { type: "button", textContent: "×" });
       remove.setAttribute("aria-label", `Eigenen Messwert ${i + 1} löschen`);
       remove.addEventListener("click", () => this.deleteLabRow(i));
@@ -579,11 +578,9 @@ export class SeriesView {
 
   private exportCsv(): void {
     this.core.setSeriesTask(this.task);
-    const csv = this.core.csv(this.comma);
+    const csv = this.core.csv();
     // A group's file names the group and the day, so that the class's files tell themselves apart.
-    const now = new Date();
-    const day = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
-    this.download(new Blob([csv], { type: "text/csv" }), (this.task && this.core.taskFileName(this.task.code, day)) || "messreihe.csv");
+    this.download(new Blob([csv], { type: "text/csv" }), (this.task && this.core.taskFileName(this.task.code)) || "messreihe.csv");
     this.history.markSaved();
     this.keeper.save(this.history.readings, true, this.history.choices);
   }

@@ -108,9 +108,8 @@ export class TaskView {
   private readonly creator: TaskCreator;
   private readonly printArea = html("div", { className: "print-area" });
 
-  constructor(private readonly core: Core, private readonly experiment: Experiment, private readonly series: SeriesView,
-              private readonly comma: boolean) {
-    this.words = core.taskWords(comma);
+  constructor(private readonly core: Core, private readonly experiment: Experiment, private readonly series: SeriesView) {
+    this.words = core.taskWords();
     const w = this.words;
     const button = (text: string, tip = "") => {
       const b = html("button", { type: "button", textContent: text, title: tip });
@@ -162,7 +161,7 @@ export class TaskView {
     });
     this.answerDialog.dialog.append(answerForm);
 
-    this.creator = new TaskCreator(core, w, comma, (nodes) => this.print(nodes), (codes) => this.sheets(codes));
+    this.creator = new TaskCreator(core, w, (nodes) => this.print(nodes), (codes) => this.sheets(codes));
     this.openButton.addEventListener("click", () => this.showCodeDialog());
     this.checkButton.addEventListener("click", () => this.showAnswerDialog());
     this.sheetButton.addEventListener("click", () => this.task && this.print(this.sheets([this.task.code])));
@@ -279,7 +278,7 @@ export class TaskView {
         const field = html("input", { type: "text", inputMode: "decimal", autocomplete: "off" });
         field.setAttribute("aria-label", `${sample}, ${w.answerFields[f]}`);
         const value = given ? [given.workFunction, given.planck, given.threshold][f] : null;
-        if (value !== null) field.value = this.core.answerText(value, f, this.comma);
+        if (value !== null) field.value = this.core.answerText(value, f);
         this.answerFields.push(field);
         if (ask) row.append(html("td", {}, field));
       });
@@ -324,7 +323,7 @@ export class TaskView {
   // One sheet a code, as the desktop prints them: one A4 page each.
   sheets(codes: readonly string[]): HTMLElement[] {
     return codes.flatMap((code) => {
-      const sheet = this.core.worksheet(code, this.comma);
+      const sheet = this.core.worksheet(code);
       if (!sheet) return [];
       const grid = html("figure", { className: "worksheet-figure" },
         marked(html("p", { className: "worksheet-voltage-axis" }), sheet.grid.voltageAxis),
@@ -360,7 +359,7 @@ class TaskCreator {
   private tasks: Task[] = [];
   private readonly copied = html("p", { className: "task-copied", role: "status" });
 
-  constructor(private readonly core: Core, private readonly w: TaskWords, private readonly comma: boolean,
+  constructor(private readonly core: Core, private readonly w: TaskWords,
               private readonly print: (nodes: HTMLElement[]) => void, private readonly sheets: (codes: string[]) => HTMLElement[]) {
     this.dialog = taskDialog("task-create", w.createTitle);
     this.problem = problemLine("task-create-problem", w.problemName);
@@ -460,7 +459,7 @@ class TaskCreator {
       const link = html("a", { href: this.linkOf(t.code), textContent: this.linkOf(t.code) });
       const cells = t.workFunctions.map((value, sample) => {
         const field = html("input", { type: "text", inputMode: "decimal", autocomplete: "off",
-          value: this.core.workFunctionText(value, this.comma) });
+          value: this.core.workFunctionText(value) });
         field.setAttribute("aria-label", `${w.groupHeading} ${t.group}, ${w.sampleHeadings[sample]}`);
         field.addEventListener("change", () => this.take(row, sample, field));
         return html("td", {}, field);
@@ -515,6 +514,6 @@ class TaskCreator {
   // The teacher's key, as the C++ words it: what is asked, then W_A and f_G of every group's samples.
   private key(): HTMLElement {
     return html("section", { className: "task-key-print series-results" },
-      ...resultsNodes(this.core.key(this.tasks.map((t) => t.code), this.comma)));
+      ...resultsNodes(this.core.key(this.tasks.map((t) => t.code))));
   }
 }

@@ -238,6 +238,28 @@ describe("the experiment", () => {
       await english.close();
     }
   });
+
+  // The core picks the locale by a language code; what is no language ("C", as a browser
+  // on a system without a language setting reports) gets German rather than no page.
+  test("the page's core writes in the locale a language code picks", async () => {
+    const { page, errors } = await openPage(browser.context);
+    const chosen = await page.evaluate(() => {
+      const core = window.quantolux.core;
+      const pick = (code) => ({
+        ...core.useLanguage(code),
+        hundredths: core.number(0.1),
+        header: new TextDecoder().decode(core.csv()).split("\r\n")[0],
+      });
+      return { english: pick("en-GB"), noLanguage: pick("C"), page: pick(document.documentElement.lang) };
+    });
+    assert.deepEqual(chosen.english, { language: "en", decimalSeparator: ".", direction: "ltr", hundredths: "0.10",
+      header: "Nr,Kathode,Filter,f in 10^14 Hz,Helligkeit,U in V,I in µA" });
+    assert.deepEqual(chosen.noLanguage, { language: "de", decimalSeparator: ",", direction: "ltr", hundredths: "0,10",
+      header: "Nr;Kathode;Filter;f in 10^14 Hz;Helligkeit;U in V;I in µA" });
+    assert.deepEqual(chosen.page, chosen.noLanguage);
+    assert.equal(await page.evaluate(() => document.documentElement.dir), "ltr");
+    assert.deepEqual(errors, []);
+  });
 });
 
 describe("keyboard and screen reader", () => {

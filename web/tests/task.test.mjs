@@ -81,7 +81,7 @@ describe("a group's task", () => {
     await page.keyboard.press("Control+m");
     const cells = await page.locator(".series-table tbody tr").first().locator("td").allInnerTexts();
     assert.ok(cells.includes("Probe B"), cells.join(" | "));
-    const csv = await page.evaluate(() => new TextDecoder().decode(window.quantolux.core.csv(true)));
+    const csv = await page.evaluate(() => new TextDecoder().decode(window.quantolux.core.csv()));
     assert.match(csv, /Probe B/);
     await page.evaluate(() => window.quantolux.series.whenStored());
 
