@@ -201,7 +201,7 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   narrowTabs->setParent(tabs_);
   tabs_->tabBar()->setStyle(narrowTabs);
   tabs_->addTab(BuildStopTab(), Words(texts::Key::series_stop_tab));
-  tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
+  tabs_->addTab(stopTable_, Words(texts::Key::series_points));
   tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("Kennlinie"));
   tabs_->addTab(results_, Words(texts::Key::series_results));
   tabs_->addTab(BuildLabTab(), Words(texts::Key::series_lab));

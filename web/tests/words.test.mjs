@@ -1,13 +1,13 @@
 // The page's TypeScript holds no user-visible word: its words come from the catalogue
-// (po/, web/src/texts.ts). The files listed here are held to that; a German literal in them
-// fails with its line.
+// (po/, web/src/texts.ts). The series panel's files are held to that so far; a German
+// literal in them fails with its line.
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { describe, test } from "node:test";
 
-const kWordless = ["seriesView.ts"];
+const kWordless = ["seriesView.ts", "pointList.ts", "seriesTable.ts"];
 
 // The texts of a script's string and template literals with their lines; comments skipped.
 export function literals(source) {
