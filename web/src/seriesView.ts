@@ -93,7 +93,7 @@ export class SeriesView {
       return null;
     });
     this.points = new PointList(core, table_, (key, name) => this.switchPoint(key, name));
-    this.saved = new SavedSeriesList(keeper, {
+    this.saved = new SavedSeriesList(core, keeper, {
       opened: (series, message) => {
         this.show(series, message);
         this.switched?.(this.task);
