@@ -37,6 +37,11 @@ function distinctPoints(readings: readonly SeriesReading[]): [number, number][] 
   return points;
 }
 
+// What an undo or a redo says it changed.
+interface StepWords { readings: TextKey; lab: TextKey; points: TextKey }
+const kUndone: StepWords = { readings: "series_undone_readings", lab: "series_undone_lab", points: "series_undone_points" };
+const kRedone: StepWords = { readings: "series_redone_readings", lab: "series_redone_lab", points: "series_redone_points" };
+
 export class SeriesView {
   readonly dialog: HTMLDialogElement;
   // Called when the panel opens or closes (the window makes room for it).
@@ -323,7 +328,7 @@ export class SeriesView {
       return;
     }
     const before = this.stateWords();
-    this.change(() => this.history.undo(), () => this.stepWords(before, "undone"));
+    this.change(() => this.history.undo(), () => this.stepWords(before, kUndone));
   }
 
   private redo(): void {
@@ -332,7 +337,7 @@ export class SeriesView {
       return;
     }
     const before = this.stateWords();
-    this.change(() => this.history.redo(), () => this.stepWords(before, "redone"));
+    this.change(() => this.history.redo(), () => this.stepWords(before, kRedone));
   }
 
   // The counts a step may change, to say what it did.
@@ -342,13 +347,11 @@ export class SeriesView {
   }
 
   // What an undo or redo did: the readings, else the own rows, else the points counted.
-  private stepWords(before: ReturnType<SeriesView["stateWords"]>, step: "undone" | "redone"): string {
+  private stepWords(before: ReturnType<SeriesView["stateWords"]>, words: StepWords): string {
     const now = this.stateWords();
-    if (now.state.readings !== before.state.readings) {
-      return this.say(`series_${step}_readings`, { now: now.readings, before: before.readings });
-    }
-    if (now.state.lab !== before.state.lab) return this.say(`series_${step}_lab`, { now: now.lab, before: before.lab });
-    return this.say(`series_${step}_points`, { now: now.counted, before: before.counted });
+    if (now.state.readings !== before.state.readings) return this.say(words.readings, { now: now.readings, before: before.readings });
+    if (now.state.lab !== before.state.lab) return this.say(words.lab, { now: now.lab, before: before.lab });
+    return this.say(words.points, { now: now.counted, before: before.counted });
   }
 
   // The reading the instruments show now.
