@@ -79,6 +79,11 @@ def read_language(path, source_texts):
     return code, texts, problems
 
 
+def cpp_name(code):
+    # "sr@latin", "en-XA": a C++ name for the language's table.
+    return "kTexts_" + re.sub(r"\W", "_", code)
+
+
 def cpp_string(text):
     escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n").replace("\t", "\\t")
     return f'"{escaped}"'
@@ -112,11 +117,11 @@ def tables(keys, languages):
     parts.extend(f"    {cpp_string(key)},\n" for key in keys)
     parts.append("};\n\n")
     for code, texts in languages:
-        parts.append(f"constexpr std::string_view kTexts_{code.replace('-', '_')}[] = {{\n")
+        parts.append(f"constexpr std::string_view {cpp_name(code)}[] = {{\n")
         parts.extend(f"    {cpp_string(texts[key])},\n" for key in keys)
         parts.append("};\n\n")
     parts.append("constexpr Language kLanguages[] = {\n")
-    parts.extend(f"    {{{cpp_string(code)}, kTexts_{code.replace('-', '_')}}},\n" for code, _ in languages)
+    parts.extend(f"    {{{cpp_string(code)}, {cpp_name(code)}}},\n" for code, _ in languages)
     parts.append("};\n\n}  // namespace\n\n")
     parts.append("std::span<const Language> Languages() { return kLanguages; }\n\n")
     parts.append("std::string_view KeyName(Key key) { return kKeyNames[static_cast<std::size_t>(key)]; }\n\n")
