@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "CatalogueText.h"
 #include "ClassWindow.h"
 
 #include <QAction>
@@ -199,11 +200,11 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
   auto* narrowTabs = new NarrowTabs;
   narrowTabs->setParent(tabs_);
   tabs_->tabBar()->setStyle(narrowTabs);
-  tabs_->addTab(BuildStopTab(), QStringLiteral("U-f-Diagramm"));
-  tabs_->addTab(stopTable_, QStringLiteral("Punkte"));
+  tabs_->addTab(BuildStopTab(), Words(texts::Key::series_stop_tab));
+  tabs_->addTab(stopTable_, Words(texts::Key::series_points));
   tabs_->addTab(BuildCharacteristicTab(), QStringLiteral("Kennlinie"));
-  tabs_->addTab(results_, QStringLiteral("Ergebnisse"));
-  tabs_->addTab(BuildLabTab(), QStringLiteral("Eigene Messwerte"));
+  tabs_->addTab(results_, Words(texts::Key::series_results));
+  tabs_->addTab(BuildLabTab(), Words(texts::Key::series_lab));
 
   auto* tablePart = new QWidget;
   auto* tableLayout = new QVBoxLayout(tablePart);
@@ -241,21 +242,21 @@ EvaluationWindow::EvaluationWindow(const ExperimentView& experiment, QWidget* pa
 
 void EvaluationWindow::BuildActions() {
   // Works in the main window too: the experiment's window adds this action as well.
-  record_ = MakeAction(this, QStringLiteral("Messwert übernehmen"), QKeySequence(Qt::CTRL | Qt::Key_M));
+  record_ = MakeAction(this, Words(texts::Key::series_record), QKeySequence(Qt::CTRL | Qt::Key_M));
   record_->setShortcutContext(Qt::ApplicationShortcut);
   connect(record_, &QAction::triggered, this, &EvaluationWindow::Record);
 
-  delete_ = MakeAction(this, QStringLiteral("Zeilen löschen"), QKeySequence::Delete);
+  delete_ = MakeAction(this, Words(texts::Key::series_delete_rows), QKeySequence::Delete);
   delete_->setEnabled(false);
   connect(delete_, &QAction::triggered, this, &EvaluationWindow::DeleteSelected);
-  clear_ = MakeAction(this, QStringLiteral("Alle löschen…"));
+  clear_ = MakeAction(this, Words(texts::Key::series_clear));
   connect(clear_, &QAction::triggered, this, &EvaluationWindow::ClearAll);
   copy_ = MakeAction(this, QStringLiteral("Kopieren"), QKeySequence::Copy);
   connect(copy_, &QAction::triggered, this, &EvaluationWindow::CopyTable);
 
   // Fixed texts, so that the buttons keep their width; the tip names the step.
-  undo_ = MakeAction(this, QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo_ = MakeAction(this, QStringLiteral("Wiederherstellen"));
+  undo_ = MakeAction(this, Words(texts::Key::series_undo), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_ = MakeAction(this, Words(texts::Key::series_redo));
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(undo_, &QAction::triggered, &undoStack_, &QUndoStack::undo);
   connect(redo_, &QAction::triggered, &undoStack_, &QUndoStack::redo);
@@ -266,25 +267,25 @@ void EvaluationWindow::BuildActions() {
   undo_->setEnabled(false);
   redo_->setEnabled(false);
 
-  export_ = MakeAction(this, QStringLiteral("Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  export_ = MakeAction(this, Words(texts::Key::series_export), QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(export_, &QAction::triggered, this, &EvaluationWindow::Export);
-  open_ = MakeAction(this, QStringLiteral("Öffnen…"), QKeySequence::Open);
+  open_ = MakeAction(this, Words(texts::Key::series_open), QKeySequence::Open);
   connect(open_, &QAction::triggered, this, &EvaluationWindow::OpenFile);
   saveChart_ = MakeAction(this, QStringLiteral("Diagramm speichern…"));
   connect(saveChart_, &QAction::triggered, this, &EvaluationWindow::SaveChart);
   print_ = MakeAction(this, QStringLiteral("Drucken…"), QKeySequence::Print);
   connect(print_, &QAction::triggered, this, &EvaluationWindow::Print);
-  addLabRow_ = MakeAction(this, QStringLiteral("Zeile hinzufügen…"));
+  addLabRow_ = MakeAction(this, Words(texts::Key::series_lab_add));
   connect(addLabRow_, &QAction::triggered, this, &EvaluationWindow::AddLabRow);
-  pasteLab_ = MakeAction(this, QStringLiteral("Einfügen"));
+  pasteLab_ = MakeAction(this, Words(texts::Key::series_lab_paste));
   connect(pasteLab_, &QAction::triggered, this,
           [this] { PasteLabRows(QGuiApplication::clipboard()->text()); });
   deleteLab_ = MakeAction(this, QStringLiteral("Eigene Zeilen löschen"));
   deleteLab_->setEnabled(false);
   connect(deleteLab_, &QAction::triggered, this, &EvaluationWindow::DeleteLabRows);
-  labExample_ = MakeAction(this, QStringLiteral("Beispiel Millikan 1916"));
+  labExample_ = MakeAction(this, Words(texts::Key::series_lab_example));
   connect(labExample_, &QAction::triggered, this, &EvaluationWindow::AddLabExample);
-  saveLab_ = MakeAction(this, QStringLiteral("Eigene Messwerte speichern…"));
+  saveLab_ = MakeAction(this, Words(texts::Key::series_lab_save));
   connect(saveLab_, &QAction::triggered, this, &EvaluationWindow::SaveLab);
   closeWindow_ = MakeAction(this, QStringLiteral("Fenster schließen"), QKeySequence(Qt::CTRL | Qt::Key_W));
   connect(closeWindow_, &QAction::triggered, this, &QWidget::close);
@@ -506,8 +507,8 @@ void EvaluationWindow::NameControls() {
       {table_, QStringLiteral("Tabelle der Messwerte")},
       {stopTable_, QStringLiteral("Bremsspannungen, gezählt oder nicht")},
       {tabs_, QStringLiteral("Diagramme und Ergebnisse")},
-      {stopView_, QStringLiteral("Diagramm Bremsspannung über Frequenz")},
-      {characteristicView_, QStringLiteral("Diagramm Kennlinie I über U")},
+      {stopView_, Words(texts::Key::series_stop_chart_name)},
+      {characteristicView_, Words(texts::Key::series_characteristic_chart_name)},
       {cathodeChoice_, QStringLiteral("Kathode der Kennlinie")},
       {filterChoice_, QStringLiteral("Filter der Kennlinie")},
       {results_, QStringLiteral("Ergebnisse der Auswertung")},
@@ -596,7 +597,7 @@ void EvaluationWindow::RefreshLive() {
   setPlain(voltageValue_, Fixed(r.voltage, 2) + QStringLiteral(" V"));
   setPlain(currentValue_, Fixed(r.current, 2) + QStringLiteral(" µA"));
   if (record_->isEnabled() != live.lampOn) record_->setEnabled(live.lampOn);
-  setPlain(recordHint_, live.lampOn ? QString() : QStringLiteral("Die Lampe ist aus: erst „Einschalten“ drücken."));
+  setPlain(recordHint_, live.lampOn ? QString() : Words(texts::Key::series_lamp_off));
 }
 
 void EvaluationWindow::Record() {
@@ -632,8 +633,7 @@ void EvaluationWindow::DeleteSelected() {
 
 void EvaluationWindow::ClearAll() {
   if (model_.rowCount() == 0) return;
-  const QString text = model_.rowCount() == 1 ? QStringLiteral("Den einen Messwert löschen?")
-                                              : QStringLiteral("Alle %1 Messwerte löschen?").arg(model_.rowCount());
+  const QString text = Words(texts::Key::series_clear_question, {{"count", model_.rowCount()}});
   QMessageBox question(QMessageBox::Question, kWindowTitle, text, QMessageBox::NoButton, this);
   QPushButton* yes = question.addButton(QStringLiteral("Alle löschen"), QMessageBox::DestructiveRole);
   question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);

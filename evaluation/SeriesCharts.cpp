@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CatalogueText.h"
 #include "ChartColours.h"
 #include "NumberText.h"
 
@@ -252,7 +253,7 @@ QString FillStopChart(QChart& chart, const series::SeriesEvaluation& e, const st
     Attach(chart, key, axes);
   };
   if (anyDark) fillKey(Name(series::kDarkName), QColor(Qt::gray).lighter(kPaleFill));
-  if (anyLeftOut) fillKey(QStringLiteral("nicht gezählt"), Qt::NoBrush);
+  if (anyLeftOut) fillKey(Words(texts::Key::series_not_counted), Qt::NoBrush);
   axes.x->setRange(0, frequencyEnd);
   // Labels a whole 10^14 Hz apart fit the narrow window only up to the simulation's range.
   axes.x->setTickInterval(frequencyEnd > kFrequencyAxisEnd ? kWideFrequencyTicks : 1.0);

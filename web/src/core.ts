@@ -189,6 +189,15 @@ export class Core {
     return this.m.UTF8ToString(pointer);
   }
 
+  // A pattern of the catalogue filled in by the desktop's formatter: placeholders and
+  // plurals follow one rule in both editions. A whole number may choose a plural form.
+  format(pattern: string, args: Readonly<Record<string, string | number>>): string {
+    const encoded = Object.entries(args)
+      .map(([name, value]) => `${name}\x1f${typeof value === "number" && Number.isInteger(value) ? "n" : "t"}\x1f${value}\x1f`)
+      .join("");
+    return this.withText([pattern, encoded], ([p, a]) => this.text(this.m._ql_format(p, a)));
+  }
+
   // Chooses the locale every number, date and file the core writes follows, by a language
   // code (German for a language not shipped); before `create`, whose texts follow it too.
   useLanguage(code: string): PageLocale {

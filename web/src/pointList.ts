@@ -3,6 +3,7 @@
 
 import type { Core, Evaluation, PointKey } from "./core";
 import { html } from "./dom";
+import { say, text } from "./texts";
 import type { WindowTable } from "@export/windowTable";
 
 export class PointList {
@@ -10,11 +11,11 @@ export class PointList {
   private readonly body = html("tbody");
   // Heading and list, hidden while the diagram has no point.
   readonly element = html("section", { className: "point-section", hidden: true },
-    html("h3", { textContent: "Punkte" }), html("div", { className: "point-scroll" }, this.list));
+    html("h3", { textContent: text("series_points") }), html("div", { className: "point-scroll" }, this.list));
 
   private readonly photocells: string[];
 
-  constructor(core: Core, private readonly table: WindowTable, private readonly toggle: (key: PointKey, name: string) => void) {
+  constructor(private readonly core: Core, private readonly table: WindowTable, private readonly toggle: (key: PointKey, name: string) => void) {
     this.photocells = core.photocells();
     const head = html("tr");
     for (let c = 0; c < 5; ++c) head.append(html("th", { scope: "col", textContent: core.stopListTitle(c) }));
@@ -38,7 +39,7 @@ export class PointList {
         const name = names.join(", ");
         const box = html("input", { type: "checkbox", checked: m.counted });
         box.dataset.key = key.join("/");
-        box.setAttribute("aria-label", `gezählt: ${name}`);
+        box.setAttribute("aria-label", say(this.core, "series_point_counted", { name }));
         box.addEventListener("change", () => this.toggle(key, name));
         rows.push(html("tr", {}, html("td", {}, box), ...names.map((textContent) => html("td", { textContent })),
           html("td", { className: "point-voltage", textContent: m.voltage })));

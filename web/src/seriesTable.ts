@@ -4,6 +4,7 @@
 // Printing builds every row (the header repeats on each printed page from <thead>).
 
 import type { Core } from "./core";
+import { say, text } from "./texts";
 
 const kOverscan = 8;  // rows built beyond those in view, for smooth scrolling
 
@@ -62,7 +63,7 @@ export class SeriesTable {
   private drawHead(): void {
     const row = document.createElement("tr");
     const select = document.createElement("th");
-    select.textContent = "Auswahl";
+    select.textContent = text("series_choice_heading");
     row.append(select);
     for (let c = 0; c < 7; ++c) {
       const th = document.createElement("th");
@@ -99,7 +100,7 @@ export class SeriesTable {
     box.type = "checkbox";
     box.dataset.row = String(i);
     box.checked = this.selected.has(i);
-    box.setAttribute("aria-label", `Zeile ${i + 1} auswählen`);
+    box.setAttribute("aria-label", say(this.core, "series_choose_row", { number: i + 1 }));
     const first = document.createElement("td");
     first.append(box);
     tr.append(first);

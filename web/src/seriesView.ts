@@ -16,6 +16,8 @@ import type { OpenedSeries, SeriesKeeper } from "./seriesKeeper";
 import type { StoredTask } from "./seriesDocument";
 import { SavedSeriesList } from "./savedSeriesList";
 import { SeriesTable } from "./seriesTable";
+import { say, text } from "./texts";
+import type { TextKey } from "@export/textKeys";
 import type { WindowTable } from "@export/windowTable";
 
 const kSvg = "http://www.w3.org/2000/svg";
@@ -34,6 +36,11 @@ function distinctPoints(readings: readonly SeriesReading[]): [number, number][] 
   }
   return points;
 }
+
+// What an undo or a redo says it changed.
+interface StepWords { readings: TextKey; lab: TextKey; points: TextKey }
+const kUndone: StepWords = { readings: "series_undone_readings", lab: "series_undone_lab", points: "series_undone_points" };
+const kRedone: StepWords = { readings: "series_redone_readings", lab: "series_redone_lab", points: "series_redone_points" };
 
 export class SeriesView {
   readonly dialog: HTMLDialogElement;
@@ -63,9 +70,9 @@ export class SeriesView {
   private readonly labTable = html("table", { className: "lab-table" });
   private readonly labDialog: LabRowDialog;
   private readonly points: PointList;
-  private readonly undoButton = html("button", { type: "button", textContent: "Rückgängig" });
-  private readonly redoButton = html("button", { type: "button", textContent: "Wiederherstellen" });
-  private readonly deleteButton = html("button", { type: "button", textContent: "Zeilen löschen" });
+  private readonly undoButton = html("button", { type: "button", textContent: text("series_undo") });
+  private readonly redoButton = html("button", { type: "button", textContent: text("series_redo") });
+  private readonly deleteButton = html("button", { type: "button", textContent: text("series_delete_rows") });
   // Opens the class's evaluation; its words and action are the page's (main.ts).
   readonly classButton = html("button", { type: "button" });
   // The task's commands, filled in by the page (task.ts).
@@ -87,11 +94,11 @@ export class SeriesView {
       const refused = this.core.addTypedLabRow(typed);
       if (refused) return refused;
       const rows = this.core.labRows();
-      this.changeLab(rows, `Eigener Messwert hinzugefügt; jetzt ${rows.length} eigene Messwerte.`);
+      this.changeLab(rows, this.say("series_lab_added", { count: rows.length }));
       return null;
     });
     this.points = new PointList(core, table_, (key, name) => this.switchPoint(key, name));
-    this.saved = new SavedSeriesList(keeper, {
+    this.saved = new SavedSeriesList(core, keeper, {
       opened: (series, message) => {
         this.show(series, message);
         this.switched?.(this.task);
@@ -121,14 +128,14 @@ export class SeriesView {
     this.refresh(false);
     this.labRestored = this.restoreLab();
     if (keeper.refused !== null) {
-      this.report(`Die Messwerte werden nicht im Browser gespeichert: ${keeper.refused} Bitte als CSV exportieren.`, true);
+      this.report(this.say("series_not_stored", { cause: keeper.refused }), true);
     }
     this.showDamage(opened.unreadable);
   }
 
   // A new, empty series in the panel; the task open on the page is measured in it.
   private showEmpty(): void {
-    this.show({ readings: [], saved: true, unreadable: 0, choices: kNoChoices }, `Neue Messreihe „${this.keeper.name}“ angelegt.`);
+    this.show({ readings: [], saved: true, unreadable: 0, choices: kNoChoices }, this.say("series_new", { name: this.keeper.name }));
     this.emptied?.();
   }
 
@@ -154,7 +161,7 @@ export class SeriesView {
       this.notice.hidden = true;
       return;
     }
-    const exportButton = html("button", { type: "button", textContent: "Jetzt als CSV exportieren" });
+    const exportButton = html("button", { type: "button", textContent: text("series_export_now") });
     exportButton.addEventListener("click", () => this.exportCsv());
     this.notice.replaceChildren(html("p", { textContent: message }), exportButton);
     this.notice.hidden = false;
@@ -167,20 +174,23 @@ export class SeriesView {
       this.damage.hidden = true;
       return;
     }
-    const download = html("button", { type: "button", textContent: "Gespeicherten Eintrag herunterladen" });
+    const download = html("button", { type: "button", textContent: text("series_damaged_download") });
     download.addEventListener("click", () => {
-      this.download(new Blob([original], { type: "application/json" }), "messreihe-beschaedigt.json");
+      this.download(new Blob([original], { type: "application/json" }), text("series_damaged_file_name"));
       this.keeper.forgetDamaged(this.history.readings, !this.history.unsaved, this.history.choices);
       this.damage.hidden = true;
     });
-    const lost = unreadable > 0 ? `${unreadable} ${unreadable === 1 ? "Zeile war" : "Zeilen waren"} nicht lesbar` : "Teile waren nicht lesbar";
-    const message = `Der gespeicherte Eintrag dieser Messreihe war beschädigt: ${lost}; ` +
-      `die ${this.history.readings.length} lesbaren Messwerte stehen in der Tabelle.`;
+    const count = this.history.readings.length;
+    const message = unreadable > 0
+      ? this.say("series_damaged_rows", { lost: unreadable, count })
+      : this.say("series_damaged_parts", { count });
     this.damage.replaceChildren(html("p", { textContent: message }), download);
     this.damage.hidden = false;
     this.hint.textContent = message;
   }
 
+
+  private say(key: TextKey, args: Readonly<Record<string, string | number>>): string { return say(this.core, key, args); }
 
   open(): void {
     if (!this.dialog.open) {
@@ -192,56 +202,57 @@ export class SeriesView {
   }
 
   private build(): HTMLDialogElement {
-    const record = html("button", { type: "button", className: "series-record", textContent: "Messwert übernehmen" });
+    const record = html("button", { type: "button", className: "series-record", textContent: text("series_record") });
     record.setAttribute("aria-keyshortcuts", "Control+M");
     record.addEventListener("click", () => this.record());
-    const clear = html("button", { type: "button", textContent: "Alle löschen…" });
+    const clear = html("button", { type: "button", textContent: text("series_clear") });
     clear.addEventListener("click", () => {
-      if (this.history.readings.length > 0 && confirm("Alle Messwerte löschen?")) {
-        this.change(() => this.history.clear(), "Alle Messwerte gelöscht.");
+      const count = this.history.readings.length;
+      if (count > 0 && confirm(this.say("series_clear_question", { count }))) {
+        this.change(() => this.history.clear(), text("series_cleared"));
       }
     });
     this.deleteButton.addEventListener("click", () => {
       const rows = this.table.selectedRows;
       if (rows.length === 0) {
-        this.hint.textContent = "Zum Löschen Zeilen auswählen.";
+        this.hint.textContent = text("series_delete_choose");
         return;
       }
-      this.change(() => this.history.remove(rows), `${rows.length} ${rows.length === 1 ? "Zeile" : "Zeilen"} gelöscht.`);
+      this.change(() => this.history.remove(rows), this.say("series_rows_deleted", { count: rows.length }));
     });
     this.undoButton.setAttribute("aria-keyshortcuts", "Control+Z");
     this.undoButton.addEventListener("click", () => this.undo());
     this.redoButton.setAttribute("aria-keyshortcuts", "Control+Y");
     this.redoButton.addEventListener("click", () => this.redo());
-    const exportButton = html("button", { type: "button", textContent: "Exportieren (CSV)" });
+    const exportButton = html("button", { type: "button", textContent: text("series_export") });
     exportButton.addEventListener("click", () => this.exportCsv());
     // The browser's own file button speaks the browser's language; a German one opens it.
     const file = html("input", { type: "file", accept: ".csv,text/csv", hidden: true });
-    file.setAttribute("aria-label", "CSV-Datei öffnen");
+    file.setAttribute("aria-label", text("series_open_file_name"));
     file.addEventListener("change", () => void this.openCsv(file));
-    const openButton = html("button", { type: "button", textContent: "Öffnen (CSV)…" });
+    const openButton = html("button", { type: "button", textContent: text("series_open") });
     openButton.addEventListener("click", () => file.click());
-    const saveDiagram = html("button", { type: "button", textContent: "Diagramm speichern (SVG)" });
-    saveDiagram.addEventListener("click", () => this.download(this.svgBlob(this.diagram), "u-f-diagramm.svg"));
-    const saveDiagramPng = html("button", { type: "button", textContent: "Diagramm speichern (PNG)" });
-    saveDiagramPng.addEventListener("click", () => void this.savePng(this.diagram, "u-f-diagramm.png"));
-    const addRow = html("button", { type: "button", textContent: "Zeile hinzufügen…" });
+    const saveDiagram = html("button", { type: "button", textContent: text("series_save_diagram_svg") });
+    saveDiagram.addEventListener("click", () => this.download(this.svgBlob(this.diagram), text("series_diagram_svg_file_name")));
+    const saveDiagramPng = html("button", { type: "button", textContent: text("series_save_diagram_png") });
+    saveDiagramPng.addEventListener("click", () => void this.savePng(this.diagram, text("series_diagram_png_file_name")));
+    const addRow = html("button", { type: "button", textContent: text("series_lab_add") });
     addRow.setAttribute("aria-haspopup", "dialog");
     addRow.addEventListener("click", () => this.labDialog.open());
-    const paste = html("button", { type: "button", textContent: "Einfügen" });
+    const paste = html("button", { type: "button", textContent: text("series_lab_paste") });
     paste.addEventListener("click", () => void this.pasteLabRows());
-    const example = html("button", { type: "button", textContent: "Beispiel Millikan 1916" });
+    const example = html("button", { type: "button", textContent: text("series_lab_example") });
     example.addEventListener("click", () => this.addLabExample());
-    const saveLab = html("button", { type: "button", textContent: "Eigene Messwerte speichern…" });
+    const saveLab = html("button", { type: "button", textContent: text("series_lab_save") });
     saveLab.addEventListener("click", () =>
-      this.download(new Blob([this.core.labCsv()], { type: "text/csv" }), "eigene-messwerte.csv"));
-    const clearLab = html("button", { type: "button", textContent: "Eigene Messwerte löschen…" });
+      this.download(new Blob([this.core.labCsv()], { type: "text/csv" }), text("series_lab_file_name")));
+    const clearLab = html("button", { type: "button", textContent: text("series_lab_clear") });
     clearLab.addEventListener("click", () => {
-      if (this.history.lab.length > 0 && confirm("Alle eigenen Messwerte löschen?")) this.changeLab([], "Alle eigenen Messwerte gelöscht.");
+      if (this.history.lab.length > 0 && confirm(text("series_lab_clear_question"))) this.changeLab([], text("series_lab_cleared"));
     });
-    const close = html("button", { type: "button", textContent: "Schließen" });
+    const close = html("button", { type: "button", textContent: text("series_close") });
     close.addEventListener("click", () => this.dialog.close());
-    for (const [svg, name] of [[this.diagram, "Diagramm Bremsspannung über Frequenz"], [this.characteristic, "Diagramm Kennlinie I über U"]] as const) {
+    for (const [svg, name] of [[this.diagram, text("series_stop_chart_name")], [this.characteristic, text("series_characteristic_chart_name")]] as const) {
       svg.setAttribute("viewBox", `0 0 ${kPlotWidth} ${kPlotHeight}`);
       svg.setAttribute("role", "img");
       svg.setAttribute("aria-label", name);
@@ -251,14 +262,14 @@ export class SeriesView {
     dialog.addEventListener("close", () => this.onToggle());
     // Dismissed from its top, or by Escape, as a sheet over a phone's experiment is.
     const dismiss = html("button", { type: "button", className: "series-dismiss", textContent: "×" });
-    dismiss.setAttribute("aria-label", "Schließen");
+    dismiss.setAttribute("aria-label", text("series_close"));
     dismiss.addEventListener("click", () => dialog.close());
     dialog.addEventListener("keydown", (event) => {
       if (event.key !== "Escape") return;
       event.preventDefault();
       dialog.close();
     });
-    dialog.setAttribute("aria-label", "Messreihe");
+    dialog.setAttribute("aria-label", text("series_title"));
     dialog.append(
       dismiss,
       this.title,
@@ -271,17 +282,17 @@ export class SeriesView {
       html("div", { className: "series-buttons" }, exportButton, openButton, file, saveDiagram, saveDiagramPng, this.classButton),
       this.taskButtons,
       this.saved.element,
-      html("h3", { textContent: "U-f-Diagramm" }),
+      html("h3", { textContent: text("series_stop_tab") }),
       html("figure", { className: "series-figure" }, this.diagram, this.diagramKey),
       this.points.element,
       this.characteristicTitle,
       html("figure", { className: "series-figure" }, this.characteristic, html("p", { className: "series-key" },
         ...(this.table_.brightness.map((name, i) => keyEntry(this.colours.characteristic[i], "●", name))))),
       html("section", { className: "series-lab" },
-        html("h3", { textContent: "Eigene Messwerte" }),
+        html("h3", { textContent: text("series_lab") }),
         html("div", { className: "lab-scroll" }, this.labTable),
         html("div", { className: "series-buttons" }, addRow, paste, example, saveLab, clearLab)),
-      html("h3", { textContent: "Ergebnisse" }),
+      html("h3", { textContent: text("series_results") }),
       this.results,
       html("div", { className: "series-buttons" }, close),
     );
@@ -312,20 +323,20 @@ export class SeriesView {
 
   private undo(): void {
     if (!this.history.canUndo) {
-      this.hint.textContent = "Nichts rückgängig zu machen.";
+      this.hint.textContent = text("series_undo_nothing");
       return;
     }
     const before = this.stateWords();
-    this.change(() => this.history.undo(), () => `Rückgängig: ${this.stepWords(before)}`);
+    this.change(() => this.history.undo(), () => this.stepWords(before, kUndone));
   }
 
   private redo(): void {
     if (!this.history.canRedo) {
-      this.hint.textContent = "Nichts wiederherzustellen.";
+      this.hint.textContent = text("series_redo_nothing");
       return;
     }
     const before = this.stateWords();
-    this.change(() => this.history.redo(), () => `Wiederhergestellt: ${this.stepWords(before)}`);
+    this.change(() => this.history.redo(), () => this.stepWords(before, kRedone));
   }
 
   // The counts a step may change, to say what it did.
@@ -334,12 +345,12 @@ export class SeriesView {
     return { state: s, readings: s.readings.length, lab: s.lab.length, counted: this.counted };
   }
 
-  // What a step did, as a sentence's end: the readings, else the own rows, else the points counted.
-  private stepWords(before: ReturnType<SeriesView["stateWords"]>): string {
+  // What an undo or redo did: the readings, else the own rows, else the points counted.
+  private stepWords(before: ReturnType<SeriesView["stateWords"]>, words: StepWords): string {
     const now = this.stateWords();
-    if (now.state.readings !== before.state.readings) return `jetzt ${now.readings} Messwerte (vorher ${before.readings}).`;
-    if (now.state.lab !== before.state.lab) return `jetzt ${now.lab} eigene Messwerte (vorher ${before.lab}).`;
-    return `jetzt ${now.counted} Punkte gezählt (vorher ${before.counted}).`;
+    if (now.state.readings !== before.state.readings) return this.say(words.readings, { now: now.readings, before: before.readings });
+    if (now.state.lab !== before.state.lab) return this.say(words.lab, { now: now.lab, before: before.lab });
+    return this.say(words.points, { now: now.counted, before: before.counted });
   }
 
   // The reading the instruments show now.
@@ -358,19 +369,22 @@ export class SeriesView {
     if (this.shownFor !== `${this.core.measuredCathode()}/${this.experiment.filter}`) this.refresh();
     const r = this.liveReading();
     const t = this.table_;
-    this.live.textContent =
-      `Filter: ${t.filters[r.filter].name}, Kathode: ${this.photocells[r.cathode]}, ` +
-      `Helligkeit: ${t.brightness[r.bright ? 0 : 1]}, Spannung: ${this.core.number(r.voltage)} V, ` +
-      `Strom: ${this.core.number(r.current)} µA`;
+    this.live.textContent = this.say("series_live", {
+      filter: t.filters[r.filter].name,
+      cathode: this.photocells[r.cathode],
+      brightness: t.brightness[r.bright ? 0 : 1],
+      voltage: this.core.number(r.voltage),
+      current: this.core.number(r.current),
+    });
   }
 
   private record(): void {
     if (!this.experiment.isLampOn) {
-      this.hint.textContent = "Zum Messen die Lampe einschalten.";
+      this.hint.textContent = text("series_lamp_off");
       return;
     }
     const reading = this.liveReading();
-    this.change(() => this.history.add(reading), `Messwert ${this.history.readings.length + 1} übernommen.`, true);
+    this.change(() => this.history.add(reading), this.say("series_recorded", { number: this.history.readings.length + 1 }), true);
   }
 
   // A change of the series: shown, stored and said.
@@ -440,7 +454,7 @@ export class SeriesView {
     const line = (c: { slope?: number; intercept?: number }) =>
       c.slope !== undefined && c.intercept !== undefined ? { slope: c.slope, intercept: c.intercept } : undefined;
     this.diagram.innerHTML = plotSvg(
-      { xMin: 0, xMax, xStep: 1, xTitle: "f in 10^14 Hz", yMin: -3, yMax, yStep: 1, yTitle: "U_G in V" },
+      { xMin: 0, xMax, xStep: 1, xTitle: text("series_axis_frequency"), yMin: -3, yMax, yStep: 1, yTitle: text("series_axis_stop_voltage") },
       [
         ...evaluation.cathodes.map((c) => ({
           colour: this.colours.cathodes[c.cathode],
@@ -455,7 +469,7 @@ export class SeriesView {
     this.diagramKey.replaceChildren(...[
       ...evaluation.cathodes.map((c) => keyEntry(this.colours.cathodes[c.cathode], "●", this.photocells[c.cathode])),
       ...evaluation.groups.map((g, i) => keyEntry(this.labColour(i), "★", g.group)),
-      ...(evaluation.cathodes.some((c) => c.marks.some((m) => !m.counted)) ? [keyEntry("#000", "○", "nicht gezählt")] : []),
+      ...(evaluation.cathodes.some((c) => c.marks.some((m) => !m.counted)) ? [keyEntry("#000", "○", text("series_not_counted"))] : []),
     ]);
     // The characteristic of the cathode and filter now set, both brightnesses.
     // Read once: each reading of the buttons asks the page.
@@ -464,9 +478,9 @@ export class SeriesView {
     this.shownFor = `${cathode}/${filter}`;
     const own = this.history.readings.filter((r) => r.cathode === cathode && r.filter === filter);
     this.characteristicTitle.textContent =
-      `I-U-Kennlinie: ${this.photocells[cathode]}, ${this.table_.filters[filter].name}`;
+      this.say("series_characteristic_title", { cathode: this.photocells[cathode], filter: this.table_.filters[filter].name });
     this.characteristic.innerHTML = plotSvg(
-      { xMin: 0, xMax: 2, xStep: 0.5, xTitle: "U in V", yMin: 0, yMax: 7, yStep: 1, yTitle: "I in µA" },
+      { xMin: 0, xMax: 2, xStep: 0.5, xTitle: text("series_axis_voltage"), yMin: 0, yMax: 7, yStep: 1, yTitle: text("series_axis_current") },
       [true, false].map((bright, i) => ({
         colour: this.colours.characteristic[i],
         points: distinctPoints(own.filter((r) => r.bright === bright)),
@@ -486,14 +500,14 @@ export class SeriesView {
   private drawLabTable(): void {
     const head = html("tr");
     for (let c = 0; c < 8; ++c) head.append(html("th", { textContent: this.core.labTitle(c) }));
-    head.append(html("th", { className: "lab-delete", textContent: "Löschen" }));
+    head.append(html("th", { className: "lab-delete", textContent: text("series_lab_delete_heading") }));
     const rows = [head];
     const count = this.core.labRows().length;
     for (let i = 0; i < count; ++i) {
       const row = html("tr");
       for (let c = 0; c < 8; ++c) row.append(html("td", { textContent: this.core.labCell(i, c) }));
       const remove = html("button", { type: "button", textContent: "×" });
-      remove.setAttribute("aria-label", `Eigenen Messwert ${i + 1} löschen`);
+      remove.setAttribute("aria-label", this.say("series_lab_delete_row", { number: i + 1 }));
       remove.addEventListener("click", () => this.deleteLabRow(i));
       row.append(html("td", { className: "lab-delete" }, remove));
       rows.push(row);
@@ -516,13 +530,13 @@ export class SeriesView {
     const next = this.core.toggledChoices(key);
     if (!next) return;
     const out = next.out.some((k) => k.join() === key.join());
-    this.change(() => this.history.setChoices(next), `Punkt ${name} ${out ? "aus der Auswertung genommen" : "in die Auswertung genommen"}.`);
+    this.change(() => this.history.setChoices(next), this.say(out ? "series_point_out" : "series_point_in", { name }));
   }
 
   // Deletes one own row.
   private deleteLabRow(index: number): void {
     const rows = this.history.lab.filter((_, i) => i !== index);
-    this.changeLab(rows, `Eigener Messwert ${index + 1} gelöscht; jetzt ${rows.length} eigene Messwerte.`);
+    this.changeLab(rows, this.say("series_lab_row_deleted", { number: index + 1, count: rows.length }));
   }
 
   // The own rows this copy of the page kept; a row that no longer reads is left out and said.
@@ -532,8 +546,7 @@ export class SeriesView {
     const error = this.core.setLabRows(stored as LabRow[]);
     const kept = this.core.labRows();
     if (error !== null) {
-      this.hint.textContent = `Von den gespeicherten eigenen Messwerten ließen sich ${stored.length - kept.length} nicht lesen ` +
-        `(${error}); ${kept.length} stehen in der Tabelle.`;
+      this.hint.textContent = this.say("series_lab_unreadable", { lost: stored.length - kept.length, error, kept: kept.length });
     }
     // Kept as they were: no step to undo.
     this.history.keepLab(kept);
@@ -544,43 +557,45 @@ export class SeriesView {
 
   // Rows copied from a spreadsheet: light and U_G (optionally I), tabs or semicolons.
   private async pasteLabRows(): Promise<void> {
-    let text = "";
+    let pasted = "";
     try {
-      text = await navigator.clipboard.readText();
+      pasted = await navigator.clipboard.readText();
     } catch {
-      text = prompt("Zeilen aus der Tabellenkalkulation einfügen (Licht und U_G, durch Tabulator oder Semikolon getrennt):") ?? "";
+      pasted = prompt(text("series_lab_paste_prompt")) ?? "";
     }
-    if (!text.trim()) {
-      this.hint.textContent = "Die Zwischenablage enthält keine Messwerte.";
+    if (!pasted.trim()) {
+      this.hint.textContent = text("series_lab_paste_empty");
       return;
     }
     const before = this.history.lab;
-    const error = this.core.pasteLabRows(text, "");
+    const error = this.core.pasteLabRows(pasted, "");
     if (error !== null) {
       this.core.setLabRows(before);
       this.hint.textContent = error;
       return;
     }
     const rows = this.core.labRows();
-    this.changeLab(rows, `${rows.length - before.length} eigene Messwerte eingefügt; jetzt ${rows.length}.`);
+    this.changeLab(rows, this.say("series_lab_pasted", { added: rows.length - before.length, count: rows.length }));
   }
 
   private addLabExample(): void {
     const before = this.history.lab;
     const kind = this.core.readCsv(millikanExample, "millikan-1916-natrium.csv");
     if (kind !== "lab") {
-      this.hint.textContent = "Das Beispiel fehlt in dieser Seite.";
+      this.hint.textContent = text("series_lab_example_missing");
       return;
     }
     const example = this.core.labRows();
-    this.changeLab([...before, ...example], `Beispiel Millikan 1916: ${example.length} eigene Messwerte hinzugefügt.`);
+    this.changeLab([...before, ...example], this.say("series_lab_example_added", { count: example.length }));
   }
 
   private exportCsv(): void {
     this.core.setSeriesTask(this.task);
     const csv = this.core.csv();
     // A group's file names the group and the day, so that the class's files tell themselves apart.
-    this.download(new Blob([csv], { type: "text/csv" }), (this.task && this.core.taskFileName(this.task.code)) || "messreihe.csv");
+    const now = new Date();
+    const day = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
+    this.download(new Blob([csv], { type: "text/csv" }), (this.task && this.core.taskFileName(this.task.code, day)) || text("series_file_name"));
     this.history.markSaved();
     this.keeper.save(this.history.readings, true, this.history.choices);
   }
@@ -597,16 +612,16 @@ export class SeriesView {
     const labBefore = this.history.lab;
     const kind = this.core.readCsv(new Uint8Array(await file.arrayBuffer()), file.name);
     if (typeof kind !== "string") {
-      this.hint.textContent = `${file.name}: ${kind.error}`;
+      this.hint.textContent = this.say("series_file_fault", { file: file.name, error: kind.error });
       return;
     }
     if (kind === "lab") {
-      if (labBefore.length > 0 && !confirm("Die eigenen Messwerte ersetzen?")) {
+      if (labBefore.length > 0 && !confirm(text("series_lab_replace_question"))) {
         this.core.setLabRows(labBefore);
         return;
       }
       const rows = this.core.labRows();
-      this.changeLab(rows, `${file.name}: ${rows.length} eigene Messwerte geöffnet.`);
+      this.changeLab(rows, this.say("series_lab_opened", { file: file.name, count: rows.length }));
       return;
     }
     const readings = this.core.readings();
@@ -619,13 +634,13 @@ export class SeriesView {
       await this.startFresh();
     } else {
       if (this.history.unsaved && this.history.readings.length > 0 &&
-          !confirm("Die Messwerte sind nicht exportiert. Trotzdem öffnen?")) {
+          !confirm(text("series_open_unsaved_question"))) {
         this.core.setReadings(this.history.readings);
         return;
       }
       this.held = { ...this.held, readings };  // the core holds the file's readings already
     }
-    this.change(() => this.history.replace(readings, choices), `${file.name}: ${readings.length} Messwerte geöffnet.`);
+    this.change(() => this.history.replace(readings, choices), this.say("series_opened", { file: file.name, count: readings.length }));
     // A group's file brings its task back, with the answers it kept; a file without one puts the task away.
     this.taskRead?.(task);
   }

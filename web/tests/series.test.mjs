@@ -44,7 +44,7 @@ const record = (page) => page.keyboard.press("Control+m");
 
 async function downloadCsv(page) {
   const download = page.waitForEvent("download");
-  await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+  await page.getByRole("button", { name: "Exportieren…" }).click();
   return readFileSync(await (await download).path());
 }
 
@@ -265,7 +265,7 @@ describe("the measurement series", () => {
       page.getByRole("button", { name: "Ausschalten" }),
       page.getByRole("textbox", { name: "Photostrom" }),
       page.getByRole("button", { name: "Messwert übernehmen" }),
-      page.getByRole("button", { name: "Exportieren (CSV)" }),
+      page.getByRole("button", { name: "Exportieren…" }),
       page.getByRole("checkbox", { name: "Zeile 1 auswählen" }),
     ]) {
       assert.equal(await hidden.isVisible(), false, `${hidden} is not printed`);

@@ -202,7 +202,7 @@ describe("a group's task", () => {
     // Every check goes with the series into its file, each with its time.
     await page.keyboard.press("Escape");
     const download = page.waitForEvent("download");
-    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    await page.getByRole("button", { name: "Exportieren…" }).click();
     const csv = readFileSync(await (await download).path(), "utf8");
     const tried = csv.slice(csv.indexOf("\r\nVersuche\r\n"));
     assert.ok(tried.length > 12, csv);
@@ -491,7 +491,7 @@ describe("screens", () => {
     await page.keyboard.press("Escape");
 
     const download = page.waitForEvent("download");
-    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    await page.getByRole("button", { name: "Exportieren…" }).click();
     const written = readFileSync(await (await download).path(), "utf8");
     assert.ok(written.endsWith(
       `\r\nAufgabe\r\nCode;${code}\r\nProbe;W_A in eV;h in 10^-34 J·s;f_G in 10^14 Hz\r\nProbe A;1,48;;\r\n`), written);
@@ -530,7 +530,7 @@ describe("groups never mix", () => {
 
     // Group 3's file holds group 3's two readings alone, and is named after the group and the day.
     const download = page.waitForEvent("download");
-    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    await page.getByRole("button", { name: "Exportieren…" }).click();
     const file = await download;
     const now = new Date();
     const day = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
@@ -578,7 +578,7 @@ describe("groups never mix", () => {
     assert.equal(await page.evaluate(() => window.quantolux.series.task), undefined);
     assert.equal(await cathodeRadio(page, "Natrium").isDisabled(), false);
     const download = page.waitForEvent("download");
-    await page.getByRole("button", { name: "Exportieren (CSV)" }).click();
+    await page.getByRole("button", { name: "Exportieren…" }).click();
     assert.equal((await download).suggestedFilename(), "messreihe.csv");
     assert.deepEqual(errors, []);
   });
