@@ -45,7 +45,8 @@ export async function openPage(context, url = pageUrl(), beforePage = undefined)
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
   await page.goto(url);
-  await page.waitForSelector("body[data-ready=true]", { timeout: 10000 });
+  // The bound only ends a page that never gets ready; a busy machine takes its time.
+  await page.waitForSelector("body[data-ready=true]", { timeout: 60000 });
   return { page, errors };
 }
 

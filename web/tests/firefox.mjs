@@ -21,11 +21,14 @@ export async function launchFirefox() {
 // Opens the page in a new tab and waits until the intro page is up.
 export async function openFirefoxPage(browser) {
   const page = await browser.newPage();
+  // Every wait is for the page's own signal; the bound only ends one that never comes, and
+  // a two-core machine running other tests beside Firefox needs more than the default 30 s.
+  page.setDefaultTimeout(120000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(String(error)));
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
   await page.goto(pageUrl());
-  await page.waitForSelector("body[data-ready=true]", { timeout: 10000 });
+  await page.waitForSelector("body[data-ready=true]");
   return { page, errors };
 }
 
