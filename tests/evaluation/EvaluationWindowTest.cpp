@@ -344,19 +344,7 @@ void EvaluationWindowTest::recordingNeedsTheLamp() {
 void EvaluationWindowTest::fullSeriesGivesPlanckWithinOnePercent() {
   SeriesWindowHarness h;
   evaluation::EvaluationWindow& w = h.Series();
-  const std::array<tk::RadioButton*, 4> cathodes{h->WolfCaes, h->Caesium, h->Natrium, h->Kalium};
-  const std::array<tk::RadioButton*, 5> filters{h->b1, h->b2, h->b3, h->b4, h->b5};
-  Steps steps = h.LampOn();
-  steps.push_back([&] { w.Open(); });
-  for (tk::RadioButton* cathode : cathodes) {
-    steps.push_back([cathode] { cathode->click(); });
-    for (tk::RadioButton* filter : filters) {
-      steps.push_back([filter] { filter->click(); });
-      steps.push_back([&] { h.SweepToStoppingVoltage(); });
-    }
-  }
-  steps.push_back(h.Click(h->Button3));
-  h.Run(steps);
+  h.Run(h.LampOn() + h.MeasureEach({h->WolfCaes, h->Caesium, h->Natrium, h->Kalium}) + Steps{h.Click(h->Button3)});
 
   const series::SeriesEvaluation& e = w.Evaluation();
   QCOMPARE(e.stops.size(), std::size_t{20});

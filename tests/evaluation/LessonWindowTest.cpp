@@ -18,12 +18,16 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QChartView>
 #include <QScatterSeries>
 
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <cmath>
+#include <numeric>
 
 #include "AnswerDialog.h"
 #include "Apparatus.h"
@@ -33,6 +37,7 @@
 #include "PrintedPage.h"
 #include "CodeDialog.h"
 #include "FileDialog.h"
+#include "AnswerCheck.h"
 #include "GroupSeries.h"
 #include "SeriesCommands.h"
 #include "SeriesCsv.h"
@@ -103,16 +108,25 @@ QStringList LinesIn(const QString& html, const char* colour) {
   return lines;
 }
 
-// Files of groups whose h (in 10^-34 J·s) are `planck`, named "Gruppe 1.csv" ...
-QStringList GroupFiles(const QTemporaryDir& dir, const std::vector<double>& planck) {
+// Files of groups whose h (in 10^-34 J·s) are `planck`, named "Gruppe 1.csv" ... (or from
+// "Gruppe `first`.csv" on).
+QStringList GroupFiles(const QTemporaryDir& dir, const std::vector<double>& planck, int first = 1) {
   QStringList paths;
   for (double h : planck) {
-    QFile file(dir.filePath(QStringLiteral("Gruppe %1.csv").arg(paths.size() + 1)));
+    QFile file(dir.filePath(QStringLiteral("Gruppe %1.csv").arg(first + paths.size())));
     if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(GroupRows(h * 1e-34 * 1e14 / static_cast<double>(series::kElementaryCharge)));
     paths << file.fileName();
   }
   return paths;
+}
+
+// A file that is no series, as a class's folder may hold one.
+QString DamagedFile(const QTemporaryDir& dir) {
+  QFile file(dir.filePath(QStringLiteral("kaputt.csv")));
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write("Nr;Kathode\r\n1;Gold\r\n");
+  return file.fileName();
 }
 
 // The class's mean h in 10^-34 J·s.
@@ -153,6 +167,7 @@ class LessonWindowTest : public QObject {
   void aFileWithoutATaskPutsTheTaskAway();
   void theSuggestedFileNameNamesTheGroup();
   void teachersDialogKeepsItsTaskAndWarnsBeforeItIsLost();
+  void aLessonRehearsed();
 };
 
 void LessonWindowTest::codeDialogRefusesWhatIsNoCode_data() {
@@ -262,24 +277,13 @@ void LessonWindowTest::groupMeasuresItsSamplesAndItsAnswerIsChecked() {
   w.Tasks().Use(*decoded.task);
   // From the top of the panel down.
   const std::array<tk::RadioButton*, 4> buttons{h->WolfCaes, h->Kalium, h->Caesium, h->Natrium};
-  const std::array<tk::RadioButton*, 5> filters{h->b1, h->b2, h->b3, h->b4, h->b5};
   for (int s = 0; s < 4; ++s) {
     const QString name = QString::fromStdString(lesson::SampleName(s));
     QCOMPARE(buttons[s]->text(), name);
     QCOMPARE(buttons[s]->accessibleName(), name);
     QVERIFY(buttons[s]->isEnabled());
   }
-  Steps steps = h.LampOn();
-  steps.push_back([&] { w.Open(); });
-  for (tk::RadioButton* sample : buttons) {
-    steps.push_back([sample] { sample->click(); });
-    for (tk::RadioButton* filter : filters) {
-      steps.push_back([filter] { filter->click(); });
-      steps.push_back([&] { h.SweepToStoppingVoltage(); });
-    }
-  }
-  steps.push_back(h.Click(h->Button3));
-  h.Run(steps);
+  h.Run(h.LampOn() + h.MeasureEach({buttons.begin(), buttons.end()}) + Steps{h.Click(h->Button3)});
 
   // The series names the samples; each gives its hidden work function back.
   QVERIFY(std::ranges::all_of(h.Readings(), [](const series::Reading& r) { return series::IsSample(r.cathode); }));
@@ -601,12 +605,7 @@ void LessonWindowTest::aFarGroupTakenOutLeavesTheMeanOfTheOthers() {
 
 void LessonWindowTest::theClassTableGoesOutWithWhatWasLeftOut() {
   QTemporaryDir dir;
-  QStringList paths = GroupFiles(dir, {6.60, 6.64, 6.58, 6.62, 8.50});
-  QFile damaged(dir.filePath(QStringLiteral("kaputt.csv")));
-  QVERIFY(damaged.open(QIODevice::WriteOnly));
-  damaged.write("Nr;Kathode\r\n1;Gold\r\n");
-  damaged.close();
-  paths << damaged.fileName();
+  const QStringList paths = GroupFiles(dir, {6.60, 6.64, 6.58, 6.62, 8.50}) << DamagedFile(dir);
   evaluation::ClassWindow window;
   window.OpenFiles(paths);
   window.LeaveOut(4, true);
@@ -677,14 +676,17 @@ void Record(evaluation::EvaluationWindow& w, const series::Reading& reading) {
 }
 
 // The code typed into "Aufgabe öffnen…" and accepted, as a group does.
-void OpenThroughTheMenu(evaluation::EvaluationWindow& w, const lesson::Task& task) {
-  QTimer::singleShot(0, &w, [task] {
+void OpenThroughTheMenu(evaluation::EvaluationWindow& w, const QString& code) {
+  QTimer::singleShot(0, &w, [code] {
     auto* dialog = qobject_cast<evaluation::CodeDialog*>(QApplication::activeModalWidget());
     QVERIFY(dialog);
-    dialog->findChild<QLineEdit*>()->setText(QString::fromStdString(lesson::EncodeTask(task)));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(), code);
     dialog->accept();
   });
   w.Tasks().OpenAction()->trigger();
+}
+void OpenThroughTheMenu(evaluation::EvaluationWindow& w, const lesson::Task& task) {
+  OpenThroughTheMenu(w, QString::fromStdString(lesson::EncodeTask(task)));
 }
 
 }  // namespace
@@ -842,6 +844,211 @@ void LessonWindowTest::teachersDialogKeepsItsTaskAndWarnsBeforeItIsLost() {
   dialog.RedrawButton()->click();
   QVERIFY(h.Asked().isEmpty());
   QVERIFY(dialog.CodesText() != printed);
+}
+
+namespace {
+
+QString German(double value, int decimals) { return QLocale(QLocale::German).toString(value, 'f', decimals); }
+
+// The sample buttons of a task with `count` samples, from the top of the panel down.
+std::vector<tk::RadioButton*> SampleButtons(SeriesWindowHarness& h, std::size_t count) {
+  std::vector<tk::RadioButton*> buttons{h->WolfCaes, h->Kalium, h->Caesium, h->Natrium};
+  buttons.resize(count);
+  return buttons;
+}
+
+// The series window's save dialog answered with the name the window offers, in `dir`; the
+// names offered are kept in `offered`.
+void SaveAsOffered(evaluation::EvaluationWindow& w, const QTemporaryDir& dir, QStringList& offered) {
+  w.AskFileName = [&dir, &offered](const QString&, const QString& filter, bool save, const QString& name) {
+    if (!save) return QString();
+    offered << evaluation::SuggestedFileName(name, filter);
+    return dir.filePath(offered.back());
+  };
+}
+
+// "Antwort prüfen…" opened, `type` types the answer into its fields, Enter checks; the
+// verdicts shown, one plain text per sample.
+QStringList CheckThroughTheMenu(evaluation::EvaluationWindow& w,
+                                const std::function<void(const std::vector<evaluation::AnswerDialog::Fields>&)>& type) {
+  QStringList verdicts;
+  QTimer::singleShot(0, &w, [&] {
+    auto* dialog = qobject_cast<evaluation::AnswerDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    type(dialog->SampleFields());
+    QTest::keyClick(dialog->SampleFields().back().workFunction, Qt::Key_Return);
+    for (const auto& f : dialog->SampleFields())
+      verdicts << QTextDocumentFragment::fromHtml(f.verdict->text()).toPlainText();
+    dialog->reject();
+  });
+  w.Tasks().CheckAction()->trigger();
+  return verdicts;
+}
+
+// The class table's cells of `column` for each group, its rows joined, by the group's name.
+QMap<QString, QStringList> CellsByGroup(evaluation::ClassWindow& window, std::size_t column) {
+  QMap<QString, QStringList> cells;
+  QString group;
+  for (int row = 0; row < window.Table().rowCount(); ++row) {
+    if (const QString name = window.Table().item(row, 1)->text(); !name.isEmpty()) group = name;
+    cells[group] << window.Table().item(row, static_cast<int>(column))->text();
+  }
+  return cells;
+}
+
+}  // namespace
+
+// A lesson as it runs: the teacher draws a task for three groups; each group opens its code
+// and measures through the main window's buttons, slider, arrow pair and Ctrl+M; group 1
+// answers right, group 2 wrong, group 3 types group 1's code half-way and gets a series of its
+// own; the class view takes their files with a damaged one and a far-off group's, which the
+// teacher takes out of the class's figures.
+void LessonWindowTest::aLessonRehearsed() {
+  QTemporaryDir dir;
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  const auto groupFile = [&](int group) { return QString::fromStdString(lesson::GroupFileName(group, today.toStdString())); };
+
+  // The teacher draws three groups' codes, two samples each, h asked too, and closes the dialog.
+  std::vector<lesson::Task> tasks;
+  QStringList codes;
+  {
+    SeriesWindowHarness teacher;
+    QTimer::singleShot(0, &teacher.Series(), [&] {
+      auto* dialog = qobject_cast<evaluation::TaskDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->GroupCount()->setValue(3);
+      dialog->SampleCount()->setValue(2);
+      dialog->AsksPlanck()->setChecked(true);
+      tasks = dialog->Tasks();
+      for (int row = 0; row < 3; ++row) codes << dialog->Table().item(row, 1)->text();
+      dialog->reject();
+    });
+    teacher.Series().Tasks().CreateAction()->trigger();
+  }
+  QCOMPARE(codes.size(), 3);
+
+  // Groups 1 and 2, each at its own computer: the code typed, both samples measured, the answer
+  // checked (group 1 types what its results give, group 2 W_A 0,5 eV too high and h = 5,00),
+  // the file saved under the name offered.
+  QStringList offered;
+  QStringList files;
+  for (int g = 0; g < 2; ++g) {
+    SeriesWindowHarness h;
+    evaluation::EvaluationWindow& w = h.Series();
+    SaveAsOffered(w, dir, offered);
+    OpenThroughTheMenu(w, codes[g]);
+    // The task the code stands for: the drawn values as the code carries them.
+    QVERIFY(w.Tasks().Task() && lesson::EncodeTask(*w.Tasks().Task()) == lesson::EncodeTask(tasks[g]));
+    h.Run(h.LampOn() + h.MeasureEach(SampleButtons(h, 2)) + Steps{h.Click(h->Button3)});
+    const series::SeriesEvaluation e = w.Evaluation();
+    const std::optional<series::Estimate> own = lesson::GroupPlanck(e);
+    QVERIFY(own);
+    const bool right = g == 0;
+    const QStringList verdicts = CheckThroughTheMenu(w, [&](const auto& fields) {
+      for (std::size_t s = 0; s < fields.size(); ++s) {
+        QTest::keyClicks(fields[s].workFunction, German(MeasuredWorkFunction(e, static_cast<int>(s)) + (right ? 0 : 0.5), 2));
+        QTest::keyClicks(fields[s].planck, right ? German(static_cast<double>(own->value) / 1e-34, 2) : QStringLiteral("5,00"));
+      }
+    });
+    QCOMPARE(verdicts.size(), 2);
+    for (const QString& v : verdicts) {
+      QVERIFY2(v.contains(right ? QStringLiteral("richtig") : QStringLiteral("falsch")) &&
+                   !v.contains(right ? QStringLiteral("falsch") : QStringLiteral("richtig")),
+               qPrintable(v));
+      QVERIFY2(!v.contains(QRegularExpression(QStringLiteral("\\d|daneben"))), qPrintable(v));
+    }
+    QCOMPARE(w.Tasks().Attempts().size(), std::size_t{1});
+    w.ExportAction()->trigger();
+    QCOMPARE(offered.back(), groupFile(g + 1));
+    files << dir.filePath(offered.back());
+  }
+
+  // Group 3 measures its first sample, then types group 1's code: asked, it saves its readings
+  // under its own name, and group 1's task starts an empty series of its own; the file keeps
+  // group 3's readings alone, with group 3's code.
+  {
+    SeriesWindowHarness h;
+    evaluation::EvaluationWindow& w = h.Series();
+    SaveAsOffered(w, dir, offered);
+    OpenThroughTheMenu(w, codes[2]);
+    h.Run(h.LampOn() + h.MeasureEach(SampleButtons(h, 1)) + Steps{h.Click(h->Button3)});
+    const std::vector<series::Reading> measured = h.Readings();
+    h.AnswerNextQuestion(QStringLiteral("Speichern"));
+    OpenThroughTheMenu(w, codes[0]);
+    QVERIFY2(h.Asked().startsWith(QStringLiteral("Messreihe speichern?")), qPrintable(h.Asked()));
+    QCOMPARE(offered.back(), groupFile(3));
+    files << dir.filePath(offered.back());
+    QVERIFY(w.Tasks().Task() && lesson::EncodeTask(*w.Tasks().Task()) == lesson::EncodeTask(tasks[0]));
+    QVERIFY(h.Readings().empty());
+    QVERIFY(w.Tasks().Answers().empty());
+    h.Run(Steps{h.Click(h->Button1)} + h.MeasureEach(SampleButtons(h, 1)) + Steps{h.Click(h->Button3)});
+    QVERIFY(!h.Readings().empty());
+    QVERIFY(std::ranges::all_of(h.Readings(), [](const series::Reading& r) { return r.cathode == series::SampleCathode(0); }));
+
+    QFile saved(files.back());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const series::CsvRead read = series::ReadCsv(saved.readAll().toStdString());
+    QVERIFY2(read.Ok(), read.error.c_str());
+    QVERIFY(read.readings == measured);
+    QVERIFY(read.task && read.task->code == lesson::EncodeTask(tasks[2]));
+  }
+
+  // The teacher opens the three files with a damaged one and group 4's, far off, and takes
+  // group 4 out with its check box.
+  files << GroupFiles(dir, {8.50}, 4) << DamagedFile(dir);
+  evaluation::ClassWindow window;
+  window.AskFilesToOpen = [&] { return files; };
+  window.OpenAction()->trigger();
+  QCOMPARE(window.Result().groups.size(), std::size_t{4});
+  QVERIFY2(window.Summary()->text().contains(QStringLiteral("Nicht gelesen: kaputt")), qPrintable(window.Summary()->text()));
+  int far = -1;
+  for (int row = 0; row < window.Table().rowCount(); ++row)
+    if (window.Table().item(row, 1)->text() == QStringLiteral("Gruppe 4")) far = row;
+  QVERIFY(far >= 0);
+  ClickCheckBox(window, far);
+  QTRY_COMPARE(window.Result().counted, 3);
+  QVERIFY2(window.Summary()->text().contains(QStringLiteral("nicht im Mittel: Gruppe 4")), qPrintable(window.Summary()->text()));
+
+  // The class's figures worked out here from each group's h as the table shows it: the mean,
+  // the sample standard deviation and s/√n, each within what the shown rounding allows.
+  const QMap<QString, QStringList> planck = CellsByGroup(window, lesson::kGroupPlanckColumn);
+  std::vector<double> shown;
+  double rounding = 0;
+  for (int g = 1; g <= 3; ++g) {
+    const QString value = planck.value(QStringLiteral("Gruppe %1").arg(g)).value(0).section(QChar(0xB1), 0, 0).trimmed();
+    bool ok = false;
+    shown.push_back(QLocale(QLocale::German).toDouble(value, &ok));
+    QVERIFY2(ok, qPrintable(value));
+    const qsizetype comma = value.indexOf(QLatin1Char(','));
+    rounding = std::max(rounding, 0.5 * std::pow(10.0, -(comma < 0 ? 0.0 : double(value.size() - comma - 1))));
+  }
+  const double n = static_cast<double>(shown.size());
+  const double mean = std::accumulate(shown.begin(), shown.end(), 0.0) / n;
+  double squares = 0;
+  for (double x : shown) squares += (x - mean) * (x - mean);
+  const double spread = std::sqrt(squares / (n - 1));
+  const double spreadRounding = rounding * std::sqrt(n / (n - 1)) + 1e-9;
+  const lesson::ClassResult& result = window.Result();
+  QVERIFY2(std::fabs(MeanPlanck(window) - mean) <= rounding + 1e-9, qPrintable(QStringLiteral("%1 / %2").arg(MeanPlanck(window)).arg(mean)));
+  QVERIFY2(result.spread && std::fabs(*result.spread / 1e-34 - spread) <= spreadRounding,
+           qPrintable(QStringLiteral("%1 / %2").arg(result.spread.value_or(NAN) / 1e-34).arg(spread)));
+  QVERIFY(result.meanError && std::fabs(*result.meanError / 1e-34 - spread / std::sqrt(n)) <= spreadRounding / std::sqrt(n));
+
+  // Each sample's answer judged right for group 1 and wrong for group 2, never by a distance;
+  // group 3 gave none, and none is judged.
+  const QMap<QString, QStringList> answers = CellsByGroup(window, 8);
+  const QMap<QString, QStringList> attempts = CellsByGroup(window, 9);
+  for (const QString& a : answers.value(QStringLiteral("Gruppe 1")))
+    QVERIFY2(a.contains(QStringLiteral("richtig")) && !a.contains(QStringLiteral("falsch")), qPrintable(a));
+  for (const QString& a : answers.value(QStringLiteral("Gruppe 2")))
+    QVERIFY2(a.contains(QStringLiteral("falsch")) && !a.contains(QStringLiteral("richtig")), qPrintable(a));
+  QCOMPARE(answers.value(QStringLiteral("Gruppe 1")).size(), 2);
+  QCOMPARE(answers.value(QStringLiteral("Gruppe 2")).size(), 2);
+  for (const QString& a : answers.value(QStringLiteral("Gruppe 3")))
+    QVERIFY2(!a.contains(QStringLiteral("richtig")) && !a.contains(QStringLiteral("falsch")), qPrintable(a));
+  for (const QStringList& a : answers) QVERIFY(!a.join(QString()).contains(QStringLiteral("daneben")));
+  QCOMPARE(attempts.value(QStringLiteral("Gruppe 1")).value(0), QStringLiteral("1"));
+  QCOMPARE(attempts.value(QStringLiteral("Gruppe 2")).value(0), QStringLiteral("1"));
 }
 
 QTEST_MAIN(LessonWindowTest)

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "FormHarness.h"
 #include "SeriesHookup.h"
@@ -24,20 +26,47 @@ class SeriesWindowHarness : public FormHarness {
   // Ctrl+M in the main window.
   void RecordFromMainWindow() { QTest::keyClick(&form(), Qt::Key_M, Qt::ControlModifier); }
 
-  // What a careful user does for the checked cathode and filter: the voltage in steps of
-  // 0,2 V while current flows, then in hundredths from the last reading with current,
-  // recording each setting with Ctrl+M in the main window.
+  // What a careful user does for the checked cathode and filter: the voltage with the slider
+  // in steps of 0,2 V while current flows, then back to the last reading with current and on
+  // in hundredths with the arrow pair's upper arrow, recording each setting with Ctrl+M in
+  // the main window.
   void SweepToStoppingVoltage() {
-    const auto recordAt = [this](int position) {
-      form().TrackBar1->SetPosition(position);
+    const auto record = [this] {
       RecordFromMainWindow();
       return Readings().back().current > 0;
+    };
+    const auto recordAt = [&](int position) {
+      form().TrackBar1->SetPosition(position);
+      return record();
     };
     if (!recordAt(1)) return;  // no photocurrent
     int lastLit = 1;
     for (int p = 20; p <= 200 && recordAt(p); p += 20) lastLit = p;
-    for (int p = lastLit + 1; p <= 200 && recordAt(p); ++p) {
+    form().TrackBar1->SetPosition(lastLit);
+    for (int p = lastLit + 1; p <= 200; ++p) {
+      ArrowUp()->click();
+      if (!record()) break;
     }
+  }
+
+  // Steps that measure each of `cathodes` (its radio button) under every filter, each to
+  // its stopping voltage, with the series window open.
+  std::vector<Step> MeasureEach(const std::vector<tk::RadioButton*>& cathodes) {
+    std::vector<Step> steps{[this] { Series().Open(); }};
+    for (tk::RadioButton* cathode : cathodes) {
+      steps.push_back([cathode] { cathode->click(); });
+      for (tk::RadioButton* filter : {form().b1, form().b2, form().b3, form().b4, form().b5}) {
+        steps.push_back([filter] { filter->click(); });
+        steps.push_back([this] { SweepToStoppingVoltage(); });
+      }
+    }
+    return steps;
+  }
+
+  // The arrow pair's arrow that steps up: the right one.
+  QToolButton* ArrowUp() {
+    const QList<QToolButton*> arrows = form().UpDown1->findChildren<QToolButton*>();
+    return *std::ranges::max_element(arrows, {}, [](const QToolButton* a) { return a->x(); });
   }
 
   // The next message box that comes up is answered with the button of this text; its

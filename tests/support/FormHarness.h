@@ -41,8 +41,10 @@ class FormHarness {
   void Run(std::vector<Step> steps) {
     steps_ = std::move(steps);
     lastRan_ = false;
-    QTimer::singleShot(kWatchdogMs, form_.get(), [this] {
-      if (lastRan_ && form_->State.RunningLoops == 0) return;
+    // Each run its own watchdog: one of an earlier run never ends a later one.
+    const int run = ++runs_;
+    QTimer::singleShot(kWatchdogMs, form_.get(), [this, run] {
+      if (run != runs_ || (lastRan_ && form_->State.RunningLoops == 0)) return;
       QTest::qFail("watchdog: the steps did not end", __FILE__, __LINE__);
       form_->State.Paused = false;
       form_->State.StopRequested = true;
@@ -82,6 +84,7 @@ class FormHarness {
   std::unique_ptr<TForm1> form_;
   std::vector<Step> steps_;
   bool lastRan_ = false;
+  int runs_ = 0;
 };
 
 // Two pictures with the same pixels, whatever their storage format.

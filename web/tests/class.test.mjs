@@ -9,23 +9,16 @@ import { basename, join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { accessibilityTree, launch, openPage } from "./browser.mjs";
+import { classShown as shown, groupFile, kElementaryCharge, kDamaged, kFrequencies, pickFiles } from "./lesson.mjs";
 
 const kRoot = resolve(import.meta.dirname, "../..");
 const kResultsFiles = resolve(kRoot, "tests/evaluation/results-files");
 const kBrowserFiles = resolve(kRoot, "tests/evaluation/browser-files");
 const kMillikan = resolve(kRoot, "evaluation/examples/millikan-1916-natrium.csv");
-const kElementaryCharge = 1.602176634e-19;  // C
 
 // The desktop's case (tests/lesson): own rows on exact lines U = s·f − 1,8 V, slopes
 // scattered about h/e (V per 10^14 Hz), the last far off, and a damaged file among them.
 const kSlopes = [0.4136, 0.4101, 0.4178, 0.4150, 0.4089, 0.4122, 0.4163, 0.4141, 0.4110, 0.4157, 0.4131, 0.5400];
-const kFrequencies = [5.19, 5.49, 6.08, 6.88, 7.41];
-const kDamaged = "Nr;Kathode\r\n1;Gold\r\n";
-
-function groupFile(slope) {
-  const rows = kFrequencies.map((f) => `${f.toFixed(2)};${(slope * f - 1.8).toFixed(6)}`.replaceAll(".", ","));
-  return ["f in 10^14 Hz;U_G in V", ...rows, ""].join("\r\n");
-}
 
 let browser;
 let scratch;
@@ -54,27 +47,6 @@ async function openClass(context = browser.context) {
   await opened.page.getByRole("button", { name: "Messreihe" }).click();
   await opened.page.getByRole("button", { name: "Klassenauswertung…" }).click();
   return opened;
-}
-
-async function pickFiles(page, paths) {
-  await page.getByLabel("Dateien öffnen…").setInputFiles(paths);
-  await page.evaluate(() => window.quantolux.classView.shown);
-}
-
-// What the page shows of the class: the report the core gave, the table's cells, the
-// summary as a screen reader gets it, and the strip's marks.
-function shown(page) {
-  return page.evaluate(() => {
-    const view = document.querySelector("dialog.class-view");
-    const plain = (node) => node.textContent.replaceAll("\u00a0", " ").trim();
-    return {
-      rows: [...view.querySelectorAll(".class-table tbody tr")].map((tr) => [...tr.cells].map(plain)),
-      summary: [...view.querySelectorAll(".class-summary p")].map(plain),
-      points: view.querySelectorAll("svg circle").length,
-      stripWords: plain(view.querySelector("#class-strip-words")),
-      report: window.quantolux.classView.report,
-    };
-  });
 }
 
 // Drops files on the page as a file manager would: the bytes travel into the page.

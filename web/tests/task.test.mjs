@@ -9,6 +9,7 @@ import { resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { forgetStoredSeries, launch, openPage, pageUrl } from "./browser.mjs";
+import { cathodeRadio, freshPage as freshProfilePage, openSeries } from "./lesson.mjs";
 
 const kShots = resolve(import.meta.dirname, "../../build-web/screens");
 
@@ -47,23 +48,9 @@ function bracketedFile(task, code) {
 
 // The code the lesson library makes for a task (through the page's core).
 const codeOf = (page, task) => page.evaluate((t) => window.quantolux.core.encodeTask(t).task.code, task);
-const cathodeRadio = (page, name) => page.getByRole("radio", { name, exact: true });
 
 // The page from a fresh profile's state, at `hash`.
-async function freshPage(hash = "") {
-  const opened = await openPage(browser.context);
-  await opened.page.evaluate(forgetStoredSeries);
-  await opened.page.goto(`${pageUrl()}${hash}`);
-  await opened.page.reload();
-  await opened.page.waitForSelector("body[data-ready=true]");
-  return opened;
-}
-
-async function openSeries(page) {
-  await page.getByRole("button", { name: "Simulation" }).click();
-  await page.getByRole("button", { name: "Einschalten" }).click();
-  await page.getByRole("button", { name: "Messreihe" }).click();
-}
+const freshPage = (hash) => freshProfilePage(browser.context, hash);
 
 describe("a group's task", () => {
   test("a code in the address renames the cathode buttons, readings name the sample and keep it over a reload", async () => {
