@@ -905,8 +905,8 @@ QMap<QString, QStringList> CellsByGroup(evaluation::ClassWindow& window, std::si
 // teacher takes out of the class's figures.
 void LessonWindowTest::aLessonRehearsed() {
   QTemporaryDir dir;
-  const QString today = QDate::currentDate().toString(Qt::ISODate);
-  const auto groupFile = [&](int group) { return QString::fromStdString(lesson::GroupFileName(group, today.toStdString())); };
+  const numbers::CalendarTime today = numbers::LocalNow();
+  const auto groupFile = [&](int group) { return QString::fromStdString(lesson::GroupFileName(group, today)); };
 
   // The teacher draws three groups' codes, two samples each, h asked too, and closes the dialog.
   std::vector<lesson::Task> tasks;

@@ -88,7 +88,7 @@ async function measure(page, samples) {
 // The series exported as a pupil does; the name offered, and where the file now lies.
 async function exportSeries(page) {
   const download = page.waitForEvent("download");
-  await page.getByRole("button", { name: "Exportieren (CSV)", exact: true }).click();
+  await page.getByRole("button", { name: "Exportieren…", exact: true }).click();
   const file = await download;
   const path = join(scratch, file.suggestedFilename());
   await file.saveAs(path);
