@@ -35,7 +35,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_format(const char* pattern, const char* argu
       filled.emplace_back(name, value);
     }
   }
-  return web::HandOut(texts::Format(pattern, filled, PageLocale().plural));
+  return web::HandOut(texts::Format(pattern, filled, web::PageLocale().plural));
 }
 
 }  // extern "C"

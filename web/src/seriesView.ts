@@ -593,9 +593,7 @@ export class SeriesView {
     this.core.setSeriesTask(this.task);
     const csv = this.core.csv();
     // A group's file names the group and the day, so that the class's files tell themselves apart.
-    const now = new Date();
-    const day = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
-    this.download(new Blob([csv], { type: "text/csv" }), (this.task && this.core.taskFileName(this.task.code, day)) || text("series_file_name"));
+    this.download(new Blob([csv], { type: "text/csv" }), (this.task && this.core.taskFileName(this.task.code)) || text("series_file_name"));
     this.history.markSaved();
     this.keeper.save(this.history.readings, true, this.history.choices);
   }
