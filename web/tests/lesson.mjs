@@ -25,6 +25,18 @@ export async function openSeries(page) {
   await page.getByRole("button", { name: "Messreihe" }).click();
 }
 
+// The teacher's dialog opened from the series panel, its number fields set in the order
+// given ([["Gruppen:", "3"], …]), each with the change event a person's typing ends with.
+export async function openTeacherDialog(page, fields) {
+  await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
+  const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
+  for (const [name, value] of fields) {
+    await dialog.getByRole("spinbutton", { name }).fill(value);
+    await dialog.getByRole("spinbutton", { name }).dispatchEvent("change");
+  }
+  return dialog;
+}
+
 export const cathodeRadio = (page, name) => page.getByRole("radio", { name, exact: true });
 
 // A group's own rows on the exact line U = slope·f − 1,8 V (slope in V per 10^14 Hz).

@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 
 import { launch, openPage } from "./browser.mjs";
 import {
-  cathodeRadio, classShown, freshPage, groupFile, kDamaged, kElementaryCharge, openSeries, pickFiles,
+  cathodeRadio, classShown, freshPage, groupFile, kDamaged, kElementaryCharge, openSeries, openTeacherDialog, pickFiles,
 } from "./lesson.mjs";
 
 const kFilters = ["gelb", "grün", "türkis", "blau", "violett"];
@@ -137,12 +137,7 @@ test("a lesson: three groups measure, answer and hand in their files; the class'
   // The teacher draws three groups' codes, two samples each, h asked too.
   const { page, errors } = await freshPage(browser.context);
   await openSeries(page);
-  await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
-  const teacher = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
-  for (const [name, value] of [["Gruppen:", "3"], ["Proben:", "2"]]) {
-    await teacher.getByRole("spinbutton", { name }).fill(value);
-    await teacher.getByRole("spinbutton", { name }).dispatchEvent("change");
-  }
+  const teacher = await openTeacherDialog(page, [["Gruppen:", "3"], ["Proben:", "2"]]);
   await teacher.getByRole("checkbox", { name: "Auch das Wirkungsquantum h erfragen" }).check();
   const handedOut = await teacher.locator(".task-key tbody tr").evaluateAll((trs) => trs.map((tr) => ({
     code: tr.querySelector(".task-code").textContent,

@@ -9,7 +9,7 @@ import { resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { forgetStoredSeries, launch, openPage, pageUrl } from "./browser.mjs";
-import { cathodeRadio, freshPage as freshProfilePage, openSeries } from "./lesson.mjs";
+import { cathodeRadio, freshPage as freshProfilePage, openSeries, openTeacherDialog } from "./lesson.mjs";
 
 const kShots = resolve(import.meta.dirname, "../../build-web/screens");
 
@@ -214,12 +214,7 @@ describe("the teacher's task", () => {
   test("every group's code stands for its group and the values shown; a typed value is checked by the library", async () => {
     const { page, errors } = await freshPage();
     await openSeries(page);
-    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
-    const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
-    await dialog.getByRole("spinbutton", { name: "Proben:" }).fill("3");
-    await dialog.getByRole("spinbutton", { name: "Proben:" }).dispatchEvent("change");
-    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).fill("5");
-    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).dispatchEvent("change");
+    const dialog = await openTeacherDialog(page, [["Proben:", "3"], ["Gruppen:", "5"]]);
     await dialog.getByRole("checkbox", { name: "Auch die Grenzfrequenzen erfragen" }).check();
     let rows = await shownAndDecoded(dialog, page);
     assert.equal(rows.length, 5);
@@ -318,10 +313,7 @@ describe("the teacher's task", () => {
     // The browser's print dialog would wait for a person; the page's print area stays for page.pdf.
     await page.evaluate(() => { window.print = () => {}; });
     await openSeries(page);
-    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
-    const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
-    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).fill("3");
-    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).dispatchEvent("change");
+    const dialog = await openTeacherDialog(page, [["Gruppen:", "3"]]);
     await dialog.getByRole("button", { name: "Arbeitsblätter drucken…" }).click();
     // The pages of what the page prints now (Chromium's PDF names each page's object).
     const pages = async () => {
@@ -355,10 +347,7 @@ describe("the teacher's key", () => {
     const { page, errors } = await freshPage();
     await page.evaluate(() => { window.print = () => {}; });
     await openSeries(page);
-    await page.getByRole("button", { name: "Aufgabe erstellen…" }).click();
-    const dialog = page.getByRole("dialog", { name: "Aufgabe erstellen – Quantolux" });
-    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).fill("3");
-    await dialog.getByRole("spinbutton", { name: "Gruppen:" }).dispatchEvent("change");
+    const dialog = await openTeacherDialog(page, [["Gruppen:", "3"]]);
     await dialog.getByRole("checkbox", { name: "Auch die Grenzfrequenzen erfragen" }).check();
     const codes = await dialog.locator(".task-key .task-code").allInnerTexts();
     await dialog.getByRole("button", { name: "Schlüssel drucken…" }).click();
