@@ -9,7 +9,7 @@ if [[ -z "${QUANTOLUX_INSIDE_SESSION:-}" ]]; then
   QUANTOLUX_INSIDE_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 source "$here/../../scripts/virtual-display"
-start_virtual_display
+start_virtual_display || exit 1
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!

@@ -7,7 +7,7 @@ exe=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/virtual-display"
 source "$root/scripts/wait-for-exit"
-start_virtual_display
+start_virtual_display || exit 1
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -23,6 +23,7 @@ expect_clean_end() {
   if [[ $how == ende ]]; then
     click_in_window "$window" 563 664  # "Ende" on the run strip
   else
+    ensure_window_manager || fail "$scenario: no window manager to send the close request"
     wmctrl -c Quantolux
   fi
   wait_for_exit "$program" 10

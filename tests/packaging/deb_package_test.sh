@@ -55,7 +55,7 @@ source "$root/scripts/virtual-display"
 source "$root/scripts/wait-for-exit"
 # The display's own exit trap is replaced by one that also removes the package, set
 # before anything is installed; a test stopped from outside (CTest's timeout) runs it too.
-start_virtual_display
+start_virtual_display || exit 1
 trap 'stop_virtual_display; remove_package' EXIT
 trap 'exit 1' INT TERM HUP
 
@@ -83,6 +83,7 @@ if window=$(wait_for_window Quantolux); then
   entry_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/de.quantolux.Quantolux.desktop)
   [[ $wm_class == "$entry_class" ]] || fail "window class $wm_class, desktop entry says $entry_class"
   sleep 0.5
+  ensure_window_manager || fail "no window manager to send the close request"
   wmctrl -c Quantolux
   wait_for_exit "$program" 10
   status=$?
