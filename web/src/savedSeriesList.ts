@@ -53,11 +53,15 @@ export class SavedSeriesList {
       return;
     }
     const head = document.createElement("tr");
-    for (const title of [text("series_saved_name_heading"), text("series_saved_changed_heading"), text("series_saved_count_heading"), ""]) {
+    for (const title of [text("series_saved_name_heading"), text("series_saved_changed_heading"), text("series_saved_count_heading")]) {
       const th = document.createElement("th");
       th.textContent = title;
       head.append(th);
     }
+    // The buttons' column has no heading on the screen, but a header cell needs words.
+    const commands = document.createElement("th");
+    commands.append(Object.assign(document.createElement("span"), { className: "spoken-only", textContent: text("series_saved_commands_heading") }));
+    head.append(commands);
     const rows = all.map((s) => {
       const tr = document.createElement("tr");
       const name = document.createElement("td");
