@@ -120,7 +120,8 @@ async function main(): Promise<void> {
   // landmark, and the window's heading is put away with the window under the intro page.
   // Neither is drawn: the window has no title of its own.
   const screen = html("main", { className: "screen" },
-    html("h1", { className: "spoken-only", textContent: text("page_heading") }), w.stage);
+    html("h1", { className: "spoken-only", id: "page-heading", textContent: text("page_heading") }), w.stage);
+  screen.setAttribute("aria-labelledby", "page-heading");
   w.stage.prepend(html("h2", { className: "spoken-only", textContent: text("page_experiment_heading") }));
   document.body.append(screen, fullScreenButton());
   fit(screen, w);
