@@ -4,6 +4,7 @@
 
 import type { TextKey } from "@export/textKeys";
 import type { Core } from "./core";
+import { html } from "./dom";
 import { kNoChoices } from "./series";
 import { dateText, type OpenedSeries, type SeriesKeeper } from "./seriesKeeper";
 import { causeOf, StorageRefused, VersionConflict, type SeriesSummary } from "./store";
@@ -60,7 +61,7 @@ export class SavedSeriesList {
     }
     // The buttons' column has no heading on the screen, but a header cell needs words.
     const commands = document.createElement("th");
-    commands.append(Object.assign(document.createElement("span"), { className: "spoken-only", textContent: text("series_saved_commands_heading") }));
+    commands.append(html("span", { className: "spoken-only", textContent: text("series_saved_commands_heading") }));
     head.append(commands);
     const rows = all.map((s) => {
       const tr = document.createElement("tr");
