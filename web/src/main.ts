@@ -4,6 +4,7 @@
 import "./page.css";
 import { ClassView } from "./classView";
 import { Core } from "./core";
+import { html } from "./dom";
 import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
@@ -12,6 +13,7 @@ import { pageLanguage } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
 import { SeriesKeeper } from "./seriesKeeper";
 import { SeriesView } from "./seriesView";
+import { text } from "./texts";
 import { Window } from "./window";
 import { pictures, table } from "./exported";
 import wasmBinary from "@wasm/quantolux-core.wasm";
@@ -114,9 +116,13 @@ async function main(): Promise<void> {
   const w = new Window(table, pictures);
   w.stage.tabIndex = -1;
   document.title = table.window.caption;
-  const screen = document.createElement("div");
-  screen.className = "screen";
-  screen.append(w.stage);
+  // A screen reader jumps by landmarks and headings: the page's own title heads the main
+  // landmark, and the window's heading is put away with the window under the intro page.
+  // Neither is drawn: the window has no title of its own.
+  const screen = html("main", { className: "screen" },
+    html("h1", { className: "spoken-only", id: "page-heading", textContent: text("page_heading") }), w.stage);
+  screen.setAttribute("aria-labelledby", "page-heading");
+  w.stage.prepend(html("h2", { className: "spoken-only", textContent: text("page_experiment_heading") }));
   document.body.append(screen, fullScreenButton());
   fit(screen, w);
   w.coverWithIntro(true);

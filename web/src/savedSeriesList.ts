@@ -4,6 +4,7 @@
 
 import type { TextKey } from "@export/textKeys";
 import type { Core } from "./core";
+import { html } from "./dom";
 import { kNoChoices } from "./series";
 import { dateText, type OpenedSeries, type SeriesKeeper } from "./seriesKeeper";
 import { causeOf, StorageRefused, VersionConflict, type SeriesSummary } from "./store";
@@ -53,11 +54,15 @@ export class SavedSeriesList {
       return;
     }
     const head = document.createElement("tr");
-    for (const title of [text("series_saved_name_heading"), text("series_saved_changed_heading"), text("series_saved_count_heading"), ""]) {
+    for (const title of [text("series_saved_name_heading"), text("series_saved_changed_heading"), text("series_saved_count_heading")]) {
       const th = document.createElement("th");
       th.textContent = title;
       head.append(th);
     }
+    // The buttons' column has no heading on the screen, but a header cell needs words.
+    const commands = document.createElement("th");
+    commands.append(html("span", { className: "spoken-only", textContent: text("series_saved_commands_heading") }));
+    head.append(commands);
     const rows = all.map((s) => {
       const tr = document.createElement("tr");
       const name = document.createElement("td");

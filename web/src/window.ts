@@ -234,9 +234,9 @@ export class Window {
         return button;
       }
       case "RadioButton": {
-        // The caption is shown and clicked; the radio button carries the name.
+        // The caption is shown and clicked; the radio button carries the name, which its own
+        // aria-label gives before the label's content would.
         const label = document.createElement("label");
-        label.setAttribute("role", "presentation");
         const radio = document.createElement("input");
         radio.type = "radio";
         radio.name = row.container;

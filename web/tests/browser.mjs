@@ -80,13 +80,15 @@ export function framesBeyond(page, beyond) {
 }
 
 // The page's accessibility tree as Chromium hands it to screen readers: the nodes it does
-// not ignore, as 'role "name"', then " = value" and " [checked]" where they apply.
+// not ignore, as 'role "name"', then " = value" and " [checked]" where they apply. Containers
+// that are not read out themselves are left out, a label among them: Chromium keeps one
+// that does not name its control (a radio button named by its own aria-label), without a name.
 export async function accessibilityTree(page) {
   const cdp = await page.context().newCDPSession(page);
   const { nodes } = await cdp.send("Accessibility.getFullAXTree");
   await cdp.detach();
   return nodes
-    .filter((node) => !node.ignored && node.role?.value && !["generic", "none", "StaticText", "InlineTextBox", "RootWebArea"].includes(node.role.value))
+    .filter((node) => !node.ignored && node.role?.value && !["generic", "none", "LabelText", "StaticText", "InlineTextBox", "RootWebArea"].includes(node.role.value))
     .map((node) => {
       // What a screen reader says for a value: its text where the page gives one.
       const value = node.properties?.find((p) => p.name === "valuetext")?.value.value ?? node.value?.value;

@@ -48,12 +48,12 @@ describe("the experiment", () => {
     }
     reached.delete("");
     assert.deepEqual([...reached], ["Simulation"]);
-    // A screen reader finds the intro page alone, its words included (and the page's
-    // full-screen button).
+    // A screen reader finds the intro page alone, its words included (and the page's main
+    // landmark with its heading, and its full-screen button).
     const intro = await accessibilityTree(page);
-    assert.deepEqual(intro.map((node) => node.split(" ")[0]), ["button", "group", "image", "button"], intro.join("\n"));
-    assert.match(intro[2], /^image "Der Quantolux\s+Der Photoeffekt zeigt/);
-    assert.equal(intro[3], 'button "Simulation"');
+    assert.deepEqual(intro.map((node) => node.split(" ")[0]), ["main", "button", "heading", "group", "image", "button"], intro.join("\n"));
+    assert.match(intro[4], /^image "Der Quantolux\s+Der Photoeffekt zeigt/);
+    assert.equal(intro[5], 'button "Simulation"');
 
     await page.getByRole("button", { name: "Simulation" }).click();
     await page.getByRole("button", { name: "Einschalten" }).click();
