@@ -13,6 +13,10 @@ struct ToneSound {
   bool operator==(const ToneSound&) const = default;
 };
 
+// The key that switches "Ton" in both editions, as Qt's portable text and the page's
+// aria-keyshortcuts write it.
+inline constexpr const char* kToneSwitchKey = "Alt+T";
+
 inline constexpr double kToneLowest = 220;  // Hz as the current leaves zero
 inline constexpr double kToneOctaves = 2;   // over the meter's full scale
 // Soft: a classroom of tablets must not drown the teacher. A larger current is a little louder.
