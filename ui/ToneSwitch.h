@@ -26,7 +26,6 @@ class ToneSwitch : public QObject {
   void End();
 
   sound::SoundSink* Sink() const { return player_->Sink(); }
-  QAction* KeyAction() const { return key_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
