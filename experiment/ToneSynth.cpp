@@ -34,9 +34,9 @@ void ToneSynth::SetTone(ToneSound tone) {
 void ToneSynth::PlayCue(Cue cue) {
   const CueSound sound = CueFor(cue);
   // A free voice, else the one nearest its end.
-  Voice* voice = std::ranges::max_element(cues_, {}, [](const Voice& v) {
-    return v.length == 0 ? 1.0 : static_cast<double>(v.position) / v.length;
-  });
+  const auto done = [](const Voice& v) { return v.length == 0 ? 1.0 : static_cast<double>(v.position) / v.length; };
+  Voice* voice = std::max_element(cues_.begin(), cues_.end(),
+                                  [&](const Voice& a, const Voice& b) { return done(a) < done(b); });
   *voice = {sound.frequency, 0, std::max(2 * ramp_, static_cast<int>(std::lround(sound.seconds * rate_))), 0,
             sound.level};
 }
@@ -49,7 +49,7 @@ void ToneSynth::Hush() {
 }
 
 bool ToneSynth::Silent() const {
-  return level_ == 0 && rampLeft_ == 0 && std::ranges::all_of(cues_, [](const Voice& v) { return v.length == 0; });
+  return level_ == 0 && rampLeft_ == 0 && std::all_of(cues_.begin(), cues_.end(), [](const Voice& v) { return v.length == 0; });
 }
 
 double ToneSynth::NextToneSample() {
