@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { launch, openPage, waitInPage } from "./browser.mjs";
+import { launch, openPage, pageUrl, waitInPage } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -60,10 +60,10 @@ function setSlider(page, position) {
   }, position);
 }
 
+// A first visit: "Ton" switched on by its key, the lamp on.
 async function startWithTone() {
-  const opened = await openPage(browser.context);
+  const opened = await openPage(browser.context, pageUrl(), () => localStorage.removeItem("quantolux.ton"));
   const { page } = opened;
-  await page.evaluate(() => localStorage.removeItem("quantolux.ton"));
   await page.getByRole("button", { name: "Simulation" }).click();
   await page.keyboard.press("Alt+T");
   assert.equal(await toneButton(page).getAttribute("aria-pressed"), "true");
