@@ -150,7 +150,7 @@ async function main(): Promise<void> {
   series.classButton.addEventListener("click", () => classView.open());
   acceptDroppedFiles(classView, series);
   const tasks = new TaskView(core, experiment, series);
-  const tone = new ToneView(core, w, experiment);
+  const tone = new ToneView(core, w, experiment, w.element<HTMLButtonElement>("ToneButton"));
   series.onRecorded = () => tone.cue("Reading");
   const page = window as unknown as { quantolux: unknown };
   page.quantolux = { core, scene, experiment, series, classView, tasks, tone };  // for the tests and the benchmark

@@ -36,7 +36,7 @@ function remember(on: boolean): void {
 function matchesKey(shortcut: string, event: KeyboardEvent): boolean {
   const parts = shortcut.split("+");
   const letter = parts[parts.length - 1];
-  return event.code === `Key${letter.toUpperCase()}` && event.altKey === parts.includes("Alt") &&
+  return event.code.replace(/^Key/, "") === letter.toUpperCase() && event.altKey === parts.includes("Alt") &&
     event.ctrlKey === parts.includes("Control") && event.shiftKey === parts.includes("Shift") && !event.metaKey;
 }
 
@@ -53,14 +53,16 @@ export class ToneView {
   private suspendTimer: ReturnType<typeof setTimeout> | undefined;
   private cuesUntil = 0;  // context time when the last cue ends
 
+  // `button`: the table's "Ton" in the run strip.
   constructor(
     private readonly core: Core,
     w: Window,
     private readonly experiment: Experiment,
+    button: HTMLButtonElement,
   ) {
     this.settings = w.table.tone;
     const { switchKey } = this.settings;
-    this.button = w.element<HTMLButtonElement>("ToneButton");
+    this.button = button;
     this.button.setAttribute("aria-keyshortcuts", switchKey);
     this.button.setAttribute("aria-description", say(core, "tone_switch_description", { key: switchKey }));
     this.show();
