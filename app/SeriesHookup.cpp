@@ -1,6 +1,7 @@
 #include "SeriesHookup.h"
 
 #include "Form1.h"
+#include "ToneSwitch.h"
 
 namespace evaluation {
 
@@ -12,6 +13,7 @@ SeriesHookup::SeriesHookup(TForm1& form)
   QObject::connect(&window_->Tasks(), &TaskActions::TaskOpened, &form,
                    [&form](const lesson::Task& task) { form.UseSamples(task.workFunctions); });
   QObject::connect(&window_->Tasks(), &TaskActions::TaskClosed, &form, [&form] { form.UseSamples({}); });
+  QObject::connect(window_, &EvaluationWindow::Recorded, &form, [&form] { form.Tone->Cue(experiment::Cue::Reading); });
 }
 
 SeriesHookup::~SeriesHookup() {

@@ -613,6 +613,7 @@ void EvaluationWindow::Record() {
     filterChoice_->setCurrentIndex(live.reading.filter);
   }
   undoStack_.push(new AppendReading(model_, live.reading));
+  emit Recorded();
   table_->scrollToBottom();
   if (!isVisible()) {
     // Recorded from the main window: show the series without taking the keyboard away.

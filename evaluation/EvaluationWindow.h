@@ -122,6 +122,10 @@ class EvaluationWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
+ signals:
+  // A reading was taken into the series.
+  void Recorded();
+
  private:
   void BuildActions();
   void BuildMenus();

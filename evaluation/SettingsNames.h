@@ -1,12 +1,12 @@
 #pragma once
-// Where the series window keeps what it remembers between runs, in the user's settings
-// (~/.config/quantolux/quantolux.conf): the last folder, the window's size and place.
+// The series window keeps the last folder and its size and place in the program's
+// settings.
 
-#include <QString>
+#include "toolkit/SettingsNames.h"
 
 namespace evaluation {
 
-inline const QString kSettingsOrganisation = QStringLiteral("quantolux");
-inline const QString kSettingsApplication = QStringLiteral("quantolux");
+using tk::kSettingsApplication;
+using tk::kSettingsOrganisation;
 
 }  // namespace evaluation

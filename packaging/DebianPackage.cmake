@@ -15,6 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The faces the window and its pictures are set in, and the native Wayland platform.
+# Qt's libraries (Multimedia's with its PulseAudio client among them) come from the
+# shared libraries' own dependencies.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-crosextra-carlito, fonts-dejavu-core, qt6-wayland")
 # Qt's own texts (dialogs, context menus) in German.

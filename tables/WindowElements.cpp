@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Apparatus.h"
+#include "Catalogue.h"
 
 namespace tables {
 
@@ -95,6 +96,7 @@ constexpr Element kElements[] = {
   {Button,      "Button6",           Panel1,     264,  24,   105,     33, Plain(),                               "Pause",                      B,    Shown,   4},
   {Button,      "Button7",           Panel1,     264,  24,   105,     33, Plain(),                               "Weiter",                     Bk,   Hidden,  5},
   {Button,      "SeriesButton",      Panel1,     648,  24,   105,     33, Plain(),                               "Messreihe",                  B,    Shown,   2},
+  {Button,      "ToneButton",        Panel1,     776,  24,    80,     33, Plain(),                               Caption::Worded(texts::Key::tone_switch), B, Shown, 6},
   // Panel2: filter
   {Label,       "Label2",            Panel2,      71,   8,    45,     26, Plain(),                               "Filter",                     C,    Shown,   kNoTab},
   {Label,       "Label9",            Panel2,      80,  40,    93,     16, Plain(),                               Caption::FrequencyOf(0),      B,    Shown,   kNoTab},
@@ -163,6 +165,7 @@ const Element& ElementNamed(std::string_view name) {
 }
 
 std::string CaptionText(const Element& element) {
+  if (element.caption.worded >= 0) return std::string(texts::Text(static_cast<texts::Key>(element.caption.worded)));
   if (element.caption.filter < 0) return element.caption.text;
   // The blanks leave room for the exponent "14", a label of its own.
   return " (" + FrequencyText(element.caption.filter) + "·10   Hz)";

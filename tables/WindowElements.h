@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "TextKey.h"
 
 namespace tables {
 
@@ -77,7 +78,8 @@ struct Font {
 
 const Font& FontFor(FontKey key);
 
-// A caption: fixed text, or the frequency of a filter as its panel writes it.
+// A caption: fixed text, the frequency of a filter as its panel writes it, or a text of
+// the catalogue in the language shown.
 struct Caption {
   constexpr Caption(const char* fixed) : text(fixed) {}
   static constexpr Caption FrequencyOf(int filter) {
@@ -85,9 +87,15 @@ struct Caption {
     caption.filter = filter;
     return caption;
   }
+  static constexpr Caption Worded(texts::Key key) {
+    Caption caption("");
+    caption.worded = static_cast<int>(key);
+    return caption;
+  }
 
   const char* text;  // UTF-8, trailing blanks are part of it
   int filter = -1;   // 0 .. 4: the caption shows this filter's frequency
+  int worded = -1;   // a texts::Key: the caption is that text
 };
 
 inline constexpr int kNoTab = -1;

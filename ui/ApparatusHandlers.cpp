@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Form1.h"
+#include "ToneSwitch.h"
 #include "toolkit/BitmapDraw.h"
 
 namespace {
@@ -12,6 +13,12 @@ namespace {
 void ShowAndRun(TForm1& form, experiment::Run run) {
   form.ApplyApparatus();
   if (run == experiment::Run::Enter) form.RunSimulation();
+}
+
+// A filter or cathode chosen is heard before the run is entered, which holds the thread.
+void Choose(TForm1& form, experiment::Run run) {
+  form.Tone->Cue(experiment::Cue::Apparatus);
+  ShowAndRun(form, run);
 }
 
 // A new brightness starts a fresh swarm and shows the matching lamp picture; with the
@@ -34,6 +41,7 @@ void TForm1::ApplyApparatus() {
   tk::DrawPicture(State.SceneBitmap, 0, 0, imageLeer->Picture());
   PaintBox1->Refresh();
   DescribeScene();
+  Tone->Follow();
 }
 
 void TForm1::UseSamples(std::vector<double> workFunctions) {
@@ -55,15 +63,15 @@ void TForm1::UseSamples(std::vector<double> workFunctions) {
   if (Model.LampOn()) ShowMeter();
 }
 
-void TForm1::b1Click() { ShowAndRun(*this, Model.SelectFilter(0)); }
-void TForm1::b2Click() { ShowAndRun(*this, Model.SelectFilter(1)); }
-void TForm1::b3Click() { ShowAndRun(*this, Model.SelectFilter(2)); }
-void TForm1::b4Click() { ShowAndRun(*this, Model.SelectFilter(3)); }
-void TForm1::b5Click() { ShowAndRun(*this, Model.SelectFilter(4)); }
-void TForm1::WolfCaesClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::WolfCaes)); }
-void TForm1::CaesiumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Caesium)); }
-void TForm1::NatriumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Natrium)); }
-void TForm1::KaliumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Kalium)); }
+void TForm1::b1Click() { Choose(*this, Model.SelectFilter(0)); }
+void TForm1::b2Click() { Choose(*this, Model.SelectFilter(1)); }
+void TForm1::b3Click() { Choose(*this, Model.SelectFilter(2)); }
+void TForm1::b4Click() { Choose(*this, Model.SelectFilter(3)); }
+void TForm1::b5Click() { Choose(*this, Model.SelectFilter(4)); }
+void TForm1::WolfCaesClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::WolfCaes)); }
+void TForm1::CaesiumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Caesium)); }
+void TForm1::NatriumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Natrium)); }
+void TForm1::KaliumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Kalium)); }
 
 // Brightness renews the swarm but never enters the loop: a running one goes on.
 void TForm1::hellClick() { ChangeBrightness(*this, true); }
@@ -74,6 +82,7 @@ void TForm1::Button4Click() {
   Button5->SetVisible(true);
   const experiment::Run run = Model.SwitchLamp(true);
   Panel2->SetEnabled(true);
+  Tone->Cue(experiment::Cue::LampOn);
   ShowAndRun(*this, run);
 }
 
@@ -83,5 +92,6 @@ void TForm1::Button5Click() {
   Panel2->SetEnabled(false);
   const experiment::Run run = Model.SwitchLamp(false);
   DrawMeterNeedle();
+  Tone->Cue(experiment::Cue::LampOff);
   ShowAndRun(*this, run);  // runs on with the lamp-off energy
 }

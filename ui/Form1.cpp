@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "ToneSwitch.h"
 #include "toolkit/Cover.h"
 
 TForm1::TForm1() {
@@ -11,8 +12,11 @@ TForm1::TForm1() {
   // No element has the focus when the window comes up; the window holds it until
   // Tab or a click moves it.
   setFocus(Qt::OtherFocusReason);
+  Tone = std::make_unique<ToneSwitch>(*this);
   FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::SetColor(tk::Color color) {
   QPalette colors = palette();

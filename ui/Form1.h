@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "ExperimentModel.h"
 #include "SystemLocale.h"
@@ -23,10 +24,13 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/UpDown.h"
 
+class ToneSwitch;
+
 class TForm1 : public QWidget {
  public:
   // Builds every element, then runs FormCreate.
   TForm1();
+  ~TForm1() override;
 
   // Elements of the window, bottom to top; the window owns them.
   tk::Shape* Shape2 = nullptr;
@@ -69,6 +73,7 @@ class TForm1 : public QWidget {
   tk::Button* Button6 = nullptr;
   tk::Button* Button7 = nullptr;
   tk::Button* SeriesButton = nullptr;
+  tk::Button* ToneButton = nullptr;
   // Panel2: filter
   tk::Label* Label2 = nullptr;
   tk::Label* Label9 = nullptr;
@@ -123,6 +128,7 @@ class TForm1 : public QWidget {
   void Button6Click();
   void Button7Click();
   void SeriesButtonClick();
+  void ToneButtonClick();
   void b1Click();
   void b2Click();
   void b3Click();
@@ -163,6 +169,9 @@ class TForm1 : public QWidget {
   // and returns false to keep the program as it is.
   std::function<void()> OpenSeries;
   std::function<bool()> ConfirmClose;
+
+  // "Ton": the run heard as the current's tone, and the cues of the apparatus.
+  std::unique_ptr<ToneSwitch> Tone;
 
   // Asks the window to close, as the close box does: runs FormCloseQuery.
   void Close();

@@ -83,6 +83,7 @@ constexpr Binding kBindings[] = {
   {ELEMENT(Button6),      &F::Button6Click},
   {ELEMENT(Button7),      &F::Button7Click},
   {ELEMENT(SeriesButton), &F::SeriesButtonClick},
+  {ELEMENT(ToneButton),   &F::ToneButtonClick},
   // Panel2: filter
   {ELEMENT(Label2),       nullptr},
   {ELEMENT(Label9),       nullptr},

@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "InstrumentMath.h"
+#include "ToneSwitch.h"
 
 void TForm1::ShowCounterVoltage() { Memo1->SetText(QString::fromStdString(Model.VoltageText())); }
 
@@ -10,6 +11,7 @@ void TForm1::ShowMeter() {
   DrawMeterNeedle();
   DescribeScene();
   DescribeReading();
+  Tone->Follow();
 }
 
 void TForm1::UpdateMeter() {

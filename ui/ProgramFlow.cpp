@@ -1,10 +1,11 @@
-// Start-up, the intro page's "Simulation", "INFO", "Ende", "Messreihe" and the close request.
+// Start-up, the intro page's "Simulation", "INFO", "Ende", "Messreihe", "Ton" and the close request.
 
 #include <QCoreApplication>
 #include <chrono>
 
 #include "Form1.h"
 #include "Swarm.h"
+#include "ToneSwitch.h"
 #include "toolkit/BitmapDraw.h"
 
 void TForm1::FormCreate() {
@@ -25,7 +26,7 @@ void TForm1::FormCreate() {
 void TForm1::Button1Click() {
   State.StopRequested = false;
   Panel5->SetVisible(false);
-  ApplyApparatus();
+  ApplyApparatus();  // the tone follows
   if (State.LampOn) RunSimulation();
   // Let the uncovered window paint before the needle is drawn over it.
   QCoreApplication::processEvents();
@@ -37,10 +38,12 @@ void TForm1::Button3Click() {
   PaintBox1->Refresh();
   Panel5->SetVisible(true);
   Button1->SetFocus();
+  Tone->Follow();
 }
 
 void TForm1::Button2Click() {
   if (ConfirmClose && !ConfirmClose()) return;
+  Tone->End();
   State.LampOn = false;
   State.Paused = false;
   Close();
@@ -55,8 +58,11 @@ void TForm1::FormCloseQuery(bool& canClose) {
   }
   State.StopRequested = true;
   State.Paused = false;
+  Tone->End();
 }
 
 void TForm1::SeriesButtonClick() {
   if (OpenSeries) OpenSeries();
 }
+
+void TForm1::ToneButtonClick() { Tone->Toggle(); }

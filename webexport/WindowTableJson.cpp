@@ -7,6 +7,7 @@
 #include "ExportShape.h"
 #include "JsonWriter.h"
 #include "SpokenNames.h"
+#include "Tone.h"
 #include "WindowElements.h"
 
 namespace webexport {
@@ -26,6 +27,8 @@ static_assert(std::size(kKindNames) == static_cast<std::size_t>(tables::Kind::Sc
 static_assert(std::size(kContainerNames) == static_cast<std::size_t>(tables::Container::Panel5) + 1);
 static_assert(std::size(kPictureNames) == static_cast<std::size_t>(tables::Pic::Scene) + 1);
 static_assert(std::size(kFontKeyNames) == tables::kFontKeyCount);
+constexpr const char* kCueNames[] = {"LampOn", "LampOff", "Apparatus", "Reading"};
+static_assert(std::size(kCueNames) == experiment::kCueCount);
 
 template <typename Enum, std::size_t N>
 const char* NameOf(const char* const (&names)[N], Enum value) {
@@ -122,6 +125,22 @@ void WriteApparatus(JsonWriter& json) {
   json.Number(tables::kBright.intervalFactor).Number(tables::kDark.intervalFactor).EndArray();
 }
 
+// "Ton": what the page needs besides the tone itself, which it asks the core for.
+void WriteTone(JsonWriter& json) {
+  json.Key("tone").BeginObject();
+  json.Key("switchKey").String(experiment::kToneSwitchKey);
+  json.Key("rampSeconds").Number(experiment::kToneRampSeconds);
+  json.Key("cues").BeginObject();
+  for (int c = 0; c < experiment::kCueCount; ++c) {
+    const experiment::CueSound cue = experiment::CueFor(static_cast<experiment::Cue>(c));
+    json.Key(kCueNames[c]).BeginObject();
+    json.Key("frequency").Number(cue.frequency).Key("seconds").Number(cue.seconds).Key("level").Number(cue.level);
+    json.EndObject();
+  }
+  json.EndObject();
+  json.EndObject();
+}
+
 template <std::size_t N>
 Shape Names(const char* typeName, const char* const (&names)[N]) {
   return NamesShape(typeName, std::vector<std::string>(std::begin(names), std::end(names)));
@@ -210,6 +229,15 @@ Shape WindowTableShape() {
       {"energyTable", ListShape(ListShape(NumberShape())), "eV by filter, then cathode"},
       {"brightness", pair, "\"hell\", \"dunkler\""},
       {"brightnessIntervalFactors", TupleShape({NumberShape(), NumberShape()}), ""},
+      {"tone", ObjectShape("Tone", {
+          {"switchKey", StringShape(), "switches \"Ton\", as aria-keyshortcuts writes it"},
+          {"rampSeconds", NumberShape(), "every change of pitch or level, a cue's start and end"},
+          {"cues", RecordShape(Names("Cue", kCueNames), ObjectShape("CueSound", {
+              {"frequency", NumberShape(), "Hz"},
+              {"seconds", NumberShape(), "ramps included"},
+              {"level", NumberShape(), "amplitude, 1 full scale"},
+          })), ""},
+      }), "the tone itself comes from the core (Core.tone)"},
   });
 }
 
@@ -221,6 +249,7 @@ std::string WindowTableJson(const IntroWords& intro) {
   WriteWindow(json, intro);
   WriteSpoken(json, intro);
   WriteApparatus(json);
+  WriteTone(json);
   json.EndObject();
   return json.Text() + '\n';
 }

@@ -27,6 +27,8 @@ CATHODES = ["Wolfram-Cäsium", "Cäsium", "Natrium", "Kalium"]
 BRIGHTNESS = ["hell", "dunkler"]
 
 LAMP_OFF = "Die Lampe ist aus."
+TONE_DESCRIPTION = ("Der Photostrom als Ton: je größer der Strom, desto höher der Ton; ohne Strom Stille. "
+                    "Taste Alt+T.")
 REACH_ANODE = "Elektronen erreichen die Anode."
 ALL_TURN_BACK = "Alle Elektronen kehren vor der Anode um."
 NO_EMISSION = "Die Frequenz liegt unter der Grenzfrequenz: Die Kathode gibt keine Elektronen ab."
@@ -210,6 +212,8 @@ class TreeTest(ProgramTest):
         ("push button", "INFO", "Ablauf der Simulation", {"actions": ["Press", "SetFocus"]}),
         ("push button", "Ende", "Ablauf der Simulation", {}),
         ("push button", "Messreihe", "Ablauf der Simulation", {}),
+        # "Ton" is a switch, off until switched on; its description names its key.
+        ("push button", "Ton", "Ablauf der Simulation", {"checked": False, "description": TONE_DESCRIPTION}),
         ("push button", "Pause", "Ablauf der Simulation", {}),
         ("scroll bar", "Simulationsgeschwindigkeit", "Ablauf der Simulation", {"value": 50}),
         ("label", "Filter", "Filter", {}),
@@ -264,6 +268,14 @@ class TreeTest(ProgramTest):
             names = {name for _, name, _ in tree}
             for absent in ["Simulation", "Einführung", "Der Quantolux", "Ausschalten", "Weiter", "14", "µ"]:
                 self.assertNotIn(absent, names)
+
+    def test_ton_is_heard_switching_on_and_off(self):
+        self.program.start_apparatus()
+        ton = self.program.get("push button", "Ton")
+        act(ton, "Press")
+        wait_until("Ton on", lambda: "checked" in states(ton))
+        act(ton, "Press")  # off again: the user's settings keep it off
+        wait_until("Ton off", lambda: "checked" not in states(ton))
 
 
 class SliderTest(ProgramTest):

@@ -8,6 +8,8 @@
 // them depend on timing); QUANTOLUX_SOAK_TRACE=1 logs every action as it starts.
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
 #include <cstdint>
@@ -44,6 +46,9 @@ std::uint64_t SeedFromEnvironment() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
+  // What the windows remember ("Ton" among it, which a random key may switch) stays in the run.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback([] { soak::PrintLastAction("soak: FAIL: the sanitizer stopped the program"); });

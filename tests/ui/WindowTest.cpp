@@ -60,8 +60,8 @@ QRect OnWindow(const QWidget* element) {
 }
 
 // The tab stops at start, in tab order from "Button3" on.
-const QStringList kTabStops = {"Button3",  "Button2", "SeriesButton", "ScrollBar2", "Button6", "b1",   "Button4",
-                               "hell",     "WolfCaes", "UpDown1",     "TrackBar1",  "Memo1",   "Edit1"};
+const QStringList kTabStops = {"Button3",  "Button2",  "SeriesButton", "ScrollBar2", "Button6", "ToneButton", "b1",
+                               "Button4",  "hell",     "WolfCaes",     "UpDown1",    "TrackBar1", "Memo1",    "Edit1"};
 
 }  // namespace
 
@@ -434,8 +434,10 @@ void WindowTest::arrowKeysWalkContainerInTabOrder_data() {
       << "SeriesButton" << int(Qt::Key_Right) << "ScrollBar2" << QStringList{} << QStringList{};
   QTest::newRow("run strip: Left from Pause reaches the speed bar")
       << "Button6" << int(Qt::Key_Left) << "ScrollBar2" << QStringList{} << QStringList{};
-  QTest::newRow("run strip: Right from Pause skips the hidden Weiter and wraps")
-      << "Button6" << int(Qt::Key_Right) << "Button3" << QStringList{} << QStringList{};
+  QTest::newRow("run strip: Right from Pause skips the hidden Weiter and reaches Ton")
+      << "Button6" << int(Qt::Key_Right) << "ToneButton" << QStringList{} << QStringList{};
+  QTest::newRow("run strip: Right from Ton wraps")
+      << "ToneButton" << int(Qt::Key_Right) << "Button3" << QStringList{} << QStringList{};
 }
 
 void WindowTest::arrowKeysWalkContainerInTabOrder() {

@@ -45,6 +45,19 @@ class PressableAccessible : public AccessibleElement {
   }
 };
 
+// A checkable button is a toggle to assistive technology: its state says on or off.
+class ButtonAccessible : public PressableAccessible {
+ public:
+  explicit ButtonAccessible(Button* button) : PressableAccessible(button, QAccessible::Button) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = PressableAccessible::state();
+    const auto* button = static_cast<Button*>(widget());
+    state.checkable = button->isCheckable();
+    state.checked = button->isChecked();
+    return state;
+  }
+};
+
 class RadioAccessible : public PressableAccessible {
  public:
   explicit RadioAccessible(RadioButton* radio) : PressableAccessible(radio, QAccessible::RadioButton) {}
@@ -129,7 +142,7 @@ QAccessibleInterface* InterfaceFor(QObject* object) {
   auto* element = qobject_cast<QWidget*>(object);
   if (element == nullptr) return nullptr;
   if (auto* radio = dynamic_cast<RadioButton*>(element)) return new RadioAccessible(radio);
-  if (dynamic_cast<Button*>(element) != nullptr) return new PressableAccessible(element, QAccessible::Button);
+  if (auto* button = dynamic_cast<Button*>(element)) return new ButtonAccessible(button);
   // The arrows of an arrow pair.
   if (qobject_cast<QToolButton*>(element) != nullptr && dynamic_cast<UpDown*>(element->parentWidget()) != nullptr)
     return new PressableAccessible(element, QAccessible::Button);

@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include "ArrowKeys.h"
@@ -11,6 +12,13 @@ Button::Button(QWidget* parent) : Control<QPushButton>(parent) {
   setAutoDefault(false);
   QObject::connect(this, &QPushButton::clicked, this, [this] {
     if (OnClick) OnClick();
+  });
+  // A screen reader hears a checkable button switch on or off.
+  QObject::connect(this, &QPushButton::toggled, this, [this] {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
   });
 }
 

@@ -275,6 +275,10 @@ export class Core {
   writeMeter(lampOn: boolean): void { this.m._ql_write_meter(lampOn ? 1 : 0); }
   resetMeter(): void { this.m._ql_reset_meter(); }
   meterCurrent(): number { return this.m._ql_meter_current(); }
+  // The tone the experiment's rule gives a current in µA (level 0: silence).
+  tone(current: number): { frequency: number; level: number } {
+    return { frequency: this.m._ql_tone_frequency(current), level: this.m._ql_tone_level(current) };
+  }
   // As the meter's text shows it (µA).
   meterCurrentShown(): number { return this.m._ql_meter_current_shown(); }
   // The voltage of a reading taken now (V), as the desktop records it.

@@ -1,6 +1,7 @@
 // What the main window's controls do: the desktop program's handlers. The numbers are
 // the core's; the frames run in the scene's loop, which hears every control too.
 
+import type { Cue } from "@export/windowTable";
 import type { Core, InstrumentDrawing } from "./core";
 import { cssColor } from "./numbers";
 import type { Scene } from "./scene";
@@ -10,6 +11,7 @@ import type { Window } from "./window";
 export class Experiment {
   private lampOn = false;
   private paused = false;
+  private introShown = true;
   private lastWords = "";
   private repeat: ReturnType<typeof setTimeout> | undefined;
   private readonly drawing: InstrumentDrawing;
@@ -21,6 +23,8 @@ export class Experiment {
   readonly live: HTMLElement;
   // Called after a control changed what the instruments show.
   onReadingChanged: () => void = () => {};
+  // "Ton": called with a cue when one is due, without one whenever the meter or the run changed.
+  onSound: (cue?: Cue) => void = () => {};
   constructor(
     private readonly core: Core,
     private readonly scene: Scene,
@@ -48,6 +52,8 @@ export class Experiment {
   get counterPosition(): number { return Number(this.w.input("TrackBar1").value); }
   get speedPosition(): number { return Number(this.w.input("ScrollBar2").value); }
   get isLampOn(): boolean { return this.lampOn; }
+  // The lamp on and the frames running: what "Ton" plays.
+  get isRunning(): boolean { return this.lampOn && !this.paused && !this.introShown; }
 
   // --- Start-up ------------------------------------------------------------------------
   start(seed: number): void {
@@ -66,8 +72,10 @@ export class Experiment {
   }
 
   private showIntro(shown: boolean): void {
+    this.introShown = shown;
     this.w.coverWithIntro(shown);
     if (shown) this.w.input("Button1").focus();
+    this.onSound();
   }
 
   // --- The apparatus -------------------------------------------------------------------
@@ -114,6 +122,7 @@ export class Experiment {
     this.drawNeedle();
     this.describeScene();
     this.describeReading();
+    this.onSound();
   }
 
 
@@ -288,6 +297,7 @@ export class Experiment {
   }
 
   private apparatusChanged(entersRun: boolean): void {
+    this.onSound("Apparatus");
     this.applyApparatus();
     if (entersRun) this.runSimulation();
     this.announceReading();
@@ -306,12 +316,14 @@ export class Experiment {
     this.w.setVisible(on ? "Button5" : "Button4", true);
     this.w.input(on ? "Button5" : "Button4").focus();
     this.lampOn = on;
+    this.onSound(on ? "LampOn" : "LampOff");
     const entersRun = this.scene.control("switchLamp", on);
     this.setFiltersEnabled(on);
     if (!on) this.drawNeedle();  // at zero from the switch on
     this.applyApparatus();
     if (entersRun) this.runSimulation();
     this.onReadingChanged();
+    this.onSound();
   }
 
   private setFiltersEnabled(enabled: boolean): void {
@@ -348,6 +360,7 @@ export class Experiment {
     this.w.setVisible(paused ? "Button6" : "Button7", false);
     this.w.setVisible(paused ? "Button7" : "Button6", true);
     this.w.input(paused ? "Button7" : "Button6").focus();
+    this.onSound();
   }
 
   private counterChanged(): void {

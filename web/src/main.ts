@@ -9,6 +9,7 @@ import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
 import { TaskView } from "./task";
+import { ToneView } from "./tone";
 import { pageLanguage } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
 import { SeriesKeeper } from "./seriesKeeper";
@@ -155,8 +156,10 @@ async function main(): Promise<void> {
   series.classButton.addEventListener("click", () => classView.open());
   acceptDroppedFiles(classView, series);
   const tasks = new TaskView(core, experiment, series);
+  const tone = new ToneView(core, w, experiment, w.element<HTMLButtonElement>("ToneButton"));
+  series.onRecorded = () => tone.cue("Reading");
   const page = window as unknown as { quantolux: unknown };
-  page.quantolux = { core, scene, experiment, series, classView, tasks };  // for the tests and the benchmark
+  page.quantolux = { core, scene, experiment, series, classView, tasks, tone };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
   document.body.dataset.readyAfterMs = String(Math.round(performance.now()));
   registerServiceWorker();
