@@ -17,6 +17,7 @@
 #include "ResultTable.h"
 #include "SeriesHookup.h"
 #include "Swarm.h"
+#include "ToneSwitch.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ constexpr double kPausedCpuBar = 2.0;       // % of one core
 // The measurement series window open beside the running experiment may cost this much
 // more than the same run with it closed.
 constexpr double kSeriesWindowCpuBar = 1.0;  // % of one core
+// "Ton" on may cost this much more than the same run without it (its sound server's own
+// work is not counted: it is not the program's).
+constexpr double kToneCpuBar = 2.0;  // % of one core
 
 // The swarm of the second case: a grid over the middle of the gap, slow enough that
 // no electron leaves it during the run (at the slowest speed setting a frame covers
@@ -123,12 +127,29 @@ int main(int argc, char* argv[]) {
       {kRunCase,
        [&] {
          results.push_back(bench::Between("start swarm", {true, kStartSwarmCpuBar}, start, bench::TakeSample(state)));
+         window.Tone->Toggle();  // "Ton" on
+       }},
+      {kSettle,
+       [&] {
+         // Without a sound device there is nothing to measure: said, and the case left out.
+         if (window.Tone->Sink() == nullptr || !window.Tone->Sink()->Running())
+           std::fprintf(stderr, "window_bench: no sound device plays the tone; its case is left out\n");
+         start = bench::TakeSample(state);
+       }},
+      {kRunCase,
+       [&] {
+         const bench::Sample end = bench::TakeSample(state);
+         if (window.Tone->Sink() != nullptr && window.Tone->Sink()->Running()) {
+           const double withoutTone = results.back().CpuPercent();
+           results.push_back(bench::Between("start swarm, Ton on", {true, withoutTone + kToneCpuBar}, start, end));
+         }
+         window.Tone->Toggle();  // "Ton" off again, as it was
          window.SeriesButton->click();  // "Messreihe": the evaluation window opens beside it
        }},
       {kSettle, [&] { start = bench::TakeSample(state); }},
       {kRunCase,
        [&] {
-         const double closedCpu = results.back().CpuPercent();
+         const double closedCpu = results.front().CpuPercent();  // the start swarm
          results.push_back(bench::Between("series window open", {true, closedCpu + kSeriesWindowCpuBar}, start,
                                           bench::TakeSample(state)));
          series.Window().close();
