@@ -29,14 +29,12 @@ inline constexpr std::array<texts::Key, 2> kPlainFrequencyKeys = {texts::Key::fi
 // The column's title in the language shown.
 std::string_view LabColumnTitle(int column);
 
-// The block after the rows (CsvBlocks.h, file_lab_left_out) names the rows taken out of
-// the fit, one number a line.
-
 // Header and rows, lines ended by CR LF, UTF-8 with a byte-order mark; cells with a
 // separator, quote or line break are quoted. Text that a spreadsheet would take for a
 // formula (starting with =, +, - or @) or that starts with an apostrophe gets an
 // apostrophe before it, which the reader drops. Numbers keep the decimals they were typed
-// with; the rows left out follow in their block.
+// with; the rows left out follow in their block (CsvBlocks.h, file_lab_left_out), one row
+// number a line.
 std::string WriteLabCsv(const std::vector<LabRow>& rows, const numbers::Locale& locale);
 // The same with the titles of `language` instead of the locale's.
 std::string WriteLabCsv(const FileLanguage& language, const std::vector<LabRow>& rows, const numbers::Locale& locale);

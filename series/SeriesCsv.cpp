@@ -104,8 +104,8 @@ std::optional<std::string> ParseRow(const FileLanguage& language, const std::vec
   const std::optional<Real> frequency = ParseDecimal(cells[kFrequencyColumn], locale);
   if (!frequency) return notNumber(kFrequencyColumn);
   if (!(std::fabs(*frequency - FrequencyOf(key.filter)) < kHalfHundredth))
-    return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " + std::string(language.Filter(key.filter)) +
-           ".";
+    return "die Frequenz " + quoted(kFrequencyColumn) + " passt nicht zum Filter " +
+           std::string(language.Filter(key.filter)) + ".";
   const std::optional<Real> voltage = ParseDecimal(cells[kVoltageColumn], locale);
   if (!voltage) return notNumber(kVoltageColumn);
   if (*voltage < 0 || *voltage > kHighestVoltage)

@@ -45,13 +45,11 @@ std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size
 // A number with two decimals.
 std::string FormatHundredths(Real value, const numbers::Locale& locale);
 
-// The block after the readings that keeps the points switched against the rule
-// (CsvBlocks.h): one row per point, "Kathode;Filter;Helligkeit;gezählt" or "nicht gezählt"
-// in German.
-
-// A group's task kept with its series (a block after the readings, file_task): the code
-// as handed out (file_task_code), then per sample ("Probe A" ..) what the group answered,
-// in the units of kTaskColumnKeys, empty where it gave nothing. What the code means is the
+// After the readings, in blocks (CsvBlocks.h): the points switched against the rule
+// (file_switched_points), one row per point, in German "Kathode;Filter;Helligkeit;gezählt"
+// or "nicht gezählt"; and a group's task kept with its series (file_task): the code as
+// handed out (file_task_code), then per sample ("Probe A" ..) what the group answered, in
+// the units of kTaskColumnKeys, empty where it gave nothing. What the code means is the
 // lesson's business.
 inline constexpr std::array<texts::Key, 4> kTaskColumnKeys = {texts::Key::file_task_sample,
                                                               texts::Key::file_task_work_function,
