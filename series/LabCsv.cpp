@@ -196,12 +196,11 @@ AnyCsvRead ReadAnyCsv(std::string_view bytes, std::span<const FileLanguage> lang
     return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error), std::move(read->choices),
             std::move(read->task)};
   for (const FileLanguage& language : languages) {
-    const auto isTitle = [&](const std::string& cell, Key key) { return cell == language.Word(key); };
     for (const numbers::Locale& locale : numbers::ShippedLocales()) {
       for (const LabFileKind& kind : kLabFileKinds) {
         CsvRecords records(decoded.text, locale.csvSeparator, kind.titles.size());
         CsvRecord header;
-        if (records.Next(header) && std::ranges::equal(header.cells, kind.titles, isTitle))
+        if (records.Next(header) && language.AreWords(header.cells, kind.titles))
           return ReadLabRows(language, records, kind, locale);
       }
     }

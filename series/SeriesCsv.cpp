@@ -378,11 +378,10 @@ std::string TooLargeToSaveMessage(std::size_t bytes) {
 std::optional<CsvRead> ReadSimulatedSeries(std::string_view text, std::span<const FileLanguage> languages) {
   for (const FileKind& kind : kFileKinds) {
     for (const FileLanguage& language : languages) {
-      const auto isTitle = [&](const std::string& cell, Key key) { return cell == language.Word(key); };
       for (const numbers::Locale& locale : numbers::ShippedLocales()) {
         CsvRecords records(text, locale.csvSeparator, kind.titles.size());
         CsvRecord header;
-        if (records.Next(header) && std::ranges::equal(header.cells, kind.titles, isTitle))
+        if (records.Next(header) && language.AreWords(header.cells, kind.titles))
           return ReadRows(language, records, kind, locale);
       }
     }
