@@ -77,11 +77,11 @@ QVariant SeriesModel::data(const QModelIndex& index, int role) const {
 QVariant SeriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= series::kColumnCount) return {};
   // Spoken as written, "10^14": screen readers read "10¹⁴" as 1014.
-  if (role == Qt::AccessibleTextRole) return Name(series::kColumnTitles[static_cast<std::size_t>(section)]);
+  if (role == Qt::AccessibleTextRole) return Name(series::ColumnTitle(static_cast<series::Column>(section)));
   if (role != Qt::DisplayRole) return {};
   // The unit on a line of its own keeps the narrow window's columns narrow; a power of
   // ten goes with it.
-  return Name(series::kColumnTitles[static_cast<std::size_t>(section)])
+  return Name(series::ColumnTitle(static_cast<series::Column>(section)))
       .replace(QStringLiteral(" in 10^14"), QStringLiteral(" in\n10¹⁴"))
       .replace(QStringLiteral(" in "), QStringLiteral("\nin "));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "Catalogue.h"
 #include "CsvBlocks.h"
 #include "CsvText.h"
 
@@ -16,11 +17,12 @@ enum LabColumn { kLabNumber, kLabGroup, kLabWavelength, kLabFrequency, kLabVolta
 // λ and f given both must describe the same light, within this share.
 constexpr Real kLightAgreement = 0.005_r;
 constexpr char kTab = '\t';
+using texts::Key;
 
 template <std::size_t N>
-std::string JoinTitles(const std::array<std::string_view, N>& titles, char separator) {
+std::string JoinTitles(const std::array<Key, N>& keys, const FileLanguage& language, char separator) {
   std::string line;
-  for (std::string_view title : titles) {
+  for (std::string_view title : language.Words(keys)) {
     if (!line.empty()) line += separator;
     line += title;
   }
@@ -31,9 +33,11 @@ std::string NotNumber(const std::string& cell, std::string_view title) {
   return QuotedExcerpt(cell) + " ist keine Zahl (Spalte " + std::string(title) + ").";
 }
 
-std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, const numbers::Locale& locale, LabRow& row) {
-  const auto title = [](LabColumn c) { return kLabColumnTitles[static_cast<std::size_t>(c)]; };
-  if (!IsRowNumber(cells[kLabNumber])) return QuotedExcerpt(cells[kLabNumber]) + " ist keine laufende Nummer (Spalte Nr).";
+std::optional<std::string> ParseLabRow(const FileLanguage& language, const std::vector<std::string>& cells,
+                                       const numbers::Locale& locale, LabRow& row) {
+  const auto title = [&](LabColumn c) { return language.Word(kLabColumnKeys[static_cast<std::size_t>(c)]); };
+  if (!IsRowNumber(cells[kLabNumber]))
+    return QuotedExcerpt(cells[kLabNumber]) + " ist keine laufende Nummer (Spalte " + std::string(title(kLabNumber)) + ").";
   row.group = TextOfCsvCell(cells[kLabGroup]);
   row.date = TextOfCsvCell(cells[kLabDate]);
   row.note = TextOfCsvCell(cells[kLabNote]);
@@ -65,12 +69,13 @@ std::optional<std::string> ParseLabRow(const std::vector<std::string>& cells, co
 }
 
 template <LightUnit unit>
-std::optional<std::string> ParsePlainRow(const std::vector<std::string>& cells, const numbers::Locale& locale, LabRow& row) {
-  const auto& titles = unit == LightUnit::Wavelength ? kPlainWavelengthTitles : kPlainFrequencyTitles;
+std::optional<std::string> ParsePlainRow(const FileLanguage& language, const std::vector<std::string>& cells,
+                                         const numbers::Locale& locale, LabRow& row) {
+  const auto& keys = unit == LightUnit::Wavelength ? kPlainWavelengthKeys : kPlainFrequencyKeys;
   const std::optional<Real> light = ParseDecimal(cells[0], locale);
-  if (!light) return NotNumber(cells[0], titles[0]);
+  if (!light) return NotNumber(cells[0], language.Word(keys[0]));
   const std::optional<Real> voltage = ParseDecimal(cells[1], locale);
-  if (!voltage) return NotNumber(cells[1], titles[1]);
+  if (!voltage) return NotNumber(cells[1], language.Word(keys[1]));
   row.unit = unit;
   row.light = *light;
   row.stopVoltage = *voltage;
@@ -81,13 +86,14 @@ std::optional<std::string> ParsePlainRow(const std::vector<std::string>& cells, 
 
 // A kind of own-data file, known by its header.
 struct LabFileKind {
-  std::span<const std::string_view> titles;
-  std::optional<std::string> (*parseRow)(const std::vector<std::string>& cells, const numbers::Locale& locale, LabRow& row);
+  std::span<const Key> titles;
+  std::optional<std::string> (*parseRow)(const FileLanguage& language, const std::vector<std::string>& cells,
+                                         const numbers::Locale& locale, LabRow& row);
 };
 constexpr LabFileKind kLabFileKinds[] = {
-    {kLabColumnTitles, ParseLabRow},
-    {kPlainWavelengthTitles, ParsePlainRow<LightUnit::Wavelength>},
-    {kPlainFrequencyTitles, ParsePlainRow<LightUnit::Frequency>},
+    {kLabColumnKeys, ParseLabRow},
+    {kPlainWavelengthKeys, ParsePlainRow<LightUnit::Wavelength>},
+    {kPlainFrequencyKeys, ParsePlainRow<LightUnit::Frequency>},
 };
 
 // A file that is neither kind, or no text at all.
@@ -105,11 +111,12 @@ AnyCsvRead LabError(std::string error) {
 }
 
 // The rows the block of rows left out names, taken out of the fit.
-std::string ReadLabBlocks(CsvRecords& records, CsvRecord first, std::vector<LabRow>& rows) {
-  constexpr std::string_view kTitles[] = {kLeftOutRowsTitle};
-  const CsvBlocksRead read = ReadCsvBlocks(records, std::move(first), kTitles);
+std::string ReadLabBlocks(const FileLanguage& language, CsvRecords& records, CsvRecord first,
+                          std::vector<LabRow>& rows) {
+  const std::string_view titles[] = {language.Word(Key::file_lab_left_out)};
+  const CsvBlocksRead read = ReadCsvBlocks(records, std::move(first), titles);
   if (!read.error.empty()) return read.error;
-  const CsvBlock* block = FindCsvBlock(read.blocks, kLeftOutRowsTitle);
+  const CsvBlock* block = FindCsvBlock(read.blocks, titles[0]);
   if (block == nullptr) return {};
   for (const CsvRecord& record : block->rows) {
     const std::string& cell = record.cells.front();
@@ -121,13 +128,14 @@ std::string ReadLabBlocks(CsvRecords& records, CsvRecord first, std::vector<LabR
   return {};
 }
 
-AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, const numbers::Locale& locale) {
+AnyCsvRead ReadLabRows(const FileLanguage& language, CsvRecords& records, const LabFileKind& kind,
+                       const numbers::Locale& locale) {
   AnyCsvRead result;
   result.content = FileContent::LabData;
   CsvRecord record;
   while (records.Next(record)) {
     if (StartsCsvBlock(record)) {
-      if (std::string error = ReadLabBlocks(records, std::move(record), result.labRows); !error.empty())
+      if (std::string error = ReadLabBlocks(language, records, std::move(record), result.labRows); !error.empty())
         return LabError(std::move(error));
       return result;
     }
@@ -136,7 +144,7 @@ AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, const numbe
                                               std::to_string(kind.titles.size()) + " Felder."));
     }
     LabRow row;
-    if (const std::optional<std::string> fault = kind.parseRow(record.cells, locale, row))
+    if (const std::optional<std::string> fault = kind.parseRow(language, record.cells, locale, row))
       return LabError(AtLine(record.line, *fault));
     result.labRows.push_back(std::move(row));
   }
@@ -147,9 +155,15 @@ AnyCsvRead ReadLabRows(CsvRecords& records, const LabFileKind& kind, const numbe
 
 }  // namespace
 
+std::string_view LabColumnTitle(int column) { return texts::Text(kLabColumnKeys.at(static_cast<std::size_t>(column))); }
+
 std::string WriteLabCsv(const std::vector<LabRow>& rows, const numbers::Locale& locale) {
+  return WriteLabCsv(FileLanguageOf(locale), rows, locale);
+}
+
+std::string WriteLabCsv(const FileLanguage& language, const std::vector<LabRow>& rows, const numbers::Locale& locale) {
   const char separator = locale.csvSeparator;
-  std::string text = std::string(kByteOrderMark) + JoinTitles(kLabColumnTitles, separator) + "\r\n";
+  std::string text = std::string(kByteOrderMark) + JoinTitles(kLabColumnKeys, language, separator) + "\r\n";
   std::vector<std::vector<std::string>> leftOut;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const LabRow& r = rows[i];
@@ -170,31 +184,36 @@ std::string WriteLabCsv(const std::vector<LabRow>& rows, const numbers::Locale& 
     }
     text += "\r\n";
   }
-  if (!leftOut.empty()) text += WriteCsvBlock(kLeftOutRowsTitle, leftOut, separator);
+  if (!leftOut.empty()) text += WriteCsvBlock(language.Word(Key::file_lab_left_out), leftOut, separator);
   return text;
 }
 
-AnyCsvRead ReadAnyCsv(std::string_view bytes) {
+AnyCsvRead ReadAnyCsv(std::string_view bytes, std::span<const FileLanguage> languages) {
   if (bytes.size() > kMaxCsvBytes) return Unread(TooLargeMessage(bytes.size()));
   const DecodedText decoded = DecodeText(bytes);
   if (!decoded.error.empty()) return Unread(decoded.error);
-  if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text))
+  if (std::optional<CsvRead> read = ReadSimulatedSeries(decoded.text, languages))
     return {FileContent::SimulatedSeries, std::move(read->readings), {}, std::move(read->error), std::move(read->choices),
             std::move(read->task)};
-  for (const numbers::Locale& locale : numbers::ShippedLocales()) {
-    for (const LabFileKind& kind : kLabFileKinds) {
-      CsvRecords records(decoded.text, locale.csvSeparator, kind.titles.size());
-      CsvRecord header;
-      if (records.Next(header) && std::ranges::equal(header.cells, kind.titles)) return ReadLabRows(records, kind, locale);
+  for (const FileLanguage& language : languages) {
+    for (const numbers::Locale& locale : numbers::ShippedLocales()) {
+      for (const LabFileKind& kind : kLabFileKinds) {
+        CsvRecords records(decoded.text, locale.csvSeparator, kind.titles.size());
+        CsvRecord header;
+        if (records.Next(header) && language.AreWords(header.cells, kind.titles))
+          return ReadLabRows(language, records, kind, locale);
+      }
     }
   }
   const auto [line, header] = FirstNonBlankLine(decoded.text);
   if (header.empty()) return Unread("Die Datei ist leer.");
-  return Unread(AtLine(line, "Die Kopfzeile passt weder zu einer Messreihe (erwartet: " + JoinTitles(kColumnTitles, ';') +
-                                 ") noch zu eigenen Messwerten (erwartet: " + JoinTitles(kLabColumnTitles, ';') +
-                                 " oder " + JoinTitles(kPlainWavelengthTitles, ';') + " oder " +
-                                 JoinTitles(kPlainFrequencyTitles, ';') + "); gefunden: " + QuotedExcerpt(header, 80) +
-                                 "."));
+  const FileLanguage& german = FileLanguages().front();
+  return Unread(AtLine(line, "Die Kopfzeile passt weder zu einer Messreihe (erwartet: " +
+                                 JoinTitles(kColumnKeys, german, ';') + ") noch zu eigenen Messwerten (erwartet: " +
+                                 JoinTitles(kLabColumnKeys, german, ';') + " oder " +
+                                 JoinTitles(kPlainWavelengthKeys, german, ';') + " oder " +
+                                 JoinTitles(kPlainFrequencyKeys, german, ';') + "); gefunden: " +
+                                 QuotedExcerpt(header, 80) + "."));
 }
 
 PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
@@ -218,7 +237,7 @@ PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
       const std::string& title = record.cells.front();
       if (title.find("THz") != std::string::npos)
         return {{}, AtLine(record.line, "Frequenzen in THz bitte in 10^14 Hz angeben (durch 100 teilen: 519 THz sind "
-                                        "5,19·10^14 Hz) und die Kopfzeile „" + std::string(kPlainFrequencyTitles[0]) + "“ nennen.")};
+                                        "5,19·10^14 Hz) und die Kopfzeile „" + std::string(texts::Text(Key::file_column_frequency)) + "“ nennen.")};
       if (title.find("nm") != std::string::npos) unit = LightUnit::Wavelength;
       else if (title.find("Hz") != std::string::npos) unit = LightUnit::Frequency;
       unitFromHeader = unit.has_value();
@@ -262,7 +281,7 @@ PastedRows ParsePastedLabRows(std::string_view text, std::string_view group) {
       return {{}, AtLine(firstLine, "als Wellenlängen in nm gelesen, stiege die Bremsspannung mit der Wellenlänge; "
                                     "sie fällt aber mit ihr. Sind es Frequenzen in THz? Dann in 10^14 Hz angeben "
                                     "(durch 100 teilen). Sind es Wellenlängen, die Kopfzeile „" +
-                                        std::string(kPlainWavelengthTitles[0]) + "“ darüber setzen.")};
+                                        std::string(texts::Text(Key::file_lab_wavelength)) + "“ darüber setzen.")};
     }
   }
   return pasted;

@@ -4,6 +4,7 @@
 // program apart by their headers.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,22 +17,27 @@ namespace series {
 inline constexpr int kLabColumnCount = 8;
 // The header names the kind: a simulated series starts "Nr;Kathode", own data "Nr;Gruppe".
 // Of λ and f a row gives one, the way it was measured; the other cell stays empty.
-inline constexpr std::array<std::string_view, kLabColumnCount> kLabColumnTitles = {
-    "Nr", "Gruppe", "λ in nm", "f in 10^14 Hz", "U_G in V", "I in µA", "Datum", "Notiz"};
+inline constexpr std::array<texts::Key, kLabColumnCount> kLabColumnKeys = {
+    texts::Key::file_column_number,    texts::Key::file_lab_group,        texts::Key::file_lab_wavelength,
+    texts::Key::file_column_frequency, texts::Key::file_lab_stop_voltage, texts::Key::file_column_current,
+    texts::Key::file_lab_date,         texts::Key::file_lab_note};
 // What a spreadsheet writes with only the light and the stopping voltage.
-inline constexpr std::array<std::string_view, 2> kPlainWavelengthTitles = {"λ in nm", "U_G in V"};
-inline constexpr std::array<std::string_view, 2> kPlainFrequencyTitles = {"f in 10^14 Hz", "U_G in V"};
-
-// The block after the rows (CsvBlocks.h) that names the rows taken out of the fit, one
-// number a line.
-inline constexpr std::string_view kLeftOutRowsTitle = "Nicht gezählte Zeilen";
+inline constexpr std::array<texts::Key, 2> kPlainWavelengthKeys = {texts::Key::file_lab_wavelength,
+                                                                   texts::Key::file_lab_stop_voltage};
+inline constexpr std::array<texts::Key, 2> kPlainFrequencyKeys = {texts::Key::file_column_frequency,
+                                                                  texts::Key::file_lab_stop_voltage};
+// The column's title in the language shown.
+std::string_view LabColumnTitle(int column);
 
 // Header and rows, lines ended by CR LF, UTF-8 with a byte-order mark; cells with a
 // separator, quote or line break are quoted. Text that a spreadsheet would take for a
 // formula (starting with =, +, - or @) or that starts with an apostrophe gets an
 // apostrophe before it, which the reader drops. Numbers keep the decimals they were typed
-// with; the rows left out follow in their block.
+// with; the rows left out follow in their block (CsvBlocks.h, file_lab_left_out), one row
+// number a line.
 std::string WriteLabCsv(const std::vector<LabRow>& rows, const numbers::Locale& locale);
+// The same with the titles of `language` instead of the locale's.
+std::string WriteLabCsv(const FileLanguage& language, const std::vector<LabRow>& rows, const numbers::Locale& locale);
 
 enum class FileContent { SimulatedSeries, LabData };
 
@@ -44,8 +50,8 @@ struct AnyCsvRead {
   std::optional<TaskRecord> task;  // and its task
   bool Ok() const { return error.empty(); }
 };
-// A file of either kind, told apart by its header.
-AnyCsvRead ReadAnyCsv(std::string_view bytes);
+// A file of either kind, told apart by its header, in any of `languages` (one a file).
+AnyCsvRead ReadAnyCsv(std::string_view bytes, std::span<const FileLanguage> languages = FileLanguages());
 
 struct PastedRows {
   std::vector<LabRow> rows;

@@ -3,15 +3,18 @@
 // for the clipboard. Written in a locale's separators (German: semicolons and decimal
 // commas, English: commas and points); reading accepts those of every shipped locale, in
 // the encodings and quoting that spreadsheets write (CsvText.h), and names the line of any
-// fault.
+// fault. Titles and names are written in the locale's language and read in every shipped
+// one (FileWords.h).
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FileWords.h"
 #include "Locale.h"
 #include "Reading.h"
 #include "StoppingVoltage.h"
@@ -22,10 +25,14 @@ namespace series {
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 inline constexpr int kColumnCount = 7;
-inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
-    "Nr", "Kathode", "Filter", "f in 10^14 Hz", "Helligkeit", "U in V", "I in µA"};
 enum Column { kNumberColumn, kCathodeColumn, kFilterColumn, kFrequencyColumn, kBrightnessColumn, kVoltageColumn,
               kCurrentColumn };
+inline constexpr std::array<texts::Key, kColumnCount> kColumnKeys = {
+    texts::Key::file_column_number,     texts::Key::file_column_cathode, texts::Key::file_column_filter,
+    texts::Key::file_column_frequency,  texts::Key::file_column_brightness, texts::Key::file_column_voltage,
+    texts::Key::file_column_current};
+// The column's title in the language shown.
+std::string_view ColumnTitle(Column column);
 
 // Largest CSV file, written or read: about 150,000 readings, far more than a lesson records.
 inline constexpr std::size_t kMaxCsvMegabytes = 8;
@@ -38,24 +45,20 @@ std::array<std::string, kColumnCount> RowCells(const Reading& reading, std::size
 // A number with two decimals.
 std::string FormatHundredths(Real value, const numbers::Locale& locale);
 
-// The block after the readings that keeps the points switched against the rule
-// (CsvBlocks.h): one row per point, "Kathode;Filter;Helligkeit;gezählt" or "nicht gezählt".
-inline constexpr std::string_view kSwitchedPointsTitle = "Umgeschaltete Punkte";
-inline constexpr std::string_view kCountedWord = "gezählt";
-inline constexpr std::string_view kNotCountedWord = "nicht gezählt";
-
-// A group's task kept with its series (a block after the readings): the code as handed
-// out, then per sample ("Probe A" ..) what the group answered, in the units of
-// kTaskColumns, empty where it gave nothing. What the code means is the lesson's business.
-inline constexpr std::string_view kTaskTitle = "Aufgabe";
-inline constexpr std::string_view kTaskCodeWord = "Code";
-inline constexpr std::array<std::string_view, 4> kTaskColumns = {"Probe", "W_A in eV", "h in 10^-34 J·s",
-                                                                 "f_G in 10^14 Hz"};
+// After the readings, in blocks (CsvBlocks.h): the points switched against the rule
+// (file_switched_points), one row per point, in German "Kathode;Filter;Helligkeit;gezählt"
+// or "nicht gezählt"; and a group's task kept with its series (file_task): the code as
+// handed out (file_task_code), then per sample ("Probe A" ..) what the group answered, in
+// the units of kTaskColumnKeys, empty where it gave nothing. What the code means is the
+// lesson's business.
+inline constexpr std::array<texts::Key, 4> kTaskColumnKeys = {texts::Key::file_task_sample,
+                                                              texts::Key::file_task_work_function,
+                                                              texts::Key::file_task_planck,
+                                                              texts::Key::file_task_threshold};
 using TaskAnswers = std::vector<std::array<std::optional<Real>, 3>>;  // by sample: W_A, h, f_G
 // Every answer the group had checked, with the time it was checked ("2026-12-18 09:41:07"),
-// kept in a block of its own after the task's, so that files without it read as before.
-inline constexpr std::string_view kAttemptsTitle = "Versuche";
-inline constexpr std::string_view kAttemptTimeColumn = "Zeit";
+// kept in a block of its own after the task's (file_attempts, a column file_attempt_time
+// before the task's), so that files without it read as before.
 struct TaskAttempt {
   std::string time;
   TaskAnswers answers;
@@ -73,6 +76,9 @@ struct TaskRecord {
 // are any.
 std::string WriteCsv(const std::vector<Reading>& readings, const numbers::Locale& locale, const FitChoices& choices = {},
                      const std::optional<TaskRecord>& task = std::nullopt);
+// The same with the titles and names of `language` instead of the locale's.
+std::string WriteCsv(const FileLanguage& language, const std::vector<Reading>& readings, const numbers::Locale& locale,
+                     const FitChoices& choices = {}, const std::optional<TaskRecord>& task = std::nullopt);
 // Header and rows separated by tabs, lines ended by LF.
 std::string WriteTabSeparated(const std::vector<Reading>& readings, const numbers::Locale& locale);
 
@@ -83,10 +89,12 @@ struct CsvRead {
   std::optional<TaskRecord> task;
   bool Ok() const { return error.empty(); }
 };
-CsvRead ReadCsv(std::string_view bytes);
+// A file in any of `languages`: its header names the language, and every title and name
+// after it is to be of that language.
+CsvRead ReadCsv(std::string_view bytes, std::span<const FileLanguage> languages = FileLanguages());
 // The rows of decoded text (CsvText.h) whose header is a simulated series' header;
 // nothing when it is another header.
-std::optional<CsvRead> ReadSimulatedSeries(std::string_view text);
+std::optional<CsvRead> ReadSimulatedSeries(std::string_view text, std::span<const FileLanguage> languages);
 // The messages for a file of `bytes` bytes beyond kMaxCsvBytes, read and about to be saved.
 std::string TooLargeMessage(std::size_t bytes);
 std::string TooLargeToSaveMessage(std::size_t bytes);

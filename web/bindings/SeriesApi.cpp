@@ -99,7 +99,9 @@ EMSCRIPTEN_KEEPALIVE double ql_series_current(int i) { return static_cast<double
 EMSCRIPTEN_KEEPALIVE const char* ql_series_cell(int i, int column) {
   return HandOut(series::CellText(readings.at(i), i, static_cast<series::Column>(column), web::PageLocale()));
 }
-EMSCRIPTEN_KEEPALIVE const char* ql_series_title(int column) { return HandOut(std::string(series::kColumnTitles.at(column))); }
+EMSCRIPTEN_KEEPALIVE const char* ql_series_title(int column) {
+  return HandOut(std::string(series::ColumnTitle(static_cast<series::Column>(column))));
+}
 EMSCRIPTEN_KEEPALIVE const char* ql_number(double value) {
   return HandOut(series::FormatHundredths(value, web::PageLocale()));
 }
@@ -481,7 +483,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_lab_cell(int i, int column) {
   }
 }
 EMSCRIPTEN_KEEPALIVE const char* ql_lab_title(int column) {
-  return HandOut(std::string(series::kLabColumnTitles.at(column)));
+  return HandOut(std::string(series::LabColumnTitle(column)));
 }
 EMSCRIPTEN_KEEPALIVE const char* ql_lab_csv() { return HandOut(series::WriteLabCsv(labRows, web::PageLocale())); }
 
