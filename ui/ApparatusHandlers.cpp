@@ -8,9 +8,14 @@
 
 namespace {
 
+void Tell(TForm1& form, speech::Change change) {
+  if (form.UserChanged) form.UserChanged(change);
+}
+
 // A filter or cathode change enters the frame loop only with the lamp on.
-void ShowAndRun(TForm1& form, experiment::Run run) {
+void ShowAndRun(TForm1& form, experiment::Run run, speech::Change change) {
   form.ApplyApparatus();
+  Tell(form, change);
   if (run == experiment::Run::Enter) form.RunSimulation();
 }
 
@@ -20,6 +25,7 @@ void ChangeBrightness(TForm1& form, bool bright) {
   form.Model.SelectBrightness(bright);
   form.ApplyApparatus();
   if (form.Model.LampOn()) form.ShowMeter();
+  Tell(form, speech::Change::Brightness);
 }
 
 }  // namespace
@@ -55,15 +61,15 @@ void TForm1::UseSamples(std::vector<double> workFunctions) {
   if (Model.LampOn()) ShowMeter();
 }
 
-void TForm1::b1Click() { ShowAndRun(*this, Model.SelectFilter(0)); }
-void TForm1::b2Click() { ShowAndRun(*this, Model.SelectFilter(1)); }
-void TForm1::b3Click() { ShowAndRun(*this, Model.SelectFilter(2)); }
-void TForm1::b4Click() { ShowAndRun(*this, Model.SelectFilter(3)); }
-void TForm1::b5Click() { ShowAndRun(*this, Model.SelectFilter(4)); }
-void TForm1::WolfCaesClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::WolfCaes)); }
-void TForm1::CaesiumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Caesium)); }
-void TForm1::NatriumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Natrium)); }
-void TForm1::KaliumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Kalium)); }
+void TForm1::b1Click() { ShowAndRun(*this, Model.SelectFilter(0), speech::Change::Filter); }
+void TForm1::b2Click() { ShowAndRun(*this, Model.SelectFilter(1), speech::Change::Filter); }
+void TForm1::b3Click() { ShowAndRun(*this, Model.SelectFilter(2), speech::Change::Filter); }
+void TForm1::b4Click() { ShowAndRun(*this, Model.SelectFilter(3), speech::Change::Filter); }
+void TForm1::b5Click() { ShowAndRun(*this, Model.SelectFilter(4), speech::Change::Filter); }
+void TForm1::WolfCaesClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::WolfCaes), speech::Change::Cathode); }
+void TForm1::CaesiumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Caesium), speech::Change::Cathode); }
+void TForm1::NatriumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Natrium), speech::Change::Cathode); }
+void TForm1::KaliumClick() { ShowAndRun(*this, Model.SelectCathode(experiment::Cathode::Kalium), speech::Change::Cathode); }
 
 // Brightness renews the swarm but never enters the loop: a running one goes on.
 void TForm1::hellClick() { ChangeBrightness(*this, true); }
@@ -74,7 +80,7 @@ void TForm1::Button4Click() {
   Button5->SetVisible(true);
   const experiment::Run run = Model.SwitchLamp(true);
   Panel2->SetEnabled(true);
-  ShowAndRun(*this, run);
+  ShowAndRun(*this, run, speech::Change::Lamp);
 }
 
 void TForm1::Button5Click() {
@@ -83,5 +89,5 @@ void TForm1::Button5Click() {
   Panel2->SetEnabled(false);
   const experiment::Run run = Model.SwitchLamp(false);
   DrawMeterNeedle();
-  ShowAndRun(*this, run);  // runs on with the lamp-off energy
+  ShowAndRun(*this, run, speech::Change::Lamp);  // runs on with the lamp-off energy
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "Announcer.h"
 #include "ExperimentModel.h"
 #include "SystemLocale.h"
 #include "core/Random.h"
@@ -163,6 +164,9 @@ class TForm1 : public QWidget {
   // and returns false to keep the program as it is.
   std::function<void()> OpenSeries;
   std::function<bool()> ConfirmClose;
+  // Set by whoever speaks the changes; called after the model took a change the user made,
+  // before a run it enters begins (which writes the meter).
+  std::function<void(speech::Change)> UserChanged;
 
   // Asks the window to close, as the close box does: runs FormCloseQuery.
   void Close();
