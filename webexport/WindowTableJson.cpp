@@ -6,6 +6,7 @@
 #include "ApparatusButtons.h"
 #include "ExportShape.h"
 #include "JsonWriter.h"
+#include "SpeechJson.h"
 #include "SpokenNames.h"
 #include "WindowElements.h"
 
@@ -210,6 +211,7 @@ Shape WindowTableShape() {
       {"energyTable", ListShape(ListShape(NumberShape())), "eV by filter, then cathode"},
       {"brightness", pair, "\"hell\", \"dunkler\""},
       {"brightnessIntervalFactors", TupleShape({NumberShape(), NumberShape()}), ""},
+      {"speech", SpeechShape(), "the \"Vorlesen\" switch"},
   });
 }
 
@@ -221,6 +223,7 @@ std::string WindowTableJson(const IntroWords& intro) {
   WriteWindow(json, intro);
   WriteSpoken(json, intro);
   WriteApparatus(json);
+  WriteSpeech(json);
   json.EndObject();
   return json.Text() + '\n';
 }

@@ -1,6 +1,7 @@
 // What the main window's controls do: the desktop program's handlers. The numbers are
 // the core's; the frames run in the scene's loop, which hears every control too.
 
+import type { SpeechChange } from "@export/windowTable";
 import type { Core, InstrumentDrawing } from "./core";
 import { cssColor } from "./numbers";
 import type { Scene } from "./scene";
@@ -21,6 +22,8 @@ export class Experiment {
   readonly live: HTMLElement;
   // Called after a control changed what the instruments show.
   onReadingChanged: () => void = () => {};
+  // Called after the user changed the apparatus or the voltage, with what changed.
+  onChanged: (change: SpeechChange) => void = () => {};
   constructor(
     private readonly core: Core,
     private readonly scene: Scene,
@@ -183,8 +186,8 @@ export class Experiment {
   private hookUp(): void {
     const on = (name: string, event: string, handler: () => void) =>
       this.w.input(name).addEventListener(event, handler);
-    this.filterButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectFilter", i))));
-    this.cathodeButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectCathode", i))));
+    this.filterButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectFilter", i), "Filter")));
+    this.cathodeButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectCathode", i), "Cathode")));
     on("hell", "change", () => this.brightnessChanged(true));
     on("dunkel", "change", () => this.brightnessChanged(false));
     on("Button4", "click", () => this.lampSwitched(true));
@@ -287,10 +290,11 @@ export class Experiment {
     this.onReadingChanged();
   }
 
-  private apparatusChanged(entersRun: boolean): void {
+  private apparatusChanged(entersRun: boolean, change: SpeechChange): void {
     this.applyApparatus();
     if (entersRun) this.runSimulation();
     this.announceReading();
+    this.onChanged(change);
   }
 
   // A new brightness starts a fresh swarm; with the lamp on the meter follows at once.
@@ -299,6 +303,7 @@ export class Experiment {
     this.applyApparatus();
     if (this.lampOn) this.showMeter();
     this.announceReading();
+    this.onChanged("Brightness");
   }
 
   private lampSwitched(on: boolean): void {
@@ -312,6 +317,7 @@ export class Experiment {
     this.applyApparatus();
     if (entersRun) this.runSimulation();
     this.onReadingChanged();
+    this.onChanged("Lamp");
   }
 
   private setFiltersEnabled(enabled: boolean): void {
@@ -368,5 +374,6 @@ export class Experiment {
     this.showMeter();
     this.drawWiper();
     this.announceReading();
+    this.onChanged("Voltage");
   }
 }

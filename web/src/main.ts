@@ -7,6 +7,7 @@ import { Core } from "./core";
 import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
+import { ReadAloud } from "./speech";
 import { TaskView } from "./task";
 import { pageLanguage } from "./numbers";
 import { layoutScreen, wantsSharpPictures } from "./stage";
@@ -149,8 +150,11 @@ async function main(): Promise<void> {
   series.classButton.addEventListener("click", () => classView.open());
   acceptDroppedFiles(classView, series);
   const tasks = new TaskView(core, experiment, series);
+  const readAloud = new ReadAloud(core, w, table.speech, { beside: "SeriesButton", strip: "Panel1", stops: ["Button2", "Button3"] });
+  experiment.onChanged = (change) => readAloud.changed(change);
+  series.onRecorded = (number) => readAloud.recorded(number);
   const page = window as unknown as { quantolux: unknown };
-  page.quantolux = { core, scene, experiment, series, classView, tasks };  // for the tests and the benchmark
+  page.quantolux = { core, scene, experiment, series, classView, tasks, readAloud };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
   document.body.dataset.readyAfterMs = String(Math.round(performance.now()));
   registerServiceWorker();
