@@ -8,7 +8,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 #include "PhotoelectricPhysics.h"
@@ -52,8 +51,11 @@ class SpeakingWindow : public SeriesWindowHarness {
     const QRegularExpressionMatch m = current.match(Last());
     return m.hasMatch() ? (m.captured(1) + '.' + m.captured(2)).toDouble() : -1;
   }
-  // Lets the voltage rest until its words are said.
-  void Listen() const { QTest::qWait(static_cast<int>(speech::kRestMs) + 150); }
+  // Lets the voltage rest until the reading at the voltage it came to is said.
+  void Listen() {
+    const QString volts = QString::fromStdString(form().Model.SliderWords()) + QStringLiteral(", ");
+    QVERIFY(QTest::qWaitFor([&] { return Last().startsWith(volts); }, 10000));
+  }
   void Key(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(to, key, modifiers);
   }
@@ -234,29 +236,28 @@ void ReadAloudTest::pupilFindsThreeStoppingVoltagesByEar() {
     h.RecordFromMainWindow();
     QVERIFY2(h.Last().startsWith(QStringLiteral("Messwert")), qPrintable(h.Last()));
   };
-  // After each filter's reading, the next filter by the arrow key from the one before. That
-  // key enters the run anew and returns only when it ends, so what follows is set off first.
-  std::function<void(int)> measureFrom = [&](int k) {
-    measure();
-    if (k + 1 == static_cast<int>(std::size(filters))) {
-      h->Button3->click();
-      return;
-    }
-    QTimer::singleShot(0, &h.form(), [&, k] {
-      QTimer::singleShot(200, &h.form(), [&, k] {
-        const QString filter = QString::fromUtf8(tables::kFilterNames[static_cast<std::size_t>(filters[k + 1])]);
-        QVERIFY2(h.Last().startsWith(QStringLiteral("Filter: %1. ").arg(filter)), qPrintable(h.Last()));
-        measureFrom(k + 1);
+  // A run per filter, each under its own watchdog: the first switches the lamp and
+  // "Vorlesen" on, the others come back from the intro page ("INFO" ends each) and take the
+  // next filter by the arrow key from the one before, which enters the run anew.
+  tk::RadioButton* const before[] = {nullptr, h->b1, h->b2};
+  for (std::size_t k = 0; k < std::size(filters); ++k) {
+    Steps steps = k == 0 ? h.LampOn() + Steps{[&] { h.Key(&h.form(), Qt::Key_F8); }} : Steps{h.Click(h->Button1)};
+    if (k > 0) {
+      steps.push_back([&h, from = before[k]] {
+        from->SetFocus();
+        h.Key(from, Qt::Key_Down);
       });
-      tk::RadioButton* from = k == 0 ? h->b1 : h->b2;
-      from->SetFocus();
-      h.Key(from, Qt::Key_Down);
+    }
+    steps.push_back([&, k] {
+      if (k > 0) {
+        const QString filter = QString::fromUtf8(tables::kFilterNames[static_cast<std::size_t>(filters[k])]);
+        QVERIFY2(h.Last().startsWith(QStringLiteral("Filter: %1. ").arg(filter)), qPrintable(h.Last()));
+      }
+      measure();
+      h->Button3->click();
     });
-  };
-  h.Run(h.LampOn() + Steps{[&] {
-                             h.Key(&h.form(), Qt::Key_F8);
-                             measureFrom(0);
-                           }});
+    h.Run(steps);
+  }
   const std::vector<series::Reading>& readings = h.Readings();
   QCOMPARE(readings.size(), std::size(filters));
   for (std::size_t i = 0; i < readings.size(); ++i) {
