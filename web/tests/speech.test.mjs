@@ -29,8 +29,12 @@ async function heardAfter(page, count) {
   return waitInPage(page, (n) => window.spoken.length > n && window.spoken[window.spoken.length - 1].text, count);
 }
 
+// The page as a first visit finds it: what an earlier test switched on is forgotten.
 async function started(lampOn = true) {
   const opened = await openPage(browser.context, undefined, recordSpeech);
+  await opened.page.evaluate(() => localStorage.clear());
+  await opened.page.reload();
+  await opened.page.waitForSelector("body[data-ready=true]");
   await opened.page.getByRole("button", { name: "Simulation" }).click();
   if (lampOn) {
     await opened.page.getByRole("button", { name: "Einschalten" }).click();
@@ -133,13 +137,26 @@ describe("Vorlesen", () => {
     // voltage may rest between two presses, and be said there too.
     const press = async (key, times) => {
       for (let i = 0; i < times; ++i) await page.keyboard.press(key);
-      return current(await waitInPage(page, () => {
+      const heard = () => {
         const said = window.spoken.at(-1)?.text ?? "";
         const volts = document.querySelector("[data-name=UpDown1]").getAttribute("aria-valuetext");
         return said.startsWith(`${volts}, `) && said;
-      }));
+      };
+      // Bounded, so that a reading never said fails with what was said instead.
+      const words = await Promise.race([waitInPage(page, heard), new Promise((resolve) => setTimeout(resolve, 30000))]);
+      if (!words) {
+        const state = await page.evaluate(() => ({
+          said: window.spoken.slice(-3).map((u) => u.text),
+          volts: document.querySelector("[data-name=UpDown1]").getAttribute("aria-valuetext"),
+          focus: document.activeElement?.dataset.name ?? document.activeElement?.tagName,
+        }));
+        assert.fail(`${times} × ${key}: the voltage reached is not said: ${JSON.stringify(state)}`);
+      }
+      return current(words);
     };
     const filters = ["gelb", "grün", "türkis"];
+    // The series this browser keeps may hold readings of an earlier test.
+    const earlier = await page.evaluate(() => window.quantolux.series.readingCount);
     for (const [index, filter] of filters.entries()) {
       if (index > 0) {
         const count = (await spoken(page)).length;
@@ -155,9 +172,9 @@ describe("Vorlesen", () => {
       assert.equal(current((await spoken(page)).at(-1)), 0);
       const count = (await spoken(page)).length;
       await page.keyboard.press("Control+m");
-      assert.match(await heardAfter(page, count), new RegExp(`^Messwert ${index + 1} übernommen\\. .* Photostrom 0,00 µA$`));
+      assert.match(await heardAfter(page, count), new RegExp(`^Messwert ${earlier + index + 1} übernommen\\. .* Photostrom 0,00 µA$`));
     }
-    const readings = await page.evaluate(() => window.quantolux.series.history.readings);
+    const readings = (await page.evaluate(() => window.quantolux.series.history.readings)).slice(earlier);
     assert.equal(readings.length, 3);
     // h·f − W_A of each filter on Wolfram-Cäsium, from the export's figures, reached within
     // a step of the arrows.
