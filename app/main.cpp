@@ -1,10 +1,13 @@
+#include <QAccessible>
 #include <QApplication>
 #include <iostream>
 
 #include "CommandLine.h"
 #include "Form1.h"
 #include "GermanQtTexts.h"
+#include "ReadAloud.h"
 #include "SeriesHookup.h"
+#include "SystemVoice.h"
 
 int main(int argc, char* argv[]) {
   // Before Qt: help and version must work where no display is.
@@ -32,6 +35,8 @@ int main(int argc, char* argv[]) {
   TForm1 window;
   evaluation::SeriesHookup series(window);
   window.showMaximized();
+  // Shown, the window knows whether a screen reader listens.
+  ReadAloud readAloud(window, series.Window(), std::make_unique<SystemVoice>(), QAccessible::isActive());
   if (choice.task) series.Window().OpenTask(*choice.task);
   QStringList files;
   for (const std::string& file : choice.files) files << QString::fromLocal8Bit(file.c_str());

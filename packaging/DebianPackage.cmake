@@ -14,13 +14,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The faces the window and its pictures are set in, and the native Wayland platform.
-# Qt's libraries (Multimedia's with its PulseAudio client among them) come from the
-# shared libraries' own dependencies.
+# The faces the window and its pictures are set in, the native Wayland platform, and
+# TextToSpeech's plugin for the speech server ("Vorlesen"). Qt's libraries (Multimedia's
+# with its PulseAudio client among them) come from the shared libraries' own dependencies.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-crosextra-carlito, fonts-dejavu-core, qt6-wayland")
-# Qt's own texts (dialogs, context menus) in German.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+    "fonts-liberation2, fonts-crosextra-carlito, fonts-dejavu-core, qt6-wayland, qt6-speech-speechd-plugin")
+# Qt's own texts (dialogs, context menus) in German, and the speech server "Vorlesen" speaks
+# through (a desktop with a screen reader has it already).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, speech-dispatcher")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simulation of the photoelectric effect for school physics")
 # CPack indents the lines and marks the empty one as Debian's control format wants;
 # lines stay under 80 characters.

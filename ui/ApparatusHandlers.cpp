@@ -9,16 +9,21 @@
 
 namespace {
 
+void Tell(TForm1& form, speech::Change change) {
+  if (form.UserChanged) form.UserChanged(change);
+}
+
 // A filter or cathode change enters the frame loop only with the lamp on.
-void ShowAndRun(TForm1& form, experiment::Run run) {
+void ShowAndRun(TForm1& form, experiment::Run run, speech::Change change) {
   form.ApplyApparatus();
+  Tell(form, change);
   if (run == experiment::Run::Enter) form.RunSimulation();
 }
 
 // A filter or cathode chosen is heard before the run is entered, which holds the thread.
-void Choose(TForm1& form, experiment::Run run) {
+void Choose(TForm1& form, experiment::Run run, speech::Change change) {
   form.Tone->Cue(experiment::Cue::Apparatus);
-  ShowAndRun(form, run);
+  ShowAndRun(form, run, change);
 }
 
 // A new brightness starts a fresh swarm and shows the matching lamp picture; with the
@@ -27,6 +32,7 @@ void ChangeBrightness(TForm1& form, bool bright) {
   form.Model.SelectBrightness(bright);
   form.ApplyApparatus();
   if (form.Model.LampOn()) form.ShowMeter();
+  Tell(form, speech::Change::Brightness);
 }
 
 }  // namespace
@@ -63,15 +69,15 @@ void TForm1::UseSamples(std::vector<double> workFunctions) {
   if (Model.LampOn()) ShowMeter();
 }
 
-void TForm1::b1Click() { Choose(*this, Model.SelectFilter(0)); }
-void TForm1::b2Click() { Choose(*this, Model.SelectFilter(1)); }
-void TForm1::b3Click() { Choose(*this, Model.SelectFilter(2)); }
-void TForm1::b4Click() { Choose(*this, Model.SelectFilter(3)); }
-void TForm1::b5Click() { Choose(*this, Model.SelectFilter(4)); }
-void TForm1::WolfCaesClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::WolfCaes)); }
-void TForm1::CaesiumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Caesium)); }
-void TForm1::NatriumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Natrium)); }
-void TForm1::KaliumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Kalium)); }
+void TForm1::b1Click() { Choose(*this, Model.SelectFilter(0), speech::Change::Filter); }
+void TForm1::b2Click() { Choose(*this, Model.SelectFilter(1), speech::Change::Filter); }
+void TForm1::b3Click() { Choose(*this, Model.SelectFilter(2), speech::Change::Filter); }
+void TForm1::b4Click() { Choose(*this, Model.SelectFilter(3), speech::Change::Filter); }
+void TForm1::b5Click() { Choose(*this, Model.SelectFilter(4), speech::Change::Filter); }
+void TForm1::WolfCaesClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::WolfCaes), speech::Change::Cathode); }
+void TForm1::CaesiumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Caesium), speech::Change::Cathode); }
+void TForm1::NatriumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Natrium), speech::Change::Cathode); }
+void TForm1::KaliumClick() { Choose(*this, Model.SelectCathode(experiment::Cathode::Kalium), speech::Change::Cathode); }
 
 // Brightness renews the swarm but never enters the loop: a running one goes on.
 void TForm1::hellClick() { ChangeBrightness(*this, true); }
@@ -83,7 +89,7 @@ void TForm1::Button4Click() {
   const experiment::Run run = Model.SwitchLamp(true);
   Panel2->SetEnabled(true);
   Tone->Cue(experiment::Cue::LampOn);
-  ShowAndRun(*this, run);
+  ShowAndRun(*this, run, speech::Change::Lamp);
 }
 
 void TForm1::Button5Click() {
@@ -93,5 +99,5 @@ void TForm1::Button5Click() {
   const experiment::Run run = Model.SwitchLamp(false);
   DrawMeterNeedle();
   Tone->Cue(experiment::Cue::LampOff);
-  ShowAndRun(*this, run);  // runs on with the lamp-off energy
+  ShowAndRun(*this, run, speech::Change::Lamp);  // runs on with the lamp-off energy
 }

@@ -11,6 +11,7 @@ void TForm1::TrackBar1Change() {
   ShowCounterVoltage();
   ShowMeter();
   PaintBox2->Refresh();  // the old wiper goes; PaintBox2Paint draws the new one
+  if (UserChanged) UserChanged(speech::Change::Voltage);
 }
 
 void TForm1::UpDown1Click() {

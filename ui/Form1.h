@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "Announcer.h"
 #include "ExperimentModel.h"
 #include "SystemLocale.h"
 #include "core/Random.h"
@@ -169,6 +170,9 @@ class TForm1 : public QWidget {
   // and returns false to keep the program as it is.
   std::function<void()> OpenSeries;
   std::function<bool()> ConfirmClose;
+  // Set by whoever speaks the changes; called after the model took a change the user made,
+  // before a run it enters begins (which writes the meter).
+  std::function<void(speech::Change)> UserChanged;
 
   // "Ton": the run heard as the current's tone, and the cues of the apparatus.
   std::unique_ptr<ToneSwitch> Tone;

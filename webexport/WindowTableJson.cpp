@@ -6,6 +6,7 @@
 #include "ApparatusButtons.h"
 #include "ExportShape.h"
 #include "JsonWriter.h"
+#include "SpeechJson.h"
 #include "SpokenNames.h"
 #include "Tone.h"
 #include "WindowElements.h"
@@ -238,6 +239,7 @@ Shape WindowTableShape() {
               {"level", NumberShape(), "amplitude, 1 full scale"},
           })), ""},
       }), "the tone itself comes from the core (Core.tone)"},
+      {"speech", SpeechShape(), "the \"Vorlesen\" switch"},
   });
 }
 
@@ -250,6 +252,7 @@ std::string WindowTableJson(const IntroWords& intro) {
   WriteSpoken(json, intro);
   WriteApparatus(json);
   WriteTone(json);
+  WriteSpeech(json);
   json.EndObject();
   return json.Text() + '\n';
 }

@@ -36,6 +36,16 @@ class PressableAccessible : public AccessibleElement {
   using AccessibleElement::AccessibleElement;
 
  protected:
+  // A button that stays pressed ("Vorlesen") says whether it is.
+  QAccessible::State state() const override {
+    QAccessible::State state = AccessibleElement::state();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget()); button && button->isCheckable()) {
+      state.checkable = true;
+      state.checked = button->isChecked();
+    }
+    return state;
+  }
+
   QStringList OwnActions() const override { return {pressAction()}; }
   void Act(const QString&) override {
     QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(widget());

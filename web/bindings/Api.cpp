@@ -24,6 +24,8 @@
 #include "FramePacer.h"
 #include "InstrumentMath.h"
 #include "JsonWriter.h"
+#include "Announcer.h"
+#include "PageExperiment.h"
 #include "Reading.h"
 #include "SimulationLoop.h"
 #include "Swarm.h"
@@ -43,6 +45,7 @@ struct Experiment {
   core::SimulationState state;
   core::SeededRandom random{1};
   experiment::Experiment model;  // the apparatus' rules and readouts, as on the desktop
+  speech::Announcer announcer{model};  // what "Vorlesen" says of the model's changes
   web::BrowserHost host{state};
   core::FramePacer pacer{host, kMaxBrowserBacklogFrames};
   bool running = false;  // a run animates until a stop is requested
@@ -152,6 +155,8 @@ void WriteClass(json::JsonWriter& json, const lesson::ClassResult& result) {
 }
 
 }  // namespace
+
+speech::Announcer& web::PageAnnouncer() { return page->announcer; }
 
 // The run's set-up leaves out the lamp test, as the desktop's does.
 void web::BrowserHost::UpdateMeterForRun() { page->model.WriteMeter(true); }

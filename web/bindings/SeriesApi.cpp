@@ -70,6 +70,10 @@ void WriteFigures(json::JsonWriter& json, const series::PlanckFigures& f) {
 
 series::SeriesEvaluation web::SeriesEvaluationNow() { return series::Evaluate(readings, choices); }
 
+series::ResultsReport web::ReportNow() {
+  return series::ReportOf(SeriesEvaluationNow(), series::EvaluateLab(labRows), web::PageLocale());
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void ql_series_clear() { readings.clear(); }
@@ -329,8 +333,7 @@ EMSCRIPTEN_KEEPALIVE const char* ql_series_evaluation() {
 
 // The results as the desktop's results view shows them (series/ReportJson.h).
 EMSCRIPTEN_KEEPALIVE const char* ql_series_report() {
-  return HandOut(series::ReportJson(
-      series::ReportOf(series::Evaluate(readings, choices), series::EvaluateLab(labRows), web::PageLocale())));
+  return HandOut(series::ReportJson(web::ReportNow()));
 }
 
 // The diagrams' colours as CSS: {"cathodes": [...] (a sample as its button), "lab": [...], "characteristic": [bright, dark],

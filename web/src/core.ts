@@ -293,6 +293,20 @@ export class Core {
   sliderWords(position: number): string { return this.text(this.m._ql_slider_words(position)); }
   // "0,11 V, Photostrom 5,97 µA": the reading a screen reader hears after a change.
   readingWords(): string { return this.text(this.m._ql_reading_words()); }
+
+  // "Vorlesen": what the core's announcer says of a change (by its number in the export's
+  // speech.changes), when a waiting voltage step falls due (null: none waits), and the rest.
+  speechChanged(change: number, nowMs: number): string { return this.text(this.m._ql_speech_changed(change, nowMs)); }
+  speechDueAt(): number | null {
+    const at = this.m._ql_speech_due_at();
+    return at < 0 ? null : at;
+  }
+  speechDue(nowMs: number): string { return this.text(this.m._ql_speech_due(nowMs)); }
+  speechDrop(): void { this.m._ql_speech_drop(); }
+  speechRecorded(number: number): string { return this.text(this.m._ql_speech_recorded(number)); }
+  speechSummary(): string { return this.text(this.m._ql_speech_summary()); }
+  speechSwitchedOn(): string { return this.text(this.m._ql_speech_switched_on()); }
+  speechRepeat(): string { return this.text(this.m._ql_speech_repeat()); }
   counterPosition(): number { return this.m._ql_counter_position(); }
   // The voltage a slider position stands for (V).
   sliderVolts(position: number): number { return this.m._ql_slider_volts(position); }

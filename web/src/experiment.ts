@@ -1,7 +1,7 @@
 // What the main window's controls do: the desktop program's handlers. The numbers are
 // the core's; the frames run in the scene's loop, which hears every control too.
 
-import type { Cue } from "@export/windowTable";
+import type { Cue, SpeechChange } from "@export/windowTable";
 import type { Core, InstrumentDrawing } from "./core";
 import { cssColor } from "./numbers";
 import type { Scene } from "./scene";
@@ -25,6 +25,8 @@ export class Experiment {
   onReadingChanged: () => void = () => {};
   // "Ton": called with a cue when one is due, without one whenever the meter or the run changed.
   onSound: (cue?: Cue) => void = () => {};
+  // Called after the user changed the apparatus or the voltage, with what changed.
+  onChanged: (change: SpeechChange) => void = () => {};
   constructor(
     private readonly core: Core,
     private readonly scene: Scene,
@@ -192,8 +194,8 @@ export class Experiment {
   private hookUp(): void {
     const on = (name: string, event: string, handler: () => void) =>
       this.w.input(name).addEventListener(event, handler);
-    this.filterButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectFilter", i))));
-    this.cathodeButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectCathode", i))));
+    this.filterButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectFilter", i), "Filter")));
+    this.cathodeButtons.forEach((name, i) => on(name, "change", () => this.apparatusChanged(this.scene.control("selectCathode", i), "Cathode")));
     on("hell", "change", () => this.brightnessChanged(true));
     on("dunkel", "change", () => this.brightnessChanged(false));
     on("Button4", "click", () => this.lampSwitched(true));
@@ -296,11 +298,12 @@ export class Experiment {
     this.onReadingChanged();
   }
 
-  private apparatusChanged(entersRun: boolean): void {
+  private apparatusChanged(entersRun: boolean, change: SpeechChange): void {
     this.onSound("Apparatus");
     this.applyApparatus();
     if (entersRun) this.runSimulation();
     this.announceReading();
+    this.onChanged(change);
   }
 
   // A new brightness starts a fresh swarm; with the lamp on the meter follows at once.
@@ -309,6 +312,7 @@ export class Experiment {
     this.applyApparatus();
     if (this.lampOn) this.showMeter();
     this.announceReading();
+    this.onChanged("Brightness");
   }
 
   private lampSwitched(on: boolean): void {
@@ -324,6 +328,7 @@ export class Experiment {
     if (entersRun) this.runSimulation();
     this.onReadingChanged();
     this.onSound();
+    this.onChanged("Lamp");
   }
 
   private setFiltersEnabled(enabled: boolean): void {
@@ -381,5 +386,6 @@ export class Experiment {
     this.showMeter();
     this.drawWiper();
     this.announceReading();
+    this.onChanged("Voltage");
   }
 }

@@ -8,6 +8,7 @@ import { html } from "./dom";
 import { Experiment } from "./experiment";
 import { registerServiceWorker } from "./install";
 import { Scene } from "./scene";
+import { ReadAloud } from "./speech";
 import { TaskView } from "./task";
 import { ToneView } from "./tone";
 import { pageLanguage } from "./numbers";
@@ -157,9 +158,14 @@ async function main(): Promise<void> {
   acceptDroppedFiles(classView, series);
   const tasks = new TaskView(core, experiment, series);
   const tone = new ToneView(core, w, experiment, w.element<HTMLButtonElement>("ToneButton"));
-  series.onRecorded = () => tone.cue("Reading");
+  const readAloud = new ReadAloud(core, w, table.speech, { beside: "SeriesButton", strip: "Panel1", stops: ["Button2", "Button3"] });
+  experiment.onChanged = (change) => readAloud.changed(change);
+  series.onRecorded = (number) => {
+    tone.cue("Reading");
+    readAloud.recorded(number);
+  };
   const page = window as unknown as { quantolux: unknown };
-  page.quantolux = { core, scene, experiment, series, classView, tasks, tone };  // for the tests and the benchmark
+  page.quantolux = { core, scene, experiment, series, classView, tasks, tone, readAloud };  // for the tests and the benchmark
   document.body.dataset.ready = "true";
   document.body.dataset.readyAfterMs = String(Math.round(performance.now()));
   registerServiceWorker();

@@ -46,8 +46,8 @@ export class SeriesView {
   readonly dialog: HTMLDialogElement;
   // Called when the panel opens or closes (the window makes room for it).
   onToggle: () => void = () => {};
-  // A reading was recorded.
-  onRecorded: () => void = () => {};
+  // Called after a reading was recorded, with its row number.
+  onRecorded: (number: number) => void = () => {};
   private history: SeriesHistory;
   // What the core holds: a part of the history's state that is the same object needs no call.
   private held: SeriesState = { readings: [], lab: [], choices: kNoChoices };
@@ -387,7 +387,7 @@ export class SeriesView {
     }
     const reading = this.liveReading();
     this.change(() => this.history.add(reading), this.say("series_recorded", { number: this.history.readings.length + 1 }), true);
-    this.onRecorded();
+    this.onRecorded(this.history.readings.length);
   }
 
   // A change of the series: shown, stored and said.

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { describe, test } from "node:test";
 
-const kWordless = ["seriesView.ts", "pointList.ts", "seriesTable.ts", "savedSeriesList.ts", "tone.ts"];
+const kWordless = ["seriesView.ts", "pointList.ts", "seriesTable.ts", "savedSeriesList.ts", "tone.ts", "speech.ts"];
 
 // The texts of a script's string and template literals with their lines; comments skipped.
 export function literals(source) {
