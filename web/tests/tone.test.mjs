@@ -104,19 +104,19 @@ describe("Ton", () => {
 
   test("stops with a held run, the lamp off, the intro page and a hidden tab", async () => {
     const { page, errors } = await startWithTone();
-    const state = () => page.evaluate(() => window.quantolux.tone.output.context.state);
     const suspended = () => waitInPage(page, () => window.quantolux.tone.output.context.state === "suspended");
     await waitInPage(page, () => window.quantolux.tone.output.context.state === "running");
     await page.getByRole("button", { name: "Pause" }).click();
     await suspended();
     await page.getByRole("button", { name: "Weiter" }).click();
-    assert.equal(await state(), "running");
+    await waitInPage(page, () => window.quantolux.tone.output.context.state === "running");
     // A hidden tab: the page hears it as the browser says it.
     await page.evaluate(() => {
       Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
       document.dispatchEvent(new Event("visibilitychange"));
     });
-    assert.equal(await state(), "suspended", "a hidden tab is silent at once");
+    // The context's state follows its suspension's promise, so it is waited for.
+    await suspended();
     await page.evaluate(() => {
       delete document.hidden;
       document.dispatchEvent(new Event("visibilitychange"));
@@ -131,7 +131,7 @@ describe("Ton", () => {
     await page.getByRole("button", { name: "Simulation" }).click();
     await waitInPage(page, () => window.quantolux.tone.output.context.state === "running");
     await toneButton(page).click();
-    assert.equal(await state(), "suspended", "switched off, silent at once");
+    await suspended();
     assert.deepEqual(errors, []);
     await page.close();
   });
