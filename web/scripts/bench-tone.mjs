@@ -10,23 +10,11 @@ import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { launch, openPage } from "../tests/browser.mjs";
-import { browserCpuSeconds } from "./browserCpu.mjs";
+import { measure, spread } from "./pageMeasure.mjs";
 
 const [pagePath, secondsText = "5", turnsText = "3"] = process.argv.slice(2);
 const seconds = Number(secondsText);
 const turns = Number(turnsText);
-
-async function measure(tab, marker) {
-  const report = () => tab.evaluate(() => window.quantolux.scene.report());
-  const before = await report();
-  const cpuBefore = browserCpuSeconds(marker);
-  const start = performance.now();
-  await new Promise((r) => setTimeout(r, seconds * 1000));
-  const wall = (performance.now() - start) / 1000;
-  const cpu = browserCpuSeconds(marker) - cpuBefore;
-  const after = await report();
-  return { cpuPercent: (100 * cpu) / wall, framesPerSecond: (after.framesRun - before.framesRun) / wall };
-}
 
 // Sets the slider as a drag would.
 const slide = (tab, position) => tab.evaluate((p) => {
@@ -63,15 +51,6 @@ function silenceAfterStep(tab, to) {
   }, to);
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return (sorted[Math.floor((sorted.length - 1) / 2)] + sorted[Math.ceil((sorted.length - 1) / 2)]) / 2;
-};
-const spread = (values, digits) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return `${median(values).toFixed(digits)} (${sorted[0].toFixed(digits)} … ${sorted.at(-1).toFixed(digits)})`;
-};
-
 const loadBefore = loadavg()[0];
 const browser = await launch();
 try {
@@ -85,10 +64,10 @@ try {
   const on = [];
   for (let turn = 0; turn < turns; ++turn) {
     await new Promise((r) => setTimeout(r, 1000));
-    off.push(await measure(tab, browser.profile));
+    off.push(await measure(tab, browser.profile, seconds));
     await toneButton.click();
     await new Promise((r) => setTimeout(r, 1000));
-    on.push(await measure(tab, browser.profile));
+    on.push(await measure(tab, browser.profile, seconds));
     await toneButton.click();
   }
   // The last position with a current, and the step from there to none.

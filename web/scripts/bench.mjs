@@ -11,29 +11,12 @@ import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { launch, openPage } from "../tests/browser.mjs";
-import { browserCpuSeconds } from "./browserCpu.mjs";
+import { measure, spread } from "./pageMeasure.mjs";
 
 const [pagePath, secondsText = "5", runsText = "1"] = process.argv.slice(2);
 const page = resolve(pagePath);
 const seconds = Number(secondsText);
 const runCount = Number(runsText);
-async function measure(tab, marker) {
-  const report = () => tab.evaluate(() => window.quantolux.scene.report());
-  const before = await report();
-  const cpuBefore = browserCpuSeconds(marker);
-  const start = performance.now();
-  await new Promise((r) => setTimeout(r, seconds * 1000));
-  const wall = (performance.now() - start) / 1000;
-  const cpu = browserCpuSeconds(marker) - cpuBefore;
-  const after = await report();
-  return {
-    framesPerSecond: (after.framesRun - before.framesRun) / wall,
-    picturesPerSecond: (after.picturesShown - before.picturesShown) / wall,
-    cpuPercent: (100 * cpu) / wall,
-    electrons: after.electrons,
-  };
-}
-
 // One run in a fresh browser: the intro page, then the three cases.
 async function run() {
   const browser = await launch();
@@ -44,29 +27,20 @@ async function run() {
     const { inWorker } = await tab.evaluate(() => window.quantolux.scene.report());
     await tab.getByRole("button", { name: "Simulation" }).click();
     await new Promise((r) => setTimeout(r, 1000));
-    const lampOff = await measure(tab, browser.profile);
+    const lampOff = await measure(tab, browser.profile, seconds);
     await tab.getByRole("button", { name: "Einschalten" }).click();
     await new Promise((r) => setTimeout(r, 1000));
-    const startSwarm = await measure(tab, browser.profile);
+    const startSwarm = await measure(tab, browser.profile, seconds);
     // 1000 electrons in flight: at the lowest speed they stay in the gap for the whole
     // measurement (the simulated frame rate does not depend on the speed).
     await tab.getByRole("radio", { name: /^violett,/ }).check();
     await tab.getByRole("slider", { name: "Simulationsgeschwindigkeit" }).fill("1");
     await tab.evaluate(() => window.quantolux.scene.control("benchFillSwarm", 1000));
-    const fullSwarm = await measure(tab, browser.profile);
+    const fullSwarm = await measure(tab, browser.profile, seconds);
     return { introAfterMs, readyAfterMs, inWorker, lampOff, startSwarm, fullSwarm };
   } finally {
     await browser.close();
   }
-}
-
-// The figures swing by a few points of a core from run to run: the median of the runs,
-// with the lowest and highest beside it.
-function spread(values, digits) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const median = sorted[Math.floor((sorted.length - 1) / 2)] / 2 + sorted[Math.ceil((sorted.length - 1) / 2)] / 2;
-  const text = median.toFixed(digits);
-  return sorted.length === 1 ? text : `${text} (${sorted[0].toFixed(digits)} … ${sorted.at(-1).toFixed(digits)})`;
 }
 
 // A busy machine spoils the figures: its load is printed beside them.
