@@ -5,35 +5,13 @@
 
 import type { SpeechChange, SpeechSwitch } from "@export/windowTable";
 import type { Core } from "./core";
+import { remember, remembered } from "./preferences";
+import { matchesShortcut } from "./shortcuts";
 import { say, text } from "./texts";
 import { fontCss, type Window } from "./window";
 
 const kOnKey = "quantolux.vorlesen";
 const kRateKey = "quantolux.vorlesen.tempo";
-
-// A key of the export ("F9", "Shift+F9") as a pressed key matches it.
-function matches(event: KeyboardEvent, key: string): boolean {
-  const parts = key.split("+");
-  const shift = parts.includes("Shift");
-  return event.key === parts[parts.length - 1] && event.shiftKey === shift && !event.ctrlKey && !event.altKey && !event.metaKey;
-}
-
-// The browser's storage may be refused (a private window, storage switched off): the switch
-// then works for this visit only.
-function remembered(key: string): string | null {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
-function remember(key: string, value: string): void {
-  try {
-    localStorage.setItem(key, value);
-  } catch {
-    // kept for this visit only
-  }
-}
 
 // Where the switch goes: after the element `beside` in the run strip `strip`; the buttons in
 // `stops` end the experiment, and speech with it (element names of the window's table).
@@ -163,9 +141,9 @@ export class ReadAloud {
   }
 
   private key(event: KeyboardEvent): void {
-    if (matches(event, this.facts.switchKey)) this.setOn(!this.on, true);
-    else if (this.on && matches(event, this.facts.repeatKey)) this.speak(this.core.speechRepeat());
-    else if (this.on && matches(event, this.facts.summaryKey)) this.speak(this.core.speechSummary());
+    if (matchesShortcut(this.facts.switchKey, event)) this.setOn(!this.on, true);
+    else if (this.on && matchesShortcut(this.facts.repeatKey, event)) this.speak(this.core.speechRepeat());
+    else if (this.on && matchesShortcut(this.facts.summaryKey, event)) this.speak(this.core.speechSummary());
     else return;
     event.preventDefault();
   }

@@ -7,6 +7,8 @@ import type { Cue, Tone } from "@export/windowTable";
 import type { Core } from "./core";
 import type { Experiment } from "./experiment";
 import { say } from "./texts";
+import { remember, remembered } from "./preferences";
+import { matchesShortcut } from "./shortcuts";
 import type { Window } from "./window";
 
 const kStoredKey = "quantolux.ton";
@@ -15,35 +17,10 @@ const kFadeMs = 60;
 
 type Hearing = "nothing" | "cues" | "tone";
 
-function remembered(): boolean {
-  try {
-    return localStorage.getItem(kStoredKey) === "1";
-  } catch {
-    return false;  // storage off: off, as for a first visit
-  }
-}
-
-function remember(on: boolean): void {
-  try {
-    localStorage.setItem(kStoredKey, on ? "1" : "0");
-  } catch {
-    // The switch still works; only the next visit starts off.
-  }
-}
-
-// "Alt+T" as a key event shows it: the modifiers and the key's code (Alt changes the
-// character on some keyboards, never the code).
-function matchesKey(shortcut: string, event: KeyboardEvent): boolean {
-  const parts = shortcut.split("+");
-  const letter = parts[parts.length - 1];
-  return event.code.replace(/^Key/, "") === letter.toUpperCase() && event.altKey === parts.includes("Alt") &&
-    event.ctrlKey === parts.includes("Control") && event.shiftKey === parts.includes("Shift") && !event.metaKey;
-}
-
 export class ToneView {
   readonly button: HTMLButtonElement;
   private readonly settings: Tone;
-  private on = remembered();
+  private on = remembered(kStoredKey) === "1";  // storage refused: off, as for a first visit
   private context: AudioContext | undefined;
   private tone: OscillatorNode | undefined;
   private toneGain: GainNode | undefined;
@@ -68,7 +45,7 @@ export class ToneView {
     this.show();
     this.button.addEventListener("click", () => this.toggle());
     document.addEventListener("keydown", (event) => {
-      if (!matchesKey(switchKey, event)) return;
+      if (!matchesShortcut(switchKey, event)) return;
       event.preventDefault();
       this.button.click();
     });
@@ -88,7 +65,7 @@ export class ToneView {
 
   private toggle(): void {
     this.on = !this.on;
-    remember(this.on);
+    remember(kStoredKey, this.on ? "1" : "0");
     this.show();
     this.follow();
   }
